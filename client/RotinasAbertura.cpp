@@ -41,6 +41,7 @@
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
 #include "forms/producao/SelEmissaoOrdemProducao.h"
+#include "forms/producao/SelEmissaoPedidoFaseExterna.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/compras/TributacaoNFEntrada.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -103,7 +104,13 @@
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/compras/ConCarteiraPedidoEntrada.h"
+#include "forms/compras/ConCotacao.h"
+#include "forms/compras/ConNotasEntrada.h"
+#include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
+#include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
 #include "forms/compras/SelEmissaoCotacao.h"
 #include "forms/compras/SelEmissaoPedidoCompra.h"
@@ -208,7 +215,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAlteraValor", "TAlteraValor", "", "título, decimais, máximo, valor", {4}, {}},
       {"AbreAltera2Valores", "TAltera2Valores", "",
        "título, legenda 1, legenda 2, decimais, limite 1, limite 2, valor 1, valor 2", {8}, {}},
-      {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
@@ -221,14 +227,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFormacaoPrecoProduto", "TCadFormacaoPrecoProduto", "Formação de Preço - Produto", "chave", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
-      {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
+      {"AbreSelEmissaoPedidoFaseExterna", "TSelEmissaoPedidoFaseExterna", "Emissão de Pedidos de Fase Externa",
+       "chave", {1}, {}},
       {"AbreSelEmissaoCotacao", "TSelEmissaoCotacao", "Emissão de Cotação", "chave, lista", {1, 2}, {}},
-      {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
-      {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
@@ -247,6 +252,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
+      {"AbreConNotasEntrada", "TConNotasEntrada", "Consulta de Notas de Entrada", "treze valores de filtro", {13}, {}},
+      {"AbreConPedidosEntrada", "TConPedidosEntrada", "Consulta Pedidos de Compra", "fornecedor, ou doze valores de filtro", {1, 12}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
       {"AbreConMovtoEstoque", "TConMovtoEstoque", "Consulta de Movimento de Estoque", "onze valores de filtro", {11}, {}},
       {"AbreConItemEstoque", "TConItemEstoque", "Consulta Itens de Estoque", "dez valores de filtro", {10}, {}},
@@ -274,7 +281,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
-      {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
@@ -339,7 +345,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConCarteiraPedidosEntrada", "TSelConCarteiraPedidosEntrada", "Seleção para Consulta a carteira de Pedidos de Compra", "", {0}, {}},
       {"AbreSelConCarteiraPedidosSaida", "TSelConCarteiraPedidosSaida", "Seleção para Consulta a carteira de Pedidos de Venda", "", {0}, {}},
       {"AbreSelConCotacao", "TSelConCotacao", "Seleção para Consulta de Cotação", "", {0}, {}},
-      {"AbreSelConCustoProducao", "TSelConCustoProducao", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
       {"AbreSelConItensEstoqueTerceiros", "TSelConItensEstoqueTerceiros", "Seleção Consulta Itens Estoque", "", {0}, {}},
       {"AbreSelConItensPedidoFaturar", "TSelConItensPedidoFaturar", "Seleção para Consulta de Itens de Pedidos de Venda a Faturar", "", {0}, {}},
       {"AbreSelConLocacao", "TSelConLocacao", "", "dias", {1}, {}},
@@ -352,7 +357,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConPreNota", "TSelConPreNota", "Seleção Consulta Pré Notas", "", {0}, {}},
       {"AbreSelConPrevisaoEstoque", "TSelConPrevisaoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
       {"AbreSelConProducaoDosPedidos", "TSelConProducaoDosPedidos", "Seleção de Filtro para Consulta de Produção dos Pedidos", "", {0}, {}},
-      {"AbreSelConProducaoPorFases", "TSelConProducaoPorFases", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
       {"AbreSelConProdutos", "TSelConProdutos", "Seleção Consulta", "valores", {1}, {}},
       {"AbreSelConProdutosPorCliente", "TSelConProdutosPorCliente", "Seleção Consulta de Produtos por Clientes", "valores", {1}, {}},
       {"AbreSelConProgEntregaPedidoEntrada", "TSelConProgEntregaPedidoEntrada", "Seleção da programação de entrega de Pedidos de entrada", "", {0}, {}},
@@ -395,8 +399,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
        {3}, {}},
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
-      {"AbreCartaCorrecaoNotaServico", "TCadCartaCorrecao", "Carta de Correção da Nota de Serviço", "nota", {1}, {}},
-      {"AbreParcelasNotaServico", "TFParcelamentoFinanceiros", "Parcelas da Nota de Serviço", "nota", {1}, {}},
+      {"AbreSelPreNotaFaturamento", "TSelPreNotaFaturamento", "Seleção de Pré Nota para Faturamento", "", {0}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
@@ -419,7 +422,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelFaturamentoProdutosXClientes", "TSelRelFaturamentoProdutosXClientes", "Seleção para relatório de Faturamento de Produtos X Clientes", "", {0}, {}},
       {"AbreSelRelMovimentoCaixa", "TSelRelMovimentoCaixa", "Seleção para Relatório de Movimento Caixa", "", {0}, {}},
       {"AbreSelRelMovtoEntregasPedidoVenda", "TSelRelMovtoEntregasPedidoVenda", "Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda", "", {0}, {}},
-      {"AbreSelRelNecessidadeDeCompra", "TSelRelNecessidadeDeCompra", "Seleção Relatório de Necessidade de Compra", "", {0}, {}},
       {"AbreSelRelNotasEntrada", "TSelRelNotasEntrada", "Seleção para Relatório de Notas de Entrada", "valores", {1}, {}},
       {"AbreSelRelNotasEntradaCentroCusto", "TSelRelNotasEntradaCentroCusto", "Seleção para Relatório de Notas de Entrada por Centro de Custo", "valores", {1}, {}},
       {"AbreSelRelObjetosLocacao", "TSelRelObjetosLocacao", "Relatório de Objetos de Locação", "", {0}, {}},
@@ -632,6 +634,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelEmissaoPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoPedidoCompra(Dono, Valores.at(0).Inteiro);
   });
+  Liga("AbreSelEmissaoPedidoFaseExterna", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelEmissaoPedidoFaseExterna(Dono, Valores.at(0).Inteiro);
+  });
   Liga("AbreSelEmissaoCotacao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoCotacao(Dono, Valores.at(0).Inteiro, Valores.size() > 1 ? Valores[1].Texto : std::string());
   });
@@ -825,6 +830,70 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelCustoItemOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelRelCustoItemOrcamento(Dono, V.at(0).Inteiro, V.at(1).Inteiro);
   });
+  Liga("AbreSelConNotasEntrada", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConNotasEntrada(Dono); });
+  // Invoice, supplier, issue and entry periods, operation, cost centre,
+  // production order, supplier's order, "Consolidado", grid product and the
+  // description part.
+  Liga("AbreConNotasEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConNotasEntrada(Dono, {.Nota = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                               .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                               .EntradaInicial = DataAberta(V.at(4)), .EntradaFinal = DataAberta(V.at(5)),
+                               .Operacao = V.at(6).Inteiro, .CentroCusto = V.at(7).Inteiro,
+                               .OrdemProducao = V.at(8).Inteiro, .PedidoFornecedor = V.at(9).Texto,
+                               .Consolidado = V.at(10).Texto, .Produto = V.at(11).Inteiro,
+                               .DescricaoProduto = V.at(12).Texto});
+  });
+  // The supplier alone (its orders in the whole group), or the order,
+  // supplier, issue period, situation, operation, cost centre, production
+  // order, grid product, supplier's order, "Consolidado" and the description part.
+  Liga("AbreConPedidosEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    if (V.size() == 1) return AbreConPedidosEntradaFornecedor(Dono, V[0].Inteiro);
+    AbreConPedidosEntrada(Dono, {.Pedido = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                                 .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                 .Situacao = V.at(4).Inteiro, .Operacao = V.at(5).Inteiro,
+                                 .CentroCusto = V.at(6).Inteiro, .OrdemProducao = V.at(7).Inteiro,
+                                 .Produto = V.at(8).Inteiro, .PedidoFornecedor = V.at(9).Texto,
+                                 .Consolidado = V.at(10).Texto, .DescricaoProduto = V.at(11).Texto});
+  });
+  Liga("AbreSelRelNotasEntrada", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelNotasEntrada(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelNotasEntradaCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelNotasEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreSelRelRequisicaoCompra", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicaoCompra(Dono); });
+  Liga("AbreSelRelProgramacaoEntregaPedidoCompra",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoCompra(Dono); });
+  Liga("AbreSelRelPedidosCompraComEntrega",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPedidosCompraComEntrega(Dono); });
+  Liga("AbreSelRelPedidosEntradaCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreSelRelPedidosEntrada", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosEntrada(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelConPedidoCompraPorGrupoGrade",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupoGrade(Dono); });
+  Liga("AbreSelConPedidoCompraPorGrupo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupo(Dono); });
+  Liga("AbreSelConsultaPedidosEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPedidosEntrada(Dono); });
+  Liga("AbreSelConCarteiraPedidosEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCarteiraPedidosEntrada(Dono); });
+  // Order, supplier, issue period, situation, operation, grid product,
+  // "Consolidado" and the description part.
+  Liga("AbreConCarteiraPedidoEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConCarteiraPedidoEntrada(Dono, {.Pedido = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                                        .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                        .Situacao = V.at(4).Inteiro, .Operacao = V.at(5).Inteiro,
+                                        .GradeProduto = V.at(6).Inteiro, .Consolidado = V.at(7).Texto,
+                                        .DescricaoProduto = V.at(8).Texto});
+  });
+  Liga("AbreSelConProgEntregaPedidoEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoEntrada(Dono); });
+  Liga("AbreSelConsultaPosicaoCompras",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPosicaoCompras(Dono); });
+  Liga("AbreSelConCotacao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCotacao(Dono); });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

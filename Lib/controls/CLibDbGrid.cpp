@@ -26,7 +26,7 @@ int CaracteresExibidos(const TField& Campo) {
     default: return 10;
   }
 }
-}
+}  // namespace
 
 TKvDbGrid::TKvDbGrid(TComponent* AOwner) : TWinControl(AOwner), FDetailRow(std::make_unique<TDetailRow>()) {
   SetTabStop(true);
@@ -82,7 +82,8 @@ void TKvDbGrid::OrdenaPorColuna(TColumn* Column) {
 }
 
 void TKvDbGrid::OrdenaPorIndiceColuna(int Index) {
-  if (Index >= 0 && Index < static_cast<int>(FColumns.size())) OrdenaPorColuna(FColumns[static_cast<size_t>(Index)].get());
+  if (Index >= 0 && Index < static_cast<int>(FColumns.size()))
+    OrdenaPorColuna(FColumns[static_cast<size_t>(Index)].get());
 }
 
 void TKvDbGrid::OrdenaPelaProximaColuna() {
@@ -133,6 +134,17 @@ void TKvDbGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
   TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
   if (!Dados || !Dados->Active()) return;
   const int Pagina = std::max(1, Height() / FRowHeight - 1);
+  if (Key == Teclas::VK_LEFT || Key == Teclas::VK_RIGHT) {
+    // The next shown column that way, if any.
+    const int Passo = Key == Teclas::VK_LEFT ? -1 : 1;
+    for (int I = FSelectedIndex + Passo; I >= 0 && I < static_cast<int>(FColumns.size()); I += Passo) {
+      if (!FColumns[static_cast<size_t>(I)]->Visible) continue;
+      FSelectedIndex = I;
+      if (OnColunaSelecionada) OnColunaSelecionada();
+      break;
+    }
+    return;
+  }
   switch (Key) {
     case Teclas::VK_UP: Dados->Prior(); break;
     case Teclas::VK_DOWN: Dados->Next(); break;
@@ -251,6 +263,8 @@ void TKvDbGrid::ClicaLinha(int Linha, bool Duplo) {
   TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
   if (!Dados || !Dados->Active() || Linha < 0 || Linha >= Dados->RecordCount()) return;
   Dados->SetRecNo(Linha + 1);
-  if (!Duplo) Click();
-  else if (OnDblClick) OnDblClick(this);
+  if (!Duplo)
+    Click();
+  else if (OnDblClick)
+    OnDblClick(this);
 }

@@ -58,6 +58,8 @@ public:
   // The form's own handlers, run after the grid's.
   std::function<void(TColumn* Column)> OnTitleClick;
   std::function<void(int FromIndex, int ToIndex)> OnColumnMoved;
+  // The selected column changed (the Left and Right keys).
+  std::function<void()> OnColunaSelecionada;
 
   void OrdenaPorColuna(TColumn* Column);
   void OrdenaPorIndiceColuna(int Index);

@@ -75,9 +75,8 @@ void AjustaColunasGradeItens(TKvDbGrid& Grade) {
 
 int DecimaisValoresLoja() { return DecimaisDaLoja("CasasDecimaisValores", 2); }
 int DecimaisQtdeSaidaLoja() { return DecimaisDaLoja("CasasDecimaisQtdeSaida", 3); }
-int DecimaisQuantidadesLoja() {
-  return std::max(DecimaisQtdeSaidaLoja(), DecimaisDaLoja("CasasDecimaisQtdeEntrada", 3));
-}
+int DecimaisQtdeEntradaLoja() { return DecimaisDaLoja("CasasDecimaisQtdeEntrada", 3); }
+int DecimaisQuantidadesLoja() { return std::max(DecimaisQtdeSaidaLoja(), DecimaisQtdeEntradaLoja()); }
 
 void AplicaCasasDecimaisSaida(TComponent& Form, const TCasasDecimaisSaida& Casas) {
   const auto Mascara = [&Form](const std::vector<const char*>& Nomes, int Decimais) {

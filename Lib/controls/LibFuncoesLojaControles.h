@@ -25,10 +25,12 @@ void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::
 // grid's former total width. A grid of fewer than four columns is left alone.
 void AjustaColunasGradeItens(TKvDbGrid& Grade);
 
-// "CasasDecimaisValores" and "CasasDecimaisQtdeSaida"; 2 and 3 when not set
-// (no store-settings row, or the column empty).
+// "CasasDecimaisValores", "CasasDecimaisQtdeSaida" and
+// "CasasDecimaisQtdeEntrada"; 2, 3 and 3 when not set (no store-settings
+// row, or the column empty).
 int DecimaisValoresLoja();
 int DecimaisQtdeSaidaLoja();
+int DecimaisQtdeEntradaLoja();
 // The larger of "CasasDecimaisQtdeSaida" and "CasasDecimaisQtdeEntrada", each 3 when not set.
 int DecimaisQuantidadesLoja();
 

@@ -410,22 +410,28 @@ void TKvRelatorio::MostraPagina() {
   FCancelaImpressao->MostraLinha(0);
 }
 
+std::string ExtensaoArquivoRelatorio(int Modo, bool ParaEmail, const std::string& TipoEstacao) {
+  const std::string Tipo = Utf8::Minusculas(TipoEstacao);
+  if (Modo == 0) return ParaEmail ? "pdf" : "txt";
+  if (Modo == 1 && ParaEmail && !Tipo.empty() && Tipo != "txt") return Tipo;
+  return "pdf";
+}
+
 bool TKvRelatorio::PedeArquivo() {
   TKvPrinter& P = ObtemImpressora();
   std::string Nome = NomeFilaImpressao;
   if (Nome.empty()) Nome = Exportacao ? "KvExportacao" : "KvRelatorio";
   const std::string Tipo = Utf8::Maiusculas(KvAmbiente().ExtensaoRelatorio());
-  std::string Extensao = "pdf", Filtro;
+  const std::string Extensao = ExtensaoArquivoRelatorio(P.Modo, P.ParaEmail, Tipo);
+  std::string Filtro;
   int Indice = 1;
   switch (P.Modo) {
     case 0:
-      Extensao = P.ParaEmail ? "pdf" : "txt";
       Filtro =
           "Documento de Texto (TXT)|*.txt|Rave Report (NDR)|*.ndr|Acrobat Reader(PDF)|*.pdf|Imagem (JPEG)|*.jpg";
       Indice = Tipo == "NDR" ? 2 : Tipo == "PDF" ? 3 : Tipo == "JPG" ? 4 : 1;
       break;
     case 1:
-      if (P.ParaEmail && Tipo != "TXT") Extensao = Utf8::Minusculas(KvAmbiente().ExtensaoRelatorio());
       Filtro = "Acrobat Reader(PDF)|*.pdf|Rave Report (NDR)|*.ndr|Imagem (JPEG)|*.jpg";
       break;
     case 7: Filtro = "Acrobat Reader(PDF)|*.pdf|"; break;

@@ -38,6 +38,11 @@ std::string PastaTemporariaUsuario();
 // "Client".
 std::string EnderecoDownloadLeitor();
 
+// The extension of a run's file (the save dialog's default): a text run is
+// "txt" (a PDF when e-mailed); a graphical run e-mailed takes the station's
+// type (TipoEstacao, any case) and is a PDF when that type is text or empty.
+std::string ExtensaoArquivoRelatorio(int Modo, bool ParaEmail, const std::string& TipoEstacao);
+
 class TKvRelatorio : public TComponent {
   KV_CLASSE
 public:

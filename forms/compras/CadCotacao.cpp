@@ -18,6 +18,7 @@
 #include "forms/comum/EventosTela.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
 #include "forms/compras/SelEmissaoCotacao.h"
+#include "forms/compras/SelEmissaoSolicitacaoOrcamento.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -129,6 +130,13 @@ void OcultaPrecosFornecedoresExcluidos(TCadCotacao& T) {
   P.SetFiltered(!T.FornecedoresExcluidos.empty());
 }
 
+// The requests for quote of the current quotation to its suppliers.
+void SolicitaOrcamentos(TTelaGenerica& Tela) {
+  if (Tela.DataSet().IsEmpty()) return;
+  Tela.Barra().AtualizaRegistroAtual();
+  AbreSelEmissaoSolicitacaoOrcamento(&Tela, Tela.DataSet().FieldByName("PK").AsInteger(), 0, false);
+}
+
 DefinicaoColuna ColunaCotacao(const char* Campo, const char* Titulo, int Largura) {
   return {.Campo = Campo, .Titulo = Titulo, .Largura = Largura};
 }
@@ -228,7 +236,7 @@ extern const DefinicaoTela CadCotacao{
                               ColunaCotacao("DESCRICAOCONDICAOPAGAMENTO", "Condição de Pagamento", 25),
                               ColunaCotacao("NUMEROORCAMENTO", "Orçamento", 12),
                               ColunaCotacao("DATAVALIDADE", "Validade", 10)}}},
-    .Botoes = {{"BtnGeraPorRequisicao", "Gera por Requisição"}},
+    .Botoes = {{"BtnGeraPorRequisicao", "Gera por Requisição"}, {"BtnOrcamento", "Orçamento"}},
     .Eventos = {{"cdsCotacao", "AfterInsert", NovaCotacao},
                 {"cdsItensCotacao", "AfterInsert", [](TTelaGenerica& T) { NovoDetalheCotacao(T, "ItensCotacao"); }},
                 {"cdsFornecedorCotacao", "AfterInsert",
@@ -237,7 +245,8 @@ extern const DefinicaoTela CadCotacao{
                 {"BtnAltera", "OnClick", ConfereAlteracaoCotacao},
                 {"BtnExclue", "OnClick", ConfereExclusaoCotacao},
                 {"BtnGrava", "OnClick", ConfereGravacaoCotacao},
-                {"BtnGeraPorRequisicao", "OnClick", [](TTelaGenerica& T) { Cotacao(T).GeraPorRequisicao(); }}},
+                {"BtnGeraPorRequisicao", "OnClick", [](TTelaGenerica& T) { Cotacao(T).GeraPorRequisicao(); }},
+                {"BtnOrcamento", "OnClick", SolicitaOrcamentos}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadCotacao(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadCotacao(Dono, Valores.empty() ? 0 : Valores.front());

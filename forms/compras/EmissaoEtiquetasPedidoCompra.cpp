@@ -16,7 +16,7 @@ TEmissaoEtiquetasPedidoCompra::TEmissaoEtiquetasPedidoCompra(TComponent* Dono)
                               .CampoItem = "CodigoItem",
                               .CampoDescricao = "DescricaoProdutoPedido",
                               .LookupConfiguracao = "ConfiguracaoEtiquetasPedidoCompra",
-                              .PesosDoItem = false,
+                              .Pesos = TPesosNovaEtiqueta::Lancados,
                               .QuantidadeDeEntrada = true,
                               .SemEtiquetas = "Não há registros selecionados"}) {}
 

@@ -53,7 +53,11 @@ GNE::TDados TDadosGeracaoEntrada::Dados() {
   return {cdsDadosPedido, cdsItensPedido, cdsDadosLotesItemPedido, cdsDadosNuneroSerieItemPedido, cdsDadosDefParcelas};
 }
 
-TGeraNotaEntradaPedido::TGeraNotaEntradaPedido(TComponent* AOwner, GNE::TDados& Dados) : TForm(AOwner), FDados(Dados) {
+TGeraNotaEntradaPedido::TGeraNotaEntradaPedido(TComponent* AOwner, GNE::TDados& Dados)
+    : TForm(AOwner),
+      FDados(Dados),
+      FMarcas(
+          cdsPedidos, cdsItensPedido, FPesquisando, [this] { ItemMarcadoMudou(); }, [this] { FiltraItem(); }) {
   SetName("GeraNotaEntradaPedido");
   SetCaption("Gerar Nota de Entrada através dos Pedidos de Compra");
   SetPosition(poScreenCenter);
@@ -68,10 +72,6 @@ TGeraNotaEntradaPedido::TGeraNotaEntradaPedido(TComponent* AOwner, GNE::TDados& 
   cdsPedidos.RemoteServer = cdsDefParcelas.RemoteServer = &ShCGeraNotaPedidoCompra;
   cdsPedidos.ProviderName = "dspGerNotaEntradaPedido";
   cdsDefParcelas.ProviderName = "dspDefParcelas";
-  for (TKvClientDataSet* D : {&cdsPedidos, &cdsItensPedido})
-    D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
-  cdsPedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
-      "#,##0.00";
   cdsItensPedido.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
       FormatoDecimais(FDecimaisQtde);
   cdsPedidos.AfterOpen = [this](TClientDataSet& P) {
@@ -158,18 +158,18 @@ void TGeraNotaEntradaPedido::CriaGeracao() {
                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                              {.Campo = "SALDOCREDITO", .Titulo = "Saldo Crédito", .Largura = 12},
                              {.Campo = "CalcCreditoUtilizado", .Titulo = "Crédito Utilizado", .Largura = 12}});
-  DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = PedidoMarcado(); };
+  DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = FMarcas.PedidoMarcado(); };
   DBGPedidos->OnDblClick = [this](TComponent*) {
-    if (BtnMarcaPedido->Enabled()) MarcaPedido(!PedidoMarcado());
+    if (BtnMarcaPedido->Enabled()) FMarcas.MarcaPedido(!FMarcas.PedidoMarcado());
   };
   D.Campo("", *DBGPedidos, 880);
   BtnMarcaPedido = Botao(*this, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca",
-                         [this](TComponent*) { MarcaPedido(!PedidoMarcado()); });
+                         [this](TComponent*) { FMarcas.MarcaPedido(!FMarcas.PedidoMarcado()); });
   D.Linha().Campo("", *BtnMarcaPedido, 180);
   std::tie(BtnMarcaTodosPedidos, BtnDesmarcaTodosPedidos) =
-      BotoesMarcaTodos(*this, D, "Pedidos", [this](bool Marca) { MarcaTodosPedidos(Marca); });
+      BotoesMarcaTodos(*this, D, "Pedidos", [this](bool Marca) { FMarcas.MarcaTodosPedidos(Marca); });
   BtnCreditoUtilizado =
-      Botao(*this, "BtnCreditoUtilizado", "Crédito Utilizado", [this](TComponent*) { AlteraCredito(); });
+      Botao(*this, "BtnCreditoUtilizado", "Crédito Utilizado", [this](TComponent*) { FMarcas.AlteraCredito(this); });
   D.Campo("", *BtnCreditoUtilizado, 130);
 
   DBGItensPedido = new TKvDbGrid(this);
@@ -184,17 +184,17 @@ void TGeraNotaEntradaPedido::CriaGeracao() {
                              {.Campo = "QUANTIDADE", .Titulo = "Qtde Pedido", .Largura = 10},
                              {.Campo = "CalcQtdeFaturar", .Titulo = "Qtde Faturar", .Largura = 10},
                              {.Campo = "VALORUNITARIO", .Titulo = "Valor", .Largura = 12}});
-  DBGItensPedido->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = ItemMarcado(); };
+  DBGItensPedido->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = FMarcas.ItemMarcado(); };
   DBGItensPedido->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = ItemRiscado(); };
   DBGItensPedido->OnDblClick = [this](TComponent*) {
-    if (BtnMarcaItem->Enabled()) MarcaItem(!ItemMarcado());
+    if (BtnMarcaItem->Enabled()) FMarcas.MarcaItem(!FMarcas.ItemMarcado());
   };
   D.Linha().Campo("", *DBGItensPedido, 880);
-  BtnMarcaItem =
-      Botao(*this, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaItem(!ItemMarcado()); });
+  BtnMarcaItem = Botao(*this, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca",
+                       [this](TComponent*) { FMarcas.MarcaItem(!FMarcas.ItemMarcado()); });
   D.Linha().Campo("", *BtnMarcaItem, 180);
   std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
-      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { FMarcas.MarcaTodosItens(Marca); });
   BtnAlteraQtde =
       Botao(*this, "BtnAlteraQtde", "[ ENTER ] Altera Quantidade", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtde, 180);
@@ -245,7 +245,7 @@ void TGeraNotaEntradaPedido::Pesquisa() {
     cdsPedidos.Params.ParamByName("FK_Entidades").Value = TValor::Inteiro32(Pedido ? 0 : Fornecedor);
     cdsPedidos.Abre();
     FPesquisando = false;
-    if (Pedido != 0) MarcaTodosPedidos(true);
+    if (Pedido != 0) FMarcas.MarcaTodosPedidos(true);
   });
   if (!cdsPedidos.Active()) {
     PSelecao->SetEnabled(true);
@@ -260,82 +260,11 @@ void TGeraNotaEntradaPedido::Pesquisa() {
   FocusControl(DBGPedidos);
 }
 
-bool TGeraNotaEntradaPedido::PedidoMarcado() const {
-  return cdsPedidos.Active() && !cdsPedidos.IsEmpty() && cdsPedidos.FieldByName("CalcMarcado").AsString() == "X";
-}
-
-bool TGeraNotaEntradaPedido::ItemMarcado() const {
-  return cdsItensPedido.Active() && !cdsItensPedido.IsEmpty() &&
-         cdsItensPedido.FieldByName("CalcMarcado").AsString() == "X";
-}
-
-void TGeraNotaEntradaPedido::MarcaPedido(bool Marca) {
-  TKvClientDataSet& P = cdsPedidos;
-  if (!P.Active() || P.IsEmpty()) return;
-  P.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-  P.Edit();
-  P.FieldByName("CalcCreditoUtilizado").SetAsFloat(Marca ? P.FieldByName("SALDOCREDITO").AsFloat() : 0);
-  P.Post();
-  const bool Anterior = FPesquisando;
-  FPesquisando = true;
-  for (cdsItensPedido.First(); !cdsItensPedido.Eof(); cdsItensPedido.Next())
-    if (ItemMarcado() != Marca) {
-      cdsItensPedido.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-      ItemMarcadoMudou();
-    }
-  FPesquisando = Anterior;
-  cdsItensPedido.First();
-  if (!FPesquisando) FiltraItem();
-}
-
-void TGeraNotaEntradaPedido::MarcaTodosPedidos(bool Marca) {
-  if (!cdsPedidos.Active() || cdsPedidos.IsEmpty()) return;
-  const int Linha = cdsPedidos.RecNo();
-  for (cdsPedidos.First(); !cdsPedidos.Eof(); cdsPedidos.Next()) MarcaPedido(Marca);
-  cdsPedidos.SetRecNo(Linha);
-}
-
-// The credit of the current order, at most its balance; an order without
-// balance takes none.
-void TGeraNotaEntradaPedido::AlteraCredito() {
-  TKvClientDataSet& P = cdsPedidos;
-  if (!P.Active() || P.IsEmpty()) return;
-  const TDecimal Saldo = P.FieldByName("SALDOCREDITO").AsBCD().ComEscala(2);
-  if (Saldo <= TDecimal()) return;
-  long double Valor = P.FieldByName("CalcCreditoUtilizado").AsFloat();
-  if (!AbreAlteraValor(this, Valor, 2, Saldo.ParaReal(), "Valor")) return;
-  P.Edit();
-  P.FieldByName("CalcCreditoUtilizado").SetAsFloat(static_cast<double>(TDecimal::DeReal(Valor, 2).ParaReal()));
-  P.Post();
-}
-
-void TGeraNotaEntradaPedido::MarcaItem(bool Marca) {
-  if (!PedidoMarcado() || !cdsItensPedido.Active() || cdsItensPedido.IsEmpty() || !BtnMarcaItem->Enabled()) return;
-  if (ItemMarcado() == Marca) return;
-  cdsItensPedido.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-  ItemMarcadoMudou();
-}
-
-void TGeraNotaEntradaPedido::MarcaTodosItens(bool Marca) {
-  if (!cdsItensPedido.Active() || cdsItensPedido.IsEmpty()) return;
-  if (Marca && !PedidoMarcado()) return;
-  const int Linha = cdsItensPedido.RecNo();
-  FPesquisando = true;
-  for (cdsItensPedido.First(); !cdsItensPedido.Eof(); cdsItensPedido.Next())
-    if (ItemMarcado() != Marca) {
-      cdsItensPedido.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-      ItemMarcadoMudou();
-    }
-  FPesquisando = false;
-  cdsItensPedido.SetRecNo(Linha);
-  FiltraItem();
-}
-
 // The current item's mark changed: marked it receives its open quantity,
 // unmarked nothing, its lots and serial numbers going.
 void TGeraNotaEntradaPedido::ItemMarcadoMudou() {
   TKvClientDataSet& I = cdsItensPedido;
-  const bool Marca = ItemMarcado();
+  const bool Marca = FMarcas.ItemMarcado();
   I.Edit();
   I.FieldByName("CalcQtdeFaturar").SetAsFloat(Marca ? I.FieldByName("QUANTIDADE").AsFloat() : 0);
   I.Post();
@@ -371,7 +300,7 @@ void TGeraNotaEntradaPedido::ApagaLotesESeries() {
 
 bool TGeraNotaEntradaPedido::Controla(const char* Coluna) const {
   const TKvClientDataSet& I = cdsItensPedido;
-  return ItemMarcado() && I.FieldByName(Coluna).AsString() == "S" &&
+  return FMarcas.ItemMarcado() && I.FieldByName(Coluna).AsString() == "S" &&
          I.FieldByName("CONTROLAESTOQUE").AsString() == "S" && I.FieldByName("FK_ESTOQUELCTO1").AsInteger() != 0;
 }
 
@@ -490,18 +419,18 @@ void TGeraNotaEntradaPedido::Tecla(uint16_t& Key, TShiftState Shift) {
   TWinControl* Ativo = ActiveControl();
   if (Ativo == DBGPedidos && BtnMarcaPedido->Enabled()) {
     if (Key == Teclas::VK_SPACE)
-      MarcaPedido(!PedidoMarcado());
+      FMarcas.MarcaPedido(!FMarcas.PedidoMarcado());
     else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
-      MarcaTodosPedidos(Key == Teclas::VK_ADD);
+      FMarcas.MarcaTodosPedidos(Key == Teclas::VK_ADD);
     else
       return;
   } else if (Ativo == DBGItensPedido) {
     if (Key == Teclas::VK_SPACE && BtnMarcaItem->Enabled())
-      MarcaItem(!ItemMarcado());
+      FMarcas.MarcaItem(!FMarcas.ItemMarcado());
     else if (Key == Teclas::VK_ADD && BtnMarcaTodosItens->Enabled())
-      MarcaTodosItens(true);
+      FMarcas.MarcaTodosItens(true);
     else if (Key == Teclas::VK_SUBTRACT && BtnDesmarcaTodosItens->Enabled())
-      MarcaTodosItens(false);
+      FMarcas.MarcaTodosItens(false);
     else if (Key == Teclas::VK_RETURN && BtnAlteraQtde->Enabled())
       AlteraQuantidade();
     else

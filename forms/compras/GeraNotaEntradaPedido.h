@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/base/Decimal.h"
+#include "forms/faturamento/MarcasPedidosNota.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -40,11 +41,6 @@ public:
   bool Confirmado = false;
 
   void Pesquisa();
-  void MarcaPedido(bool Marca);
-  void MarcaTodosPedidos(bool Marca);
-  void AlteraCredito();
-  void MarcaItem(bool Marca);
-  void MarcaTodosItens(bool Marca);
   void AlteraQuantidade();
   void LotesDoProduto();
   void NumerosSerieDoProduto();
@@ -66,11 +62,10 @@ private:
   // The current item's lot quantities, or its serial numbers' count.
   TDecimal TotalDoItem(TKvClientDataSet& D, bool Quantidades);
   bool Controla(const char* Coluna) const;
-  bool PedidoMarcado() const;
-  bool ItemMarcado() const;
   GeracaoNotaEntrada::TDados& FDados;
   int FDecimaisQtde = 0, FDecimaisValores = 2, FDecimaisEntrada = 3;
   bool FPesquisando = false;
+  TMarcasPedidosNota FMarcas;
 };
 
 // The dialog over the caller's five datasets (empty, of their columns).

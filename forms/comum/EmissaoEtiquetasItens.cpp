@@ -121,14 +121,17 @@ void TEmissaoEtiquetasItens::CriaDados() {
   DBGItens->SetName("DBGItens");
   DBGItens->SetHeight(110);
   DBGItens->SetDataSource(&dsItens);
-  std::vector<DefinicaoColuna> Colunas{{.Campo = FDocumento.CampoItem, .Titulo = "Item", .Largura = 4},
-                                       {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 14},
-                                       {.Campo = FDocumento.CampoDescricao, .Titulo = "Descrição", .Largura = 40},
-                                       {.Campo = "QuantidadeItem", .Titulo = "Quantidade", .Largura = 12}};
-  if (FDocumento.PesosDoItem)
-    Colunas.insert(Colunas.end(), {{.Campo = "PesoBruto", .Titulo = "Peso Bruto", .Largura = 10},
-                                   {.Campo = "PesoLiquido", .Titulo = "Peso Líquido", .Largura = 10}});
-  Colunas.push_back({.Campo = "CalcTotalEtiquetas", .Titulo = "Etiquetas", .Largura = 6});
+  std::vector<DefinicaoColuna> Colunas = FDocumento.Colunas;
+  if (Colunas.empty()) {
+    Colunas = {{.Campo = FDocumento.CampoItem, .Titulo = "Item", .Largura = 4},
+               {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 14},
+               {.Campo = FDocumento.CampoDescricao, .Titulo = "Descrição", .Largura = 40},
+               {.Campo = FDocumento.CampoQuantidade, .Titulo = "Quantidade", .Largura = 12}};
+    if (FDocumento.Pesos == TPesosNovaEtiqueta::DoItem)
+      Colunas.insert(Colunas.end(), {{.Campo = "PesoBruto", .Titulo = "Peso Bruto", .Largura = 10},
+                                     {.Campo = "PesoLiquido", .Titulo = "Peso Líquido", .Largura = 10}});
+    Colunas.push_back({.Campo = "CalcTotalEtiquetas", .Titulo = "Etiquetas", .Largura = 6});
+  }
   PoeColunas(*DBGItens, Colunas);
   D.Campo("", *DBGItens, Largura - 16);
   LigaMarcasGrade(*this, *DBGItens, D,
@@ -187,7 +190,7 @@ void TEmissaoEtiquetasItens::Pesquisa() {
   cdsItens.Abre();
   cdsItens.SetIndexFieldNames(FDocumento.CampoItem);
   const int Decimais = DecimaisQtdeSaidaLoja();
-  cdsItens.FieldByName("QuantidadeItem").DisplayFormat = FormatoDecimais(
+  cdsItens.FieldByName(FDocumento.CampoQuantidade).DisplayFormat = FormatoDecimais(
       FDocumento.QuantidadeDeEntrada ? CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger() : Decimais);
   cdsEtiquetas.FieldByName("QuantidadeNaEtiqueta").DisplayFormat = FormatoDecimais(Decimais);
   for (const char* Peso : {"PesoBrutoEtiqueta", "PesoLiquidoEtiqueta"})
@@ -236,7 +239,8 @@ void TEmissaoEtiquetasItens::MarcaItemAtual(bool Marca) {
     return;
   }
   if (!cdsEtiquetas.IsEmpty()) return;
-  const int Total = EtiquetasAoMarcarItem(cdsItens.FieldByName("QuantidadeItem").AsBCD(), FCriaPelaQuantidade);
+  const int Total =
+      EtiquetasAoMarcarItem(cdsItens.FieldByName(FDocumento.CampoQuantidade).AsBCD(), FCriaPelaQuantidade);
   for (int N = 1; N <= Total; ++N) AcrescentaEtiqueta(N);
 }
 
@@ -252,13 +256,13 @@ void TEmissaoEtiquetasItens::AcrescentaEtiqueta(int Numero) {
 void TEmissaoEtiquetasItens::NovaEtiqueta(int Numero) {
   int Total = 0, Maior = 0;
   const TValoresEtiqueta Lancado = LancadoNasEtiquetas(cdsEtiquetas, Total, Maior);
-  TValoresEtiqueta Item{.Quantidade = cdsItens.FieldByName("QuantidadeItem").AsBCD()};
-  if (FDocumento.PesosDoItem) {
+  TValoresEtiqueta Item{.Quantidade = cdsItens.FieldByName(FDocumento.CampoQuantidade).AsBCD()};
+  if (FDocumento.Pesos == TPesosNovaEtiqueta::DoItem) {
     Item.PesoBruto = cdsItens.FieldByName("PesoBruto").AsBCD();
     Item.PesoLiquido = cdsItens.FieldByName("PesoLiquido").AsBCD();
   }
   TValoresEtiqueta Nova = NovaEtiquetaItem(Item, Lancado, FCriaPelaQuantidade);
-  if (!FDocumento.PesosDoItem) {
+  if (FDocumento.Pesos == TPesosNovaEtiqueta::Lancados) {
     Nova.PesoBruto = Lancado.PesoBruto;
     Nova.PesoLiquido = Lancado.PesoLiquido;
   }
@@ -327,8 +331,12 @@ void TEmissaoEtiquetasItens::Imprime() {
       if (!ItemMarcado()) continue;
       const int Total = TotalEtiquetas();
       const int Item = cdsItens.FieldByName("Pk").AsInteger();
-      for (cdsEtiquetas.First(); !cdsEtiquetas.Eof(); cdsEtiquetas.Next())
-        Gerador.AdicionaEtiqueta(Item, 1, CalculadosEtiqueta(cdsEtiquetas, Total));
+      for (cdsEtiquetas.First(); !cdsEtiquetas.Eof(); cdsEtiquetas.Next()) {
+        // The label's item too, which the buffer is ordered by.
+        std::vector<TCampoCalculado> Calculados = CalculadosEtiqueta(cdsEtiquetas, Total);
+        Calculados.push_back({FDocumento.CampoItem, cdsEtiquetas.FieldByName(FDocumento.CampoItem).Value()});
+        Gerador.AdicionaEtiqueta(Item, 1, Calculados);
+      }
     }
   });
   cdsItens.First();

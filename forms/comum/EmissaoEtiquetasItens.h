@@ -4,6 +4,8 @@
 // labels kept in memory, edited and copied, then handed to the label
 // generator. Nothing is written to the database. What differs between
 // documents is told by TDocumentoEtiquetas.
+#include <vector>
+
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -11,6 +13,13 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
+
+// Where a new label's weights come from.
+enum class TPesosNovaEtiqueta {
+  DoItem,    // what the item's weights (shown in the grid) leave after its labels
+  Lancados,  // what the item's labels already hold
+  Zero,
+};
 
 struct TDocumentoEtiquetas {
   const char* ProvedorItens;       // the items of one document
@@ -20,12 +29,14 @@ struct TDocumentoEtiquetas {
   const char* CampoItem;           // the item's number in the document
   const char* CampoDescricao;      // the item's description column
   const char* LookupConfiguracao;  // the label layouts of the document's kind
-  // The item's weights in the grid and in a new label; without them a new
-  // label carries the weights the item's labels already hold.
-  bool PesosDoItem;
+  TPesosNovaEtiqueta Pesos;
   // The item's quantity shown with the store's entry decimals, else its exit ones.
   bool QuantidadeDeEntrada;
-  const char* SemEtiquetas;  // "&Imprime" with no marked item holding labels
+  const char* SemEtiquetas;                        // "&Imprime" with no marked item holding labels
+  const char* CampoQuantidade = "QuantidadeItem";  // the item's quantity
+  // The items' grid; none: the item, product, description, quantity, the
+  // item's weights with DoItem, and the labels.
+  std::vector<DefinicaoColuna> Colunas;
 };
 
 class TEmissaoEtiquetasItens : public TTelaGenerica {

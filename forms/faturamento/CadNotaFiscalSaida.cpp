@@ -43,10 +43,7 @@ bool TCadNotaFiscalSaida::AtingiuMaximoItens() {
   return cdsItensNotaFiscalSaida.Active() && cdsItensNotaFiscalSaida.RecordCount() >= Maximo;
 }
 
-void TCadNotaFiscalSaida::EditaTituloReceber() {
-  TKvClientDataSet& T = cdsTitulosReceber();
-  if (!T.EmEdicao()) T.Edit();
-}
+void TCadNotaFiscalSaida::EditaTituloReceber() { TituloReceber.Edita(); }
 
 bool TCadNotaFiscalSaida::NotaGeraFinanceiro() {
   return RegrasNotaSaida::GeraFinanceiro(ColunaOperacao("GERAFINANCEIRO") == "S", NotaGeradaDePedido,

@@ -13,6 +13,8 @@
 #include "forms/comum/EventosTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ApropriacoesTitulo.h"
+#include "forms/faturamento/TituloReceberNota.h"
+#include "forms/faturamento/VendedoresNota.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -145,54 +147,19 @@ public:
   std::string ParteOperacao();
   bool SerieModelo55();
 
-  // The receivable title and its installments (CadNotaFiscalSaidaFinanceiro.cpp).
-  // Builds or refreshes the title; Forca regenerates the installments,
-  // ValorAnterior is the title's value before the change (0: unknown).
-  void GeraParcelasCondicao(bool Forca, long double ValorAnterior);
-  void CriaTituloReceber(const TDecimal& Valor);
-  // The invoice's total less goods and services plus the items that bill.
+  // The receivable title and its installments (TituloReceberNota.h); the
+  // invoice's total less goods and services plus the items that bill
+  // (CadNotaFiscalSaidaFinanceiro.cpp).
   TDecimal ValorFinanciadoNota();
   // What the customer withholds from the total (TotalRetido of the header and its operation).
   TDecimal RetidoNota();
   // The same when whether the operation retains the ISS is known.
   TDecimal RetidoNota(bool RetemIss);
-  void AtualizaDadosTitulo();
-  void AtualizaDocumentoTitulo();
-  void SugereTipoECondicaoPagamento();
-  void HabilitaCamposTitulo();
   // The title's apportionment lists (ApropriacoesTitulo.h).
   TApropriacoesTitulo Apropriacoes;
-  // The checks at saving (CadNotaFiscalSaidaApropriacao.cpp).
-  bool ConfereApropriacoes();
-  // The customer's own cost centre (0: none) as the one line of an empty
-  // cost-centre list.
-  void AplicaCentroCustoCliente(int CentroCusto);
-  // The installments' grid and button.
-  void HabilitaFinanceiro(bool Habilitado);
-  // The title's fields on entering and on leaving them.
-  void EntraCampoTitulo();
-  void SaiCondicaoPagamento();
-  void SaiQuantidadeParcelas();
-  void SaiValorTitulo();
-  // A discount or credit that leaves no value to the title is refused and
-  // returns to its value on entering.
-  void LigaAbatimentosTitulo();
-  // The installments of the payment type chosen before follow the new one.
-  void EntraTipoPagamento();
-  void SaiTipoPagamento();
-  // The history and its description left after a change.
-  void EntraHistorico();
-  void SaiHistorico();
-  void SaiDescricaoHistorico();
-  // The bank account left after a change asks for the portfolio again; an
-  // empty portfolio under an account is refused.
-  void EntraContaCorrente();
-  void SaiContaCorrente();
-  void LigaCarteiraTitulo();
-  // The installment dialog over the title's installments from its issue date.
-  void AbreParcelasTitulo();
-  // An installment posted with a value other than its open value opens it whole.
-  void AjustaEmAbertoParcela();
+  TTituloReceberNota TituloReceber;
+  // The sellers and their commissions (VendedoresNota.h).
+  TVendedoresNota VendedoresNota;
 
   // The current item's taxes (CadNotaFiscalSaidaTributacao.cpp): the
   // dialog, before the form was first shown or for an item without product
@@ -201,10 +168,19 @@ public:
   void RecalculaImpostosItem();
   // The item put in edit, its total and taxes recalculated, posted.
   void RecalculaImpostosItemGravando();
-  // The same for every item, NaLinha run on each row as it then stands,
-  // with the item's values when the row was left as read; whether it
-  // changed an item.
-  bool RecalculaItensGravando(const std::function<void(const TValoresTributosItem*)>& NaLinha);
+  // What a walk recalculating every item is told and asked.
+  struct TPercursoItens {
+    virtual ~TPercursoItens() = default;
+    // Before the first row: the context the rows are recalculated under.
+    virtual void Comeca(const TContextoTributacao& Contexto) = 0;
+    // A row (1-based) known to come back as it stands is left unread.
+    virtual bool Pula(int Registro) = 0;
+    // After every other row, as it then stands: Lido its values when it was
+    // left as read, nullptr on the row written (then the current one).
+    virtual void NaLinha(int Registro, const TValoresTributosItem* Lido) = 0;
+  };
+  // The same for every item; whether it changed an item.
+  bool RecalculaItensGravando(TPercursoItens& Percurso);
   void CalculaIIItem();
   void CalculaIpiItem();
   void CalculaIcmsItem();
@@ -231,9 +207,6 @@ public:
   void IncluiMensagemFiscal(int ChaveMensagem);
   // The invoice customer's country and the state of his billing address.
   RegrasCabecalhoNota::TLocalCliente LocalCliente();
-  // The invoice's sellers replaced by that one, his commission computed
-  // (CadNotaFiscalSaidaCabecalho.cpp).
-  void AtribuiVendedorCliente(int Vendedor);
   // Every item priced again by the invoice's table (or average cost), its
   // total and taxes recalculated where its price changed; no totalling.
   void RecalculaPrecosItens();
@@ -455,10 +428,6 @@ private:
   void LigaDetalhesItem();
   std::shared_ptr<void> FDetalhesItem;
   std::shared_ptr<void> FDeclaracaoImportacao;
-  // The sellers' tab and the commissions kept over the items.
-  void CriaVendedores();
-  void CriaVendedorUnico();
-  std::shared_ptr<TComissoesVendedores> FVendedores;
   std::shared_ptr<TDadosTrabalhoPedido> FDadosPedidos;
   // While an invoice is generated from orders or totalled: what it reads of
   // its operation, customer and natures, read once (CadNotaFiscalSaidaPedidos.cpp).
@@ -467,12 +436,12 @@ private:
   std::shared_ptr<void> MemorizaLeituras();
   // A new item's key: the next one taken for the generation, else the generator's.
   int ChaveNovoItem();
-  std::shared_ptr<void> FItensPorVendedor;
-  std::shared_ptr<void> FVendedorUnico;
   void CriaItens();
   std::shared_ptr<void> FItens;
   void LigaValoresItens();
   std::shared_ptr<void> FValoresItens;
+  // The items' sums kept from one totalling to the next (CadNotaFiscalSaidaTotais.cpp).
+  std::shared_ptr<void> FSomasItens;
   // The batch and serial buttons and the quantity's balance check; the
   // changed item's stored product and quantity.
   void LigaLotesSeries();
@@ -497,13 +466,6 @@ private:
   void LigaAninhados();
   // The title's payment terms, installments and discount plus credit on
   // entering its field.
-  int FCondicaoNaEntrada = 0;
-  int FParcelasNaEntrada = 0;
-  TDecimal FAbatimentosNaEntrada;
-  int FTipoPagamentoNaEntrada = 0;
-  int FHistoricoNaEntrada = 0;
-  int FContaNaEntrada = 0;
-  std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
 

@@ -338,7 +338,7 @@ private:
         Campo("FK_ENTIDADETRANSPORTADORA").SetAsInteger(Chave("FK_ENTIDADESTRANSPORTADORA"));
       if (Chave("FK_TIPOFRETE")) Campo("FK_TIPOFRETE").SetAsInteger(Chave("FK_TIPOFRETE"));
       if (CabecalhoSim("AtribuiVendedorDoCliente") && T.ColunaOperacao("TIPO") == "S")
-        if (const int Vendedor = VendedorDoCliente()) T.AtribuiVendedorCliente(Vendedor);
+        if (const int Vendedor = VendedorDoCliente()) T.VendedoresNota.AtribuiVendedor(Vendedor);
     }
     Campo("FK_TIPOCALCULOICMS").SetAsInteger(TipoCalculoIcmsPadrao(Campo("FK_ENTIDADES").AsInteger()));
     const std::string Fiscal = Cliente.FieldByName("MENSAGEMFISCAL").AsString();
@@ -395,21 +395,6 @@ void TCadNotaFiscalSaida::RecalculaPrecosItens() {
   }
   I.EnableControls();
   I.First();
-}
-
-void TCadNotaFiscalSaida::AtribuiVendedorCliente(int Vendedor) {
-  TKvClientDataSet& V = cdsVendedores();
-  if (V.RecordCount() > 1) ApagaTodosRegistros(V);
-  if (V.IsEmpty()) {
-    V.Append();
-    // Without the sellers' toolbar nothing else keys the row.
-    if (V.FieldByName("PK").IsNull()) V.FieldByName("PK").SetAsInteger(LeGenerator("G_VENDEDORNOTAFISCAL"));
-  } else {
-    V.First();
-    V.Edit();
-  }
-  V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
-  FVendedores->RefazVendedor();
 }
 
 RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {

@@ -494,7 +494,7 @@ void TCadNotaFiscalSaida::VinculaPedidosNota() {
     cdsNotasPedidoVenda.Append();
     cdsNotasPedidoVenda.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(DataSet().FieldByName("PK").AsInteger());
     cdsNotasPedidoVenda.FieldByName("FK_PEDIDOVENDA").SetAsInteger(P.FieldByName("CalcPk").AsInteger());
-    cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").SetAsFloat(P.FieldByName("CalcCreditoUtilizado").AsFloat());
+    cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").SetAsBCD(P.FieldByName("CalcCreditoUtilizado").AsBCD());
     cdsNotasPedidoVenda.Post();
   }
   if (Atual > 0) P.SetRecNo(Atual);
@@ -516,7 +516,7 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
   const auto AtualizaCondicao = [this] {
     if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCondicaoPagamento")))
       Combo->AtualizaExibicao();
-    GeraParcelasCondicao(false, 0);
+    TituloReceber.GeraParcelasCondicao(false, 0);
   };
   if (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 && T.FieldByName("QUANTIDADEPARCELAS").AsInteger() == 0) {
     if (const int Condicao = ClienteGeracaoPedido(Cliente).CondicaoPagamento; Condicao != 0) {
@@ -543,7 +543,7 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
     T.FieldByName("VALORCREDITO").SetAsBCD(Credito);
     T.FieldByName("FK_CONDICAOPAGAMENTO").Clear();
   }
-  GeraParcelasCondicao(true, 0);
+  TituloReceber.GeraParcelasCondicao(true, 0);
   // Nothing to finance: no title, no installments to fill.
   if (T.IsEmpty()) return;
   TKvClientDataSet& Parcelas = cdsParcelasReceber();

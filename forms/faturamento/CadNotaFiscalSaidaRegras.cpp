@@ -166,15 +166,6 @@ void RecalculaPedidos(TCadNotaFiscalSaida& T) {
   M.Close();
 }
 
-std::string ListaItensVendedor(TCadNotaFiscalSaida& T) {
-  std::vector<RegrasPedidoVenda::TItemVendedor> Itens;
-  TKvClientDataSet& V = T.cdsVendedores();
-  for (V.First(); !V.Eof(); V.Next())
-    for (T.cdsItensPorVendedor.First(); !T.cdsItensPorVendedor.Eof(); T.cdsItensPorVendedor.Next())
-      Itens.push_back({T.cdsItensPorVendedor.FieldByName("PK").AsInteger(),
-                       T.cdsItensPorVendedor.FieldByName("FK_ITENSNOTAFISCALSAIDA").AsInteger()});
-  return RegrasPedidoVenda::ListaItensVendedor(Itens);
-}
 
 }  // namespace
 
@@ -238,15 +229,6 @@ void NovaNota(TTelaGenerica& Tela) {
   D.FieldByName("SERVICONOMUNICIPIO").SetAsString("S");
   D.FieldByName("PERCENTUALISS").SetAsFloat(T.NumeroOperacao("PERCENTUALISS"));
   HabilitaEdicao(T.ControleDoCampo("SERVICONOMUNICIPIO"), T.ColunaOperacao("RETEMISS") == "S");
-}
-
-void NovoTitulo(TTelaGenerica& Tela) {
-  TCadNotaFiscalSaida& T = Nota(Tela);
-  TKvClientDataSet& Titulo = T.cdsTitulosReceber();
-  Titulo.FieldByName("PK").SetAsInteger(LeGenerator("G_TITULOPAGARRECEBER"));
-  Titulo.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(T.DataSet().FieldByName("PK").AsInteger());
-  Titulo.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
-  Titulo.FieldByName("PAGARRECEBER").SetAsString("R");
 }
 
 bool VerificaBloqueioNFe(TCadNotaFiscalSaida& Tela) {
@@ -331,7 +313,7 @@ void AntesDeGravar(TTelaGenerica& Tela) {
 
 void AntesDoCommit(TCadNotaFiscalSaida& Tela) {
   RecalculaPedidos(Tela);
-  if (const std::string Lista = ListaItensVendedor(Tela); !Lista.empty()) {
+  if (const std::string Lista = Tela.VendedoresNota.ListaItensVendedor(); !Lista.empty()) {
     TKvClientDataSet& Ajusta = Tela.cdsAjustaItensVendedorNota;
     Ajusta.FetchParams();
     Ajusta.Params.ParamByName("SLISTA").Value = TValor::Texto(Lista);

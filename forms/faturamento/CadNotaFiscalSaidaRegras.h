@@ -238,7 +238,6 @@ void AtribuiParametros(TTelaGenerica& Tela);
 bool TemFiltro();
 void IniciaInclusao(TTelaGenerica& Tela);
 void NovaNota(TTelaGenerica& Tela);
-void NovoTitulo(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);
 void ConfereExclusao(TTelaGenerica& Tela);
 // The invoice is locked for the fiscal service (shows why).

@@ -45,25 +45,6 @@ DefinicaoCampo TextoNota(DefinicaoCampo Campo, const char* Nome) {
   Campo.Nome = Nome;
   return Campo;
 }
-DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha) {
-  DefinicaoCampo C = CT::Numero(Campo, Caption, "9.999.999,99", MesmaLinha);
-  C.Nome = Nome;
-  return C;
-}
-
-// The title's portfolio, of the portfolios of the title's account.
-DefinicaoCampo CarteiraDaConta() {
-  DefinicaoCampo C = LookupNota("FK_CARTEIRASCONTACORRENTE", "Carteira", "CarteirasDaConta", "DbLCBCarteira", true);
-  C.ParametrosLookup = {{.Parametro = "FK_CONTACORRENTE"}};
-  return C;
-}
-
-// The title's currency, each with its rate on the invoice's issue date.
-DefinicaoCampo MoedaTitulo() {
-  DefinicaoCampo C = LookupNota("FK_MOEDAS", "Moeda", "MoedasCotacao", "DBLCMoeda");
-  C.ParametrosLookup = {{.Parametro = "dData", .Campo = "DATAEMISSAO", .DoMestre = true}};
-  return C;
-}
 
 // The invoice a complementary invoice completes: of the origin series and the invoice's customer.
 DefinicaoCampo NotaOrigem() {
@@ -73,8 +54,6 @@ DefinicaoCampo NotaOrigem() {
                         {.Parametro = "iFK_Entidades", .Campo = "FK_ENTIDADES"}};
   return C;
 }
-
-bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 }  // namespace
 
@@ -290,22 +269,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                          .MesmaLinha = true}}}}},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
-                 .Campos = {Titulo(LookupNota("FK_CONDICAOPAGAMENTO", "Condição Pagamento",
-                                              "CondicaoPagamentoReceber", "DbLCBCondicaoPagamento")),
-                            Titulo({.Campo = "QUANTIDADEPARCELAS", .Caption = "Parcelas", .Tipo = TTipoCampo::Numero,
-                                    .Nome = "DBEDQuantidadeParcelas", .Digitos = 3, .MesmaLinha = true}),
-                            Titulo(LookupNota("FK_TIPOPAGAMENTORECEBIMENTO", "Tipo Pagamento",
-                                              "TipoPagamentoContasReceber", "DbLCBTipoPagamento", true)),
-                            Titulo(LookupNota("FK_HISTORICOS", "Histórico", "HistoricosReceber", "DbLCBHistorico")),
-                            Titulo(TextoNota(CT::Texto("DESCRICAOHISTORICO", "Descrição", 100, true, 40), "DbECHistorico")),
-                            Titulo(MoedaTitulo()),
-                            Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
-                            Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
-                            Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),
-                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true)),
-                            Titulo(LookupNota("FK_CONTACORRENTE", "Conta Corrente", "ContasCorrentesTitulo",
-                                              "DbLCBContaCorrente")),
-                            Titulo(CarteiraDaConta())},
+                 .Campos = CamposTituloReceber(),
                  .Botoes = {{"BtnParcelas", "Parcelas"},
                             {"BtnEmiteDuplicatas", "Duplicatas"},
                             {"BtnEmiteBoletos", "Boletos"},
@@ -317,13 +281,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto",
                                   {Titulo(LookupNota("FK_RATEIOCENTROCUSTO", "Tabela de Rateio",
                                                      "RateioCentroCusto", "DbLCBRateioCentroCusto"))}),
-                {.Nome = "TSVendedores",
-                 .Caption = "Vendedores",
-                 .VisivelNoRegistro =
-                     [](TTelaGenerica&) {
-                       return ConfiguracaoSim("VariosVendedoresNotaPedido") ||
-                              ConfiguracaoSim("CalculaComissaoPorItem");
-                     }},
+                PaginaVendedoresNota(),
                 {.Nome = "TSNFsReferenciadas",
                  .Caption = "Notas Referenciadas",
                  .Botoes = {{"BtnConsultaNFe", "Consulta NFe"}}},
@@ -378,22 +336,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {.Campo = "TOTALNOTASAIDA", .Titulo = "Valor Nota Fiscal", .Largura = 14},
                 {.Campo = "NOTACOMPLEMENTAR", .Titulo = "Compl.", .Largura = 6},
                 {.Campo = "STATUSNOTA", .Titulo = "Status", .Largura = 6}},
-    .Detalhes = DetalhesApropriacao({{.Nome = "Vendedores",
-                  .Caption = "Vendedores",
-                  .DataSet = "cdsVendedores",
-                  .CampoAninhado = "QVendedores",
-                  .Pagina = "TSVendedores",
-                  .Generator = "G_VENDEDORNOTAFISCAL",
-                  .CampoChave = "FK_VENDEDOR",
-                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "VendedoresAtivos", true),
-                             CT::Numero("PERCENTUALCOMISSAO", "% Comissão", "999,9999", true),
-                             CT::Numero("BASECOMISSAO", "Base", "999.999.999,99", true),
-                             CT::Numero("VALORCOMISSAO", "Comissão", "999.999.999,99", true)},
-                  .Colunas = {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 8},
-                              {.Campo = "NOMEVENDEDOR", .Titulo = "Nome", .Largura = 40},
-                              {.Campo = "DESCRICAOTIPOCOMISSAO", .Titulo = "Tipo Comissão", .Largura = 20},
-                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comis.", .Largura = 10},
-                              {.Campo = "VALORCOMISSAO", .Titulo = "Valor Comissão", .Largura = 12}}},
+    .Detalhes = DetalhesApropriacao({DetalheVendedoresNota(),
                  {.Nome = "NFsRefManual",
                   .Caption = "Documentos Referenciados",
                   .DataSet = "cdsNFsRefManual",
@@ -417,24 +360,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                               {.Campo = "CHAVENFE", .Titulo = "Chave NF-e", .Largura = 46},
                               {.Campo = "NUMERONOTA", .Titulo = "Número", .Largura = 9},
                               {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10}}},
-                 {.Nome = "ParcelasReceber",
-                  .Caption = "Parcelas",
-                  .DataSet = "cdsParcelasReceber",
-                  .CampoAninhado = "QParcelasReceber",
-                  .Mestre = "TitulosReceber",
-                  .Pagina = "TSFinanceiro",
-                  .SoNavega = true,
-                  .Colunas = {{.Campo = "DOCUMENTOPARCELA", .Titulo = "Documento", .Largura = 15},
-                              {.Campo = "DATAVENCIMENTO", .Titulo = "Vencimento", .Largura = 10},
-                              {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
-                              {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
-                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
-                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}}},
+                 DetalheParcelasReceber("TSFinanceiro")},
                                      "TitulosReceber"),
-    .Linhas = {{.Nome = "TitulosReceber",
-                .DataSet = "cdsTitulosReceber",
-                .CampoAninhado = "QTitulosReceber",
-                .CriaAoDigitar = true},
+    .Linhas = {LinhaTituloReceber(),
                {.Nome = "EnderecoFaturamento",
                 .DataSet = "cdsEnderecoFaturamento",
                 .CampoAninhado = "QEnderecosFaturamento",
@@ -453,30 +381,13 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
                {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
-    .Eventos = TApropriacoesTitulo::ComEventos({{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
+    .Eventos = TApropriacoesTitulo::ComEventos(TTituloReceberNota::ComEventos({{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
-                {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
                 {"cdsNFsRefManual", "AfterInsert",
                  [](TTelaGenerica& Tela) { Nota(Tela).cdsNFsRefManual().FieldByName("NOTACUPOM").SetAsString("N"); }},
-                {"DbLCBCondicaoPagamento", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
-                {"DbLCBCondicaoPagamento", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiCondicaoPagamento(); }},
-                {"DBEDQuantidadeParcelas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
-                {"DBEDQuantidadeParcelas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiQuantidadeParcelas(); }},
-                {"DBENValorDescontoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
-                {"DBENValorDescontoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
-                {"DBENValorCreditoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
-                {"DBENValorCreditoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
-                {"DbLCBTipoPagamento", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraTipoPagamento(); }},
-                {"DbLCBTipoPagamento", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiTipoPagamento(); }},
-                {"DbLCBHistorico", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraHistorico(); }},
-                {"DbLCBHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiHistorico(); }},
-                {"DbECHistorico", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraHistorico(); }},
-                {"DbECHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiDescricaoHistorico(); }},
-                {"DbLCBContaCorrente", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraContaCorrente(); }},
-                {"DbLCBContaCorrente", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiContaCorrente(); }},
                 {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).Apropriacoes.EntraRateioAreas(); }},
                 {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).Apropriacoes.SaiRateioAreas(); }},
-                {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
+                {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).TituloReceber.AbreParcelasTitulo(); }},
                 {"BtnEmiteDuplicatas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteDuplicatasClick(); }},
                 {"BtnEmiteBoletos", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteBoletosClick(); }},
                 {"BtnRecebimento", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnRecebimentoClick(); }},
@@ -489,7 +400,6 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnTotalizaNota", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(false, false, false); }},
                 {"BtnRecalculaImpostos", "OnClick",
                  [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(true, false, true); }},
-                {"cdsParcelasReceber", "BeforePost", [](TTelaGenerica& Tela) { Nota(Tela).AjustaEmAbertoParcela(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RCN::ConfereExclusao},
@@ -506,6 +416,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
                 {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,
                  .Tecla = TeclaF12}},
+                                                 [](TTelaGenerica& Tela) -> TTituloReceberNota& {
+                                                   return Nota(Tela).TituloReceber;
+                                                 }),
                                                  [](TTelaGenerica& Tela) -> TApropriacoesTitulo& {
                                                    return Nota(Tela).Apropriacoes;
                                                  }),
@@ -545,7 +458,15 @@ TFieldDefs TCadNotaFiscalSaida::CamposItensNotasEntrada() { return ItensNotasEnt
 TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
     : TTelaGenerica(Dono, CadNotaFiscalSaida),
       cdsDeclaracaoImportacao(Linha("DeclaracaoImportacao")->DataSet),
-      Apropriacoes(*this, "TitulosReceber", "C", [this] { EditaTituloReceber(); }) {
+      Apropriacoes(*this, "TitulosReceber", "C", [this] { EditaTituloReceber(); }),
+      TituloReceber(*this, Apropriacoes,
+                    {.ValorFinanciado = [this] { return ValorFinanciadoNota(); },
+                     .GeraFinanceiro = [this] { return NotaGeraFinanceiro(); },
+                     .HistoricoOperacao = [this] { return static_cast<int>(NumeroOperacao("FK_HISTORICO")); }}),
+      VendedoresNota(*this, {.Itens = cdsItensNotaFiscalSaida,
+                             .ItensPorVendedor = cdsItensPorVendedor,
+                             .ItensTemp = cdsItensNFTemp,
+                             .PaginaVendedorUnico = "TSComplemento"}) {
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
@@ -559,8 +480,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
   cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
   Apropriacoes.Liga();
-  LigaAbatimentosTitulo();
-  LigaCarteiraTitulo();
+  TituloReceber.Liga();
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
   cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");
   cdsMovtoLoteProduto.CriaAgregado("CalcQtdeTotalLancada", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
@@ -642,7 +562,8 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
   LigaTotais();
   CriaItens();
   LigaNatureza();
-  CriaVendedores();
+  // A generated invoice being inserted keeps the rows' percentages.
+  VendedoresNota.CriaControles([this] { return NotaGeradaDePedido && DataSet().State() == TDataSetState::dsInsert; });
   LigaBotoesFinanceiro();
   LigaCabecalho();
   LigaOperacao();

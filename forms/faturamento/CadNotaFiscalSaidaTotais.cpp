@@ -1,9 +1,14 @@
 // The outgoing invoice's totals: the items summed, the retentions on its
 // services, the header's totals and the invoice total, the installments
 // when the total changed; the buttons and edits that total it again.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ConsultaTela.h"
@@ -262,27 +267,127 @@ void EscreveRetencoes(TClientDataSet& N, const RTN::TRetencoesNota& R) {
   for (const auto& T : Retencoes) Escreve(N, T.Campo, T.Valor);
 }
 
+// What the rows' recalculation reads outside them, as a pass begins.
+struct TChaveContextoTotais {
+  TConfiguracaoTributacao Configuracao;
+  TOperacaoTributacao Operacao;
+  TClienteTributacao Cliente;
+  int FK_EstadosEmpresa = 0;
+  TDateTime DataEmissao = 0;
+  int FK_TipoCalculoIcms = 0;
+  long double AliquotaIcmsSimples = 0;
+  std::string FreteSeguroDespAcessBaseIpi;
+
+  explicit TChaveContextoTotais(const TContextoTributacao& C)
+      : Configuracao(C.Configuracao),
+        Operacao(C.Operacao),
+        Cliente(C.Cliente),
+        FK_EstadosEmpresa(C.FK_EstadosEmpresa),
+        DataEmissao(C.DataEmissao),
+        FK_TipoCalculoIcms(C.FK_TipoCalculoIcms),
+        AliquotaIcmsSimples(C.AliquotaIcmsSimples),
+        FreteSeguroDespAcessBaseIpi(C.FreteSeguroDespAcessBaseIpi) {}
+  bool operator==(const TChaveContextoTotais&) const = default;
+};
+
+// The items' sums kept from pass to pass: each row's part with the mark of
+// the values it came from, and whether recalculating those values under the
+// context kept gave them back; the sums follow each part that changes.
+class TSomasItensGuardadas {
+public:
+  // What no longer holds is dropped: every part when the item fields
+  // changed, every row's recalculation when the context did.
+  void Prepara(const TClientDataSet& I) {
+    if (I.GeracaoCampos() == FGeracao) return;
+    FLinhas.clear();
+    FSomas = {};
+    FGeracao = I.GeracaoCampos();
+  }
+  void PreparaContexto(const TContextoTributacao& C) {
+    TChaveContextoTotais Chave(C);
+    if (FContexto && *FContexto == Chave) return;
+    for (TLinha& L : FLinhas) L.Estavel = false;
+    FContexto = std::move(Chave);
+  }
+  // The row's part is known (and, asked, its recalculation too).
+  bool Conhecida(const TClientDataSet& I, int Registro, bool Recalculada) const {
+    const size_t K = static_cast<size_t>(Registro - 1);
+    return K < FLinhas.size() && FLinhas[K].Conhecida && (!Recalculada || FLinhas[K].Estavel) &&
+           I.MesmosValores(Registro, FLinhas[K].Marca);
+  }
+  // The part of the row as it stands now.
+  void Guarda(const TClientDataSet& I, int Registro, const RTN::TItemSoma& Parte, bool Estavel) {
+    const size_t K = static_cast<size_t>(Registro - 1);
+    if (K >= FLinhas.size()) FLinhas.resize(K + 1);
+    TLinha& L = FLinhas[K];
+    if (L.Conhecida) RTN::RetiraItemNota(FSomas, L.Parte);
+    RTN::SomaItemNota(FSomas, Parte);
+    L = {.Marca = I.MarcaRegistro(Registro), .Parte = Parte, .Conhecida = true, .Estavel = Estavel};
+  }
+  // The sums of the rows up to Total, those past it dropped.
+  const RTN::TSomasNota& Somas(int Total) {
+    const size_t N = static_cast<size_t>(std::max(Total, 0));
+    for (size_t K = N; K < FLinhas.size(); ++K)
+      if (FLinhas[K].Conhecida) RTN::RetiraItemNota(FSomas, FLinhas[K].Parte);
+    if (FLinhas.size() > N) FLinhas.resize(N);
+    return FSomas;
+  }
+
+private:
+  struct TLinha {
+    TClientDataSet::TMarcaRegistro Marca;
+    RTN::TItemSoma Parte;
+    bool Conhecida = false, Estavel = false;
+  };
+  std::vector<TLinha> FLinhas;
+  RTN::TSomasNota FSomas;
+  uint64_t FGeracao = 0;
+  std::optional<TChaveContextoTotais> FContexto;
+};
+
 // The items' sums and whether the pass changed an item.
 struct TPassoItens {
   RTN::TSomasNota Somas;
   bool Mudou = false;
 };
 
-// The items summed as their rows hold them, each recalculated first when asked.
-TPassoItens SomaItensNota(TCadNotaFiscalSaida& Tela, bool RecalculaItem) {
+// A recalculating pass over the kept sums: a row whose values and context
+// are those its recalculation gave back is skipped.
+class TPercursoSomas : public TCadNotaFiscalSaida::TPercursoItens {
+public:
+  TPercursoSomas(TClientDataSet& I, TSomasItensGuardadas& Guardadas)
+      : FItens(I), FGuardadas(Guardadas), FCampos(CamposSoma(I)) {}
+  void Comeca(const TContextoTributacao& Contexto) override { FGuardadas.PreparaContexto(Contexto); }
+  bool Pula(int Registro) override { return FGuardadas.Conhecida(FItens, Registro, true); }
+  void NaLinha(int Registro, const TValoresTributosItem* Lido) override {
+    FGuardadas.Guarda(FItens, Registro, Lido ? ItemSoma(FCampos, *Lido) : ItemSoma(FCampos), Lido != nullptr);
+  }
+
+private:
+  TClientDataSet& FItens;
+  TSomasItensGuardadas& FGuardadas;
+  const TCamposSoma FCampos;
+};
+
+// The items summed as their rows hold them, each recalculated first when
+// asked; a row read before with the same values adds what it added then.
+TPassoItens SomaItensNota(TCadNotaFiscalSaida& Tela, TSomasItensGuardadas& Guardadas, bool RecalculaItem) {
   TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
   TPassoItens Passo;
   if (!I.Active() || I.IsEmpty()) return Passo;
-  const TCamposSoma Campos = CamposSoma(I);
+  Guardadas.Prepara(I);
   if (RecalculaItem) {
-    Passo.Mudou = Tela.RecalculaItensGravando([&](const TValoresTributosItem* Lido) {
-      RTN::SomaItemNota(Passo.Somas, Lido ? ItemSoma(Campos, *Lido) : ItemSoma(Campos));
-    });
-    return Passo;
+    TPercursoSomas Percurso(I, Guardadas);
+    Passo.Mudou = Tela.RecalculaItensGravando(Percurso);
+  } else {
+    I.CheckBrowseMode();
+    const TCamposSoma Campos = CamposSoma(I);
+    for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) {
+      if (Guardadas.Conhecida(I, Registro, false)) continue;
+      I.LeRegistro(Registro, [&] { Guardadas.Guarda(I, Registro, ItemSoma(Campos), false); });
+    }
   }
-  I.CheckBrowseMode();
-  const auto Soma = [&] { RTN::SomaItemNota(Passo.Somas, ItemSoma(Campos)); };
-  for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) I.LeRegistro(Registro, Soma);
+  Passo.Somas = Guardadas.Somas(I.RecordCount());
   return Passo;
 }
 
@@ -341,8 +446,9 @@ struct TPassosTotais {
 
 // The retentions, the header's totals, the redistribution, the total and
 // the installments, on the header in edit.
-void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, const TLeiturasTotais& Leituras,
-                       const TCadNotaFiscalSaida::TTituloAnterior& Titulo, const TPassosTotais& Passos) {
+void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, TSomasItensGuardadas& Guardadas, const TPassoItens& Itens,
+                       const TLeiturasTotais& Leituras, const TCadNotaFiscalSaida::TTituloAnterior& Titulo,
+                       const TPassosTotais& Passos) {
   const TOperacaoTotais& Operacao = Leituras.Operacao;
   TKvClientDataSet& N = Tela.DataSet();
   const auto D = [&N](const char* Campo) { return N.FieldByName(Campo).AsBCD(); };
@@ -373,7 +479,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
       !AFRMM.EhZero()) {
     // Items that neither pass changed sum as they did.
     const bool Rateou = Operacao.RecalculoAutomatico && Tela.RateiaValoresProporcionais();
-    if (Itens.Mudou || Rateou) Somas = SomaItensNota(Tela, Passos.RecalculaItem).Somas;
+    if (Itens.Mudou || Rateou) Somas = SomaItensNota(Tela, Guardadas, Passos.RecalculaItem).Somas;
   }
   if (TotaisSim("SomaQuantidadeVolumes"))
     N.FieldByName("TOTALVOLUMES").SetAsInteger(static_cast<int>(Somas.Quantidade.ComEscala(6).Unidades() / 1000000));
@@ -490,9 +596,11 @@ void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, boo
     }
     I.EnableControls();
   };
+  if (!FSomasItens) FSomasItens = std::make_shared<TSomasItensGuardadas>();
+  auto& Guardadas = *std::static_pointer_cast<TSomasItensGuardadas>(FSomasItens);
   try {
-    const TPassoItens Itens = SomaItensNota(*this, Passos.RecalculaItem);
-    if (N.EmEdicao()) TotalizaCabecalho(*this, Itens, Lidas, Titulo, Passos);
+    const TPassoItens Itens = SomaItensNota(*this, Guardadas, Passos.RecalculaItem);
+    if (N.EmEdicao()) TotalizaCabecalho(*this, Guardadas, Itens, Lidas, Titulo, Passos);
   } catch (...) {
     // An item whose recalculation failed keeps what it had.
     if (I.EmEdicao()) I.Cancel();

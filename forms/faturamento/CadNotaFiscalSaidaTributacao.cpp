@@ -246,31 +246,33 @@ void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
 
 // The columns and the context found once; each row read where it stands and
 // put in edit only when its values change.
-bool TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void(const TValoresTributosItem*)>& NaLinha) {
+bool TCadNotaFiscalSaida::RecalculaItensGravando(TPercursoItens& Percurso) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   if (!I.Active() || I.IsEmpty()) return false;
   I.CheckBrowseMode();
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
   const TLeituraItem Leitura = LeituraItem(I, Campos);
   TContextoTributacao Contexto = ContextoTributacao();
+  Percurso.Comeca(Contexto);
   TClientDataSet& N = DataSet();
   bool Gravou = false;
   TValoresTributosItem Lido, Item;  // each row assigns both whole
   for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) {
+    if (Percurso.Pula(Registro)) continue;
     bool Mudou = false;
     I.LeRegistro(Registro, [&] {
       Lido = LeItem(Leitura);
       Item = Lido;
       CalculaTotalEImpostos(Item, Contexto);
       Mudou = MudouValorItem(Lido, Item);
-      if (!Mudou) NaLinha(&Lido);
+      if (!Mudou) Percurso.NaLinha(Registro, &Lido);
     });
     if (Mudou) {
       I.SetRecNo(Registro);
       I.Edit();
       EscreveItem(I, Campos, Lido, Item);
       I.Post();
-      NaLinha(nullptr);
+      Percurso.NaLinha(Registro, nullptr);
       Gravou = true;
     }
   }

@@ -74,7 +74,11 @@ DGP::TDadosGeracao TDadosTrabalhoPedido::Dados() {
 }
 
 TGeraNotaSaidaPedido::TGeraNotaSaidaPedido(TComponent* AOwner, bool Servico, DGP::TDadosGeracao& Dados)
-    : TForm(AOwner), FServico(Servico), FDados(Dados) {
+    : TForm(AOwner),
+      FServico(Servico),
+      FDados(Dados),
+      FMarcas(
+          cdsPedidos, cdsItensPedidos, FPesquisando, [this] { ItemMarcadoMudou(); }, [this] { FiltraItem(); }) {
   SetName("GeraNotaSaidaPedido");
   SetCaption("Gerar Nota através dos Pedidos de Venda");
   SetPosition(poScreenCenter);
@@ -89,10 +93,6 @@ TGeraNotaSaidaPedido::TGeraNotaSaidaPedido(TComponent* AOwner, bool Servico, DGP
   if (Cliente) ShCGeraNotaSaidaPedido.ParentConnection = ShCNotaSaida.ParentConnection = &Cliente->SCGeralLoja;
   cdsPedidos.RemoteServer = &ShCGeraNotaSaidaPedido;
   cdsPedidos.ProviderName = "dspGeraNotaSaidaPedido";
-  for (TKvClientDataSet* D : {&cdsPedidos, &cdsItensPedidos})
-    D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
-  cdsPedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
-      "#,##0.00";
   cdsItensPedidos.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
       FormatoDecimais(FDecimaisQtde);
   cdsItensPedidos.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
@@ -204,16 +204,16 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
                                            {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                                            {.Campo = "SALDOCREDITO", .Titulo = "Saldo Crédito", .Largura = 12},
                                            {.Campo = "CalcCreditoUtilizado", .Titulo = "Crédito Utilizado", .Largura = 12}});
-  DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = PedidoMarcado(); };
-  DBGPedidos->OnDblClick = [this](TComponent*) { MarcaPedido(!PedidoMarcado()); };
+  DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = FMarcas.PedidoMarcado(); };
+  DBGPedidos->OnDblClick = [this](TComponent*) { FMarcas.MarcaPedido(!FMarcas.PedidoMarcado()); };
   D.Campo("", *DBGPedidos, 960);
   BtnMarcaPedido = Botao(*this, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca",
-                         [this](TComponent*) { MarcaPedido(!PedidoMarcado()); });
+                         [this](TComponent*) { FMarcas.MarcaPedido(!FMarcas.PedidoMarcado()); });
   D.Linha().Campo("", *BtnMarcaPedido, 180);
   std::tie(BtnMarcaTodosPedidos, BtnDesmarcaTodosPedidos) =
-      BotoesMarcaTodos(*this, D, "Pedidos", [this](bool Marca) { MarcaTodosPedidos(Marca); });
+      BotoesMarcaTodos(*this, D, "Pedidos", [this](bool Marca) { FMarcas.MarcaTodosPedidos(Marca); });
   BtnCreditoUtilizado =
-      Botao(*this, "BtnCreditoUtilizado", "Crédito Utilizado", [this](TComponent*) { AlteraCredito(); });
+      Botao(*this, "BtnCreditoUtilizado", "Crédito Utilizado", [this](TComponent*) { FMarcas.AlteraCredito(this); });
   D.Campo("", *BtnCreditoUtilizado, 130);
 
   DBGItensPedido = new TKvDbGrid(this);
@@ -227,17 +227,17 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
                                                {.Campo = "NQUANTIDADE", .Titulo = "Qtde Pedido", .Largura = 10},
                                                {.Campo = "CalcQtdeFaturar", .Titulo = "Qtde Faturar", .Largura = 10},
                                                {.Campo = "NVALORUNITARIO", .Titulo = "Valor", .Largura = 12}});
-  DBGItensPedido->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = ItemMarcado(); };
+  DBGItensPedido->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = FMarcas.ItemMarcado(); };
   DBGItensPedido->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = ItemRiscado(); };
   DBGItensPedido->OnDblClick = [this](TComponent*) {
-    if (BtnMarcaItem->Enabled()) MarcaItem(!ItemMarcado());
+    if (BtnMarcaItem->Enabled()) FMarcas.MarcaItem(!FMarcas.ItemMarcado());
   };
   D.Linha().Campo("", *DBGItensPedido, 960);
-  BtnMarcaItem =
-      Botao(*this, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaItem(!ItemMarcado()); });
+  BtnMarcaItem = Botao(*this, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca",
+                       [this](TComponent*) { FMarcas.MarcaItem(!FMarcas.ItemMarcado()); });
   D.Linha().Campo("", *BtnMarcaItem, 180);
   std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
-      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { FMarcas.MarcaTodosItens(Marca); });
   BtnAlteraQtde = Botao(*this, "BtnAlteraQtde", "Altera Qtde", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtde, 100);
   BtnAlteraValor = Botao(*this, "BtnAlteraValor", "Altera Valor", [this](TComponent*) { AlteraValor(); });
@@ -372,7 +372,7 @@ void TGeraNotaSaidaPedido::Pesquisa() {
                                    {"iFK_Entidades", Pedido ? Nulo : TValor::Inteiro32(Cliente)},
                                    {"iFK_OpNotaFiscalFaturar", TValor::Inteiro32(Faturar)}});
     FPesquisando = false;
-    if (Pedido != 0) MarcaTodosPedidos(true);
+    if (Pedido != 0) FMarcas.MarcaTodosPedidos(true);
     CalculaTodos();
   });
   if (!cdsPedidos.Active()) {
@@ -389,78 +389,11 @@ void TGeraNotaSaidaPedido::Pesquisa() {
   FocusControl(DBGPedidos);
 }
 
-bool TGeraNotaSaidaPedido::PedidoMarcado() const {
-  return cdsPedidos.Active() && !cdsPedidos.IsEmpty() && cdsPedidos.FieldByName("CalcMarcado").AsString() == "X";
-}
-
-bool TGeraNotaSaidaPedido::ItemMarcado() const {
-  return cdsItensPedidos.Active() && !cdsItensPedidos.IsEmpty() &&
-         cdsItensPedidos.FieldByName("CalcMarcado").AsString() == "X";
-}
-
-void TGeraNotaSaidaPedido::MarcaPedido(bool Marca) {
-  TKvClientDataSet& P = cdsPedidos;
-  if (!P.Active() || P.IsEmpty()) return;
-  P.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-  P.Edit();
-  P.FieldByName("CalcCreditoUtilizado").SetAsFloat(Marca ? P.FieldByName("SALDOCREDITO").AsFloat() : 0);
-  P.Post();
-  const bool Anterior = FPesquisando;
-  FPesquisando = true;
-  for (cdsItensPedidos.First(); !cdsItensPedidos.Eof(); cdsItensPedidos.Next())
-    if (ItemMarcado() != Marca) {
-      cdsItensPedidos.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-      ItemMarcadoMudou();
-    }
-  FPesquisando = Anterior;
-  cdsItensPedidos.First();
-  if (!FPesquisando) FiltraItem();
-}
-
-void TGeraNotaSaidaPedido::MarcaTodosPedidos(bool Marca) {
-  if (!cdsPedidos.Active() || cdsPedidos.IsEmpty()) return;
-  const int Linha = cdsPedidos.RecNo();
-  for (cdsPedidos.First(); !cdsPedidos.Eof(); cdsPedidos.Next()) MarcaPedido(Marca);
-  cdsPedidos.SetRecNo(Linha);
-}
-
-void TGeraNotaSaidaPedido::AlteraCredito() {
-  TKvClientDataSet& P = cdsPedidos;
-  if (!P.Active() || P.IsEmpty()) return;
-  long double Valor = P.FieldByName("CalcCreditoUtilizado").AsFloat();
-  if (!PedeValorNota(this, "Valor", 2, P.FieldByName("SALDOCREDITO").AsFloat(), Valor)) return;
-  P.Edit();
-  P.FieldByName("CalcCreditoUtilizado").SetAsFloat(static_cast<double>(Valor));
-  P.Post();
-}
-
-void TGeraNotaSaidaPedido::MarcaItem(bool Marca) {
-  if (!PedidoMarcado() || !cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty() || !BtnMarcaItem->Enabled()) return;
-  if (ItemMarcado() == Marca) return;
-  cdsItensPedidos.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-  ItemMarcadoMudou();
-}
-
-void TGeraNotaSaidaPedido::MarcaTodosItens(bool Marca) {
-  if (!cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty()) return;
-  if (Marca && !PedidoMarcado()) return;
-  const int Linha = cdsItensPedidos.RecNo();
-  FPesquisando = true;
-  for (cdsItensPedidos.First(); !cdsItensPedidos.Eof(); cdsItensPedidos.Next())
-    if (ItemMarcado() != Marca) {
-      cdsItensPedidos.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-      ItemMarcadoMudou();
-    }
-  FPesquisando = false;
-  cdsItensPedidos.SetRecNo(Linha);
-  FiltraItem();
-}
-
 // The current item's mark changed: its quantity, batches, serial numbers
 // and grid rows follow, then its calculated information.
 void TGeraNotaSaidaPedido::ItemMarcadoMudou() {
   TKvClientDataSet& I = cdsItensPedidos;
-  const bool Marca = ItemMarcado();
+  const bool Marca = FMarcas.ItemMarcado();
   I.Edit();
   I.FieldByName("CalcQtdeFaturar").SetAsFloat(Marca ? I.FieldByName("NQUANTIDADE").AsFloat() : 0);
   I.Post();
@@ -515,13 +448,13 @@ void TGeraNotaSaidaPedido::ApagaLotesESeries() {
 
 bool TGeraNotaSaidaPedido::ControlaLote() const {
   const TKvClientDataSet& I = cdsItensPedidos;
-  return ItemMarcado() && I.FieldByName("SCONTROLALOTEPRODUTO").AsString() == "S" &&
+  return FMarcas.ItemMarcado() && I.FieldByName("SCONTROLALOTEPRODUTO").AsString() == "S" &&
          I.FieldByName("SCONTROLAESTOQUE").AsString() == "S" && I.FieldByName("FK_ESTOQUELCTO1").AsInteger() != 0;
 }
 
 bool TGeraNotaSaidaPedido::ControlaNumeroSerie() const {
   const TKvClientDataSet& I = cdsItensPedidos;
-  return ItemMarcado() && I.FieldByName("SCONTROLANUMEROSERIE").AsString() == "S" &&
+  return FMarcas.ItemMarcado() && I.FieldByName("SCONTROLANUMEROSERIE").AsString() == "S" &&
          I.FieldByName("SCONTROLAESTOQUE").AsString() == "S" && I.FieldByName("FK_ESTOQUELCTO1").AsInteger() != 0;
 }
 
@@ -718,7 +651,7 @@ void TGeraNotaSaidaPedido::CalculaInformacoes() {
   if ((Formula.empty() && !Repassa) || !I.Active() || I.IsEmpty()) return;
   I.Edit();
   std::string Calculada;
-  if (!Formula.empty() && ItemMarcado()) {
+  if (!Formula.empty() && FMarcas.ItemMarcado()) {
     try {
       Calculada = Utf8::Apara(TKvInterpretador::TiraAspas(TKvInterpretador().AvaliaComMetodo(
           Formula, [this](const std::string& Nome) { return MontaDescricaoProduto(Nome); })));
@@ -762,7 +695,7 @@ void TGeraNotaSaidaPedido::Confirma() {
       !Confere([&] { return ControlaNumeroSerie(); },
                [&] { return TotalDoItem(cdsNuneroSerieItem, false) == Faturar(); },
                "Quantidade dos Número Séries diferente da Quantidade do Item.") ||
-      !Confere([&] { return ItemMarcado() && PorGrade && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0; },
+      !Confere([&] { return FMarcas.ItemMarcado() && PorGrade && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0; },
                [&] {
                  double Soma = 0;
                  for (cdsItensPorGrade.First(); !cdsItensPorGrade.Eof(); cdsItensPorGrade.Next())
@@ -823,18 +756,18 @@ void TGeraNotaSaidaPedido::Tecla(uint16_t& Key, TShiftState Shift) {
   TWinControl* Ativo = ActiveControl();
   if (Ativo == DBGPedidos && BtnMarcaPedido->Enabled()) {
     if (Key == Teclas::VK_SPACE)
-      MarcaPedido(!PedidoMarcado());
+      FMarcas.MarcaPedido(!FMarcas.PedidoMarcado());
     else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
-      MarcaTodosPedidos(Key == Teclas::VK_ADD);
+      FMarcas.MarcaTodosPedidos(Key == Teclas::VK_ADD);
     else
       return;
   } else if (Ativo == DBGItensPedido) {
     if (Key == Teclas::VK_SPACE && BtnMarcaItem->Enabled())
-      MarcaItem(!ItemMarcado());
+      FMarcas.MarcaItem(!FMarcas.ItemMarcado());
     else if (Key == Teclas::VK_ADD && BtnMarcaTodosItens->Enabled())
-      MarcaTodosItens(true);
+      FMarcas.MarcaTodosItens(true);
     else if (Key == Teclas::VK_SUBTRACT && BtnDesmarcaTodosItens->Enabled())
-      MarcaTodosItens(false);
+      FMarcas.MarcaTodosItens(false);
     else if (Key == Teclas::VK_RETURN && BtnAlteraQtde->Enabled())
       AlteraQuantidade();
     else

@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/faturamento/MarcasPedidosNota.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -47,11 +48,6 @@ public:
   bool Confirmado = false;
 
   void Pesquisa();
-  void MarcaPedido(bool Marca);
-  void MarcaTodosPedidos(bool Marca);
-  void AlteraCredito();
-  void MarcaItem(bool Marca);
-  void MarcaTodosItens(bool Marca);
   void AlteraQuantidade();
   void AlteraValor();
   void QuantidadePorGrade();
@@ -90,13 +86,12 @@ private:
   // The current item's rows of D (batches or serial numbers): their
   // quantities, or their count.
   double TotalDoItem(TKvClientDataSet& D, bool Quantidades);
-  bool PedidoMarcado() const;
-  bool ItemMarcado() const;
   int DecimaisQtde() const { return FDecimaisQtde; }
   bool FServico;
   DadosGeracaoPedido::TDadosGeracao& FDados;
   int FDecimaisQtde = 0, FDecimaisValores = 2;
   bool FPesquisando = false;
+  TMarcasPedidosNota FMarcas;
 };
 
 // The form over the caller's six work datasets (empty, of the order work

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -145,3 +147,12 @@ std::string LinhaMarcacao(const char* Nome, const TKvCheckBox& Caixa) {
 std::string LinhaEmpresa() { return "iFK_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()); }
 
 std::string LinhaGrupo() { return "iFK_GrupoEmpresas=" + std::to_string(KvAmbiente().PkGrupoEmpresas); }
+
+std::string PeriodoNoTitulo(const char* Rotulo, const TKvEditDate& Inicial, const TKvEditDate& Final) {
+  if (Inicial.LeValorData() == 0 && Final.LeValorData() == 0) return {};
+  return Rotulo + Inicial.Text() + " a " + Final.Text();
+}
+
+void HabilitaCentroCustoLoja(TKvDbLookupComboBox& Caixa) {
+  HabilitaEdicao(&Caixa, CampoConfiguracaoLoja("ApropEstoqueCentroCusto").AsString() == "S");
+}

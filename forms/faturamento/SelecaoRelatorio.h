@@ -66,3 +66,9 @@ std::string TextoSql(const std::string& Texto);
 std::string LinhaEmpresa();
 // "iFK_GrupoEmpresas=" and the key of the current company group.
 std::string LinhaGrupo();
+// The label and the period's texts as shown ("Inicial a Final"), unless
+// both edits are empty.
+std::string PeriodoNoTitulo(const char* Rotulo, const TKvEditDate& Inicial, const TKvEditDate& Final);
+// The cost-centre box editable only when the store appropriates its stock
+// by cost centre.
+void HabilitaCentroCustoLoja(TKvDbLookupComboBox& Caixa);

@@ -14,7 +14,7 @@ TEmissaoEtiquetasNotaFiscal::TEmissaoEtiquetasNotaFiscal(TComponent* Dono)
                               .CampoItem = "CodItem",
                               .CampoDescricao = "DescricaoProdutoNota",
                               .LookupConfiguracao = "ConfiguracaoEtiquetasItensNotaFiscal",
-                              .PesosDoItem = true,
+                              .Pesos = TPesosNovaEtiqueta::DoItem,
                               .QuantidadeDeEntrada = false,
                               .SemEtiquetas = "Não existem etiquetas para imprimir"}) {}
 

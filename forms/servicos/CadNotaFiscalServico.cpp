@@ -2,6 +2,7 @@
 // open routine.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
@@ -35,6 +37,8 @@
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Forms.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
@@ -60,14 +64,17 @@ RegrasNotaSaida::TFaixa FaixaNotaServico(const TClientDataSet& Linha) {
                                 Linha.FieldByName("PEDIDOSVENDA").AsString());
 }
 
-// The form's buttons and the routines they open with the invoice's key.
-struct BotaoRotinaServico {
-  const char* Botao;
+// The items of "Gera Nota": each opens its routine, the form moving to the invoice it answers.
+struct ItemGeraNotaServico {
+  const char* Item;
+  const char* Caption;
   const char* Rotina;
 };
-constexpr BotaoRotinaServico BotoesRotinaServico[] = {
-    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},
-    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"}};
+constexpr ItemGeraNotaServico ItensGeraNotaServico[] = {
+    {"imPreNota", "Pré Nota", "AbreSelPreNotaFaturamento"},
+    {"imPedidoVenda", "Pedido de Venda", "AbreGeraNotaFiscalServico"},
+    {"imDuplicaNota", "Duplica Nota", "AbreSelDuplicaNFSaida"},
+    {"imLocacao", "Locação", "AbreFaturaPeriodosLocacao"}};
 
 // The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
@@ -75,6 +82,13 @@ constexpr const char* TotaisCalculados[] = {
     "VALOREQUIPTOSSERVICO", "BASEIR",         "VALORIRRETIDO", "VALORPISRETIDO",  "VALORCOFINSRETIDO",
     "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL",
     "CalcFaturados", "MENSAGEMCALCULADA"};
+
+// The template of a title's apportionment list.
+DefinicaoCampo RateioTitulo(const char* Campo, const char* Lookup, const char* Nome) {
+  return CT::NaLinha("TitulosReceber", CampoServico(CT::Lookup(Campo, "Tabela de Rateio", Lookup), Nome));
+}
+
+TCadNotaFiscalServico& NotaServico(TTelaGenerica& T) { return dynamic_cast<TCadNotaFiscalServico&>(T); }
 
 }  // namespace
 
@@ -123,9 +137,16 @@ extern const DefinicaoTela CadNotaFiscalServico{
     .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
+                 .Campos = CamposTituloReceber(),
                  .Botoes = {{"BtnParcelamento", "&Parcelas"},
                             {"BtnEmiteDuplicatas", "Duplicatas"},
                             {"BtnEmiteBoletos", "Boletos"}}},
+                PaginaVendedoresNota(),
+                PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
+                PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
+                                  {RateioTitulo("FK_RATEIOAREASEMPRESA", "RateioAreasEmpresa", "DbLCBRateioAreas")}),
+                PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto",
+                                  {RateioTitulo("FK_RATEIOCENTROCUSTO", "RateioCentroCusto", "DbLCBRateioCentroCusto")}),
                 {.Nome = "TSMensagens",
                  .Caption = "Mensagens",
                  .Grupos = {{.Nome = "GbMensagemFiscal",
@@ -178,7 +199,8 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NOMECLIENTES", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TOTALNOTASAIDA", .Titulo = "Total Nota", .Largura = 14}},
-    .Detalhes = {{.Nome = "ItensNota",
+    .Detalhes = DetalhesApropriacao({DetalheVendedoresNota(),
+                 {.Nome = "ItensNota",
                   .Caption = "Itens",
                   .DataSet = "cdsItensNotaFiscalSaida",
                   .CampoAninhado = "QItensNota",
@@ -212,8 +234,11 @@ extern const DefinicaoTela CadNotaFiscalServico{
                               {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 40},
                               {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
-                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
-    .Linhas = {{.Nome = "EnderecoFaturamento",
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}},
+                 DetalheParcelasReceber("TSFinanceiro")},
+                                    "TitulosReceber"),
+    .Linhas = {LinhaTituloReceber(),
+               {.Nome = "EnderecoFaturamento",
                 .DataSet = "cdsEnderecoFaturamento",
                 .CampoAninhado = "QEnderecosFaturamento",
                 .CriaAoDigitar = true},
@@ -228,7 +253,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                {"BtnTributacao", "Tributação"},
                {"SBCartaCorrecao", "Carta de Correção"},
                {"SBDadosCliente", "Dados Cliente"}},
-    .Eventos = {{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
+    .Eventos = TApropriacoesTitulo::ComEventos(TTituloReceberNota::ComEventos({{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
                 {"cdsEnderecoFaturamento", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoFaturamento", 2); }},
                 {"cdsEnderecoServico", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoServico", 6); }},
                 {"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
@@ -261,7 +286,16 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"BtnExclue", "OnClick", RCS::ConfereExclusao},
                 {"BtnGrava", "OnClick", RCS::ConfereGravacao},
                 {"BtnGrava", "OnAfterClick", RCS::NotaGravada},
-                {"BtnInclue", "OnClick", RCS::IniciaNota}},
+                {"BtnInclue", "OnClick", RCS::IniciaNota},
+                {"BtnParcelamento", "OnClick", [](TTelaGenerica& T) { NotaServico(T).TituloReceber.AbreParcelasTitulo(); }},
+                {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.EntraRateioAreas(); }},
+                {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.SaiRateioAreas(); }},
+                {"DbLCBRateioCentroCusto", "OnEnter",
+                 [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.EntraRateioCentroCusto(); }},
+                {"DbLCBRateioCentroCusto", "OnExit",
+                 [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.SaiRateioCentroCusto(); }}},
+                [](TTelaGenerica& T) -> TTituloReceberNota& { return NotaServico(T).TituloReceber; }),
+                [](TTelaGenerica& T) -> TApropriacoesTitulo& { return NotaServico(T).Apropriacoes; }),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalServico(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadNotaFiscalServico(Dono, Valores.empty() ? 0 : Valores.front());
@@ -271,7 +305,26 @@ extern const DefinicaoTela CadNotaFiscalServico{
                     .Calcula = [](const TClientDataSet& Linha) { return TValor::Texto(FaixaNotaServico(Linha).Texto); }}},
 };
 
-TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalServico) {
+TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
+    : TTelaGenerica(Dono, CadNotaFiscalServico),
+      Apropriacoes(*this, "TitulosReceber", "C", [this] { TituloReceber.Edita(); }),
+      TituloReceber(*this, Apropriacoes,
+                    {.ValorFinanciado = [this] { return ValorFinanciado(); },
+                     .GeraFinanceiro = [this] { return NotaGeraFinanceiro(); },
+                     .HistoricoOperacao = [this] { return std::atoi(ColunaOperacao("FK_HISTORICO").c_str()); },
+                     .BotaoParcelas = "BtnParcelamento",
+                     .DocumentoPeloRps = true}),
+      VendedoresNota(*this, {.Itens = cdsItensNotaFiscalSaida(),
+                             .ItensPorVendedor = cdsItensPorVendedor,
+                             .ItensTemp = cdsItensNFTemp,
+                             .PaginaVendedorUnico = "TSTotais"}) {
+  cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
+  cdsItensPorVendedor.AfterInsert = [](TClientDataSet& Linha) {
+    Linha.FieldByName("PK").SetAsInteger(LeGenerator("G_ITENSVENDEDORNOTA"));
+  };
+  cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
+  Apropriacoes.Liga();
+  TituloReceber.Liga();
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA;CODIGORPS");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNotaFiscalSaida().SetIndexFieldNames("CODITEM");
@@ -292,6 +345,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   NoModulo(cdsEmpresas, "dspEmpresas");
   NoModulo(cdsMudaStatusPedido, "dspStatusPedidoNotaSaida");
   NoModulo(cdsSetaTituloVendedorNF, "dspSetaTituloVendedorNF");
+  NoModulo(cdsAjustaItensVendedorNota, "dspAjustaItensVendedorNota");
   NoModulo(cdsAutenticacaoDigital, "dspAutenticacaoDigital");
   for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
   if (Detalhe("ItensNota"))
@@ -320,9 +374,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       });
   if (auto* Hora = dynamic_cast<TKvDbEditChar*>(ControleDoCampo("HORAEMISSAORPS")))
     Hora->SetOnValida([this, Hora](TComponent*, bool& Valido) { Valido = HoraRPSAceita(Hora->Text()); });
-  for (const BotaoRotinaServico& B : BotoesRotinaServico)
-    if (auto* Botao = dynamic_cast<TControl*>(FindComponent(B.Botao)))
-      Botao->OnClick = [this, Rotina = B.Rotina](TComponent*) { AbreRotinaNomeada(Rotina, this, DataSet().Pk()); };
+  if (auto* Gera = dynamic_cast<TControl*>(FindComponent("BtnGeraNota")))
+    Gera->OnClick = [this](TComponent*) { GeraNota(); };
   if (TCustomButton* BotaoImprime = Barra().BotaoImprime())
     BotaoImprime->OnClick = [this](TComponent*) { Imprime(); };
   if (auto* Email = dynamic_cast<TControl*>(FindComponent("BtnEmail")))
@@ -347,6 +400,13 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     Boletos->OnClick = [this](TComponent*) { EmiteBoletos(); };
   if (auto* Duplicatas = dynamic_cast<TControl*>(FindComponent("BtnEmiteDuplicatas")))
     Duplicatas->OnClick = [this](TComponent*) { EmiteDuplicatas(); };
+  // A new correction letter of the invoice, its series and key given.
+  if (auto* Carta = dynamic_cast<TControl*>(FindComponent("SBCartaCorrecao")))
+    Carta->OnClick = [this](TComponent*) {
+      if (!DataSet().Active() || DataSet().IsEmpty()) return;
+      AbreRotinaNomeada("AbreCadCartaCorrecao", this,
+                        std::vector<TValorRotina>{0, DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()});
+    };
   // The tax guides of the invoice's series and key.
   if (auto* Guias = dynamic_cast<TControl*>(FindComponent("BtnEmiteGuias")))
     Guias->OnClick = [this](TComponent*) {
@@ -384,12 +444,11 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
-    if (cdsTitulosReceber.DataSetField() != &DataSet().FieldByName("QTitulosReceber"))
-      cdsTitulosReceber.SetDataSetField(&DataSet().FieldByName("QTitulosReceber"));
-    if (cdsParcelasReceber.DataSetField() != &cdsTitulosReceber.FieldByName("QParcelasReceber"))
-      cdsParcelasReceber.SetDataSetField(&cdsTitulosReceber.FieldByName("QParcelasReceber"));
     if (cdsEntregaPedido.DataSetField() != &cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"))
       cdsEntregaPedido.SetDataSetField(&cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"));
+    TKvClientDataSet& Vendedores = VendedoresNota.Vendedores();
+    if (cdsItensPorVendedor.DataSetField() != &Vendedores.FieldByName("QItensVendedor"))
+      cdsItensPorVendedor.SetDataSetField(&Vendedores.FieldByName("QItensVendedor"));
   };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
@@ -402,24 +461,33 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     // Open again until a number is typed.
     ControleDoCampo("HORAEMISSAORPS")->SetEnabled(true);
     HabilitaBotoesNotaGravada(false);
+    AjustaFinanceiroOperacao();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     cdsRetencoesAnterioresNFS.Close();
     HabilitaBotoesNotaGravada(true);
+    TituloReceber.HabilitaFinanceiro(false);
   };
+  VendedoresNota.CriaControles([] { return false; });
+  if (CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S" ||
+      CampoConfiguracaoLoja("CalculaComissaoPorItem").AsString() == "S")
+    VendedoresNota.EscondeVendedorUnico();
+  AjustaPaginas();
 }
 
 // The buttons that act on the saved invoice: only in browse mode.
 void TCadNotaFiscalServico::HabilitaBotoesNotaGravada(bool Habilitado) {
   for (const char* Nome :
-       {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS",
+       {"BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS",
         "BtnImprime", "BtnEmail", "SBDadosCliente"})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 
 TKvClientDataSet& TCadNotaFiscalServico::cdsItensNotaFiscalSaida() { return Detalhe("ItensNota")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalServico::cdsTitulosReceber() { return TituloReceber.Titulo(); }
+TKvClientDataSet& TCadNotaFiscalServico::cdsParcelasReceber() { return TituloReceber.Parcelas(); }
 
 bool TCadNotaFiscalServico::FiltroAtivo() const {
   const auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
@@ -436,10 +504,10 @@ int TCadNotaFiscalServico::MunicipioEmpresa() {
 }
 
 bool TCadNotaFiscalServico::ExistemParcelasNaoAbertas() {
-  if (!cdsTitulosReceber.Active() || !cdsParcelasReceber.Active()) return false;
-  for (cdsTitulosReceber.First(); !cdsTitulosReceber.Eof(); cdsTitulosReceber.Next())
-    for (cdsParcelasReceber.First(); !cdsParcelasReceber.Eof(); cdsParcelasReceber.Next())
-      if (!cdsParcelasReceber.FieldByName("FK_STATUS").IsNull() && cdsParcelasReceber.FieldByName("FK_STATUS").AsInteger() != 1)
+  if (!cdsTitulosReceber().Active() || !cdsParcelasReceber().Active()) return false;
+  for (cdsTitulosReceber().First(); !cdsTitulosReceber().Eof(); cdsTitulosReceber().Next())
+    for (cdsParcelasReceber().First(); !cdsParcelasReceber().Eof(); cdsParcelasReceber().Next())
+      if (!cdsParcelasReceber().FieldByName("FK_STATUS").IsNull() && cdsParcelasReceber().FieldByName("FK_STATUS").AsInteger() != 1)
         return true;
   return false;
 }
@@ -498,6 +566,30 @@ void TCadNotaFiscalServico::ClienteEscolhido() {
   if (!Fiscal.empty())
     N.FieldByName("MENSAGEMFISCAL").SetAsString(
         RegrasCabecalhoNota::AcrescentaLinha(N.FieldByName("MENSAGEMFISCAL").AsString(), Fiscal));
+  VendedorDoCliente();
+  MudaClienteTitulo();
+}
+
+void TCadNotaFiscalServico::GeraNota() {
+  auto* Menu = dynamic_cast<TPopupMenu*>(FindComponent("pmGeraNota"));
+  if (!Menu) {
+    Menu = Cria<TPopupMenu>(*this, "pmGeraNota");
+    for (const ItemGeraNotaServico& I : ItensGeraNotaServico)
+      AcrescentaItemMenu(*this, *Menu, I.Item, I.Caption, [this, Rotina = std::string(I.Rotina)] {
+        std::vector<TValorRotina> Valores;
+        if (Rotina == "AbreSelDuplicaNFSaida") {
+          if (DataSet().IsEmpty()) return;
+          Barra().AtualizaRegistroAtual();
+          Valores = {DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()};
+        } else if (Rotina == "AbreFaturaPeriodosLocacao") {
+          Valores = {1};  // one period
+        } else if (Rotina == "AbreGeraNotaFiscalServico") {
+          Valores = {DataSet().Pk()};
+        }
+        if (const int Nota = AbreRotinaNomeada(Rotina, this, Valores); Nota != 0) Barra().VaiParaRegistro(Nota, true);
+      });
+  }
+  MostraMenuBotao(dynamic_cast<TControl*>(FindComponent("BtnGeraNota")), Menu);
 }
 
 void TCadNotaFiscalServico::EnviaNFSe() {
@@ -624,6 +716,7 @@ bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && Mun
 
 int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota) {
   auto Tela = std::make_unique<TCadNotaFiscalServico>(Dono);
+  Tela->Apropriacoes.AplicaMascaraClassFinanceira();
   if (!Tela->Abre(PkNota)) return 0;
   RecarregaConfiguracaoLoja();
   if (PkNota == 0) VerificaDataFaturamento();

@@ -7,6 +7,9 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ApropriacoesTitulo.h"
+#include "forms/faturamento/TituloReceberNota.h"
+#include "forms/faturamento/VendedoresNota.h"
 #include "platform/net/SocketConnection.h"
 
 class TCadNotaFiscalServico : public TTelaGenerica {
@@ -28,11 +31,36 @@ public:
   void CopiaEnderecosCliente();
   // While the invoice is edited, once per invoice and client chosen: the
   // client's data confirmed when the store asks for it, its addresses
-  // copied and its fiscal message appended to the invoice's.
+  // copied, its fiscal message appended to the invoice's, its seller and
+  // the title's client and terms.
   void ClienteEscolhido();
   // The receivable title and its installments, nested in the invoice.
-  TKvClientDataSet cdsTitulosReceber;
-  TKvClientDataSet cdsParcelasReceber;
+  TKvClientDataSet& cdsTitulosReceber();
+  TKvClientDataSet& cdsParcelasReceber();
+  // Each seller's item rows (nested in the seller) and the items as their lookup lists them.
+  TKvClientDataSet cdsItensPorVendedor;
+  TKvClientDataSet cdsItensNFTemp;
+  // The item rows re-linked to the saved items' keys in the save's transaction.
+  TKvClientDataSet cdsAjustaItensVendedorNota;
+  // The title's apportionment lists and the title itself.
+  TApropriacoesTitulo Apropriacoes;
+  TTituloReceberNota TituloReceber;
+  // The sellers and their commissions, the single seller under "Totais".
+  TVendedoresNota VendedoresNota;
+  // While the invoice is edited: the single seller made again for the client
+  // and, when the store sets AtribuiVendedorDoCliente and there is none, the client's seller.
+  void VendedorDoCliente();
+  // The operation generates receivables and the store does not bill them by the order.
+  bool NotaGeraFinanceiro();
+  // The items that bill plus the total less goods and services (the
+  // retentions and the discount less).
+  TDecimal ValorFinanciado();
+  // That column of the invoice's operation as text (empty without one).
+  std::string ColunaOperacao(const char* Coluna);
+  // The operation shown: without receivables no title and its tabs closed.
+  void AjustaFinanceiroOperacao();
+  // Another client: the title's, with the client's terms and payment type when it has them.
+  void MudaClienteTitulo();
   // The order quantities each item delivers, nested in the item.
   TKvClientDataSet cdsEntregaPedido;
   // The procedures run in the save's transaction and the authentication written after it.
@@ -57,6 +85,9 @@ public:
   // The toolbar's print: an RPS the municipality numbered, its NFS-e print
   // page; any other invoice, the outgoing invoices' print selection.
   void Imprime();
+  // "Gera Nota": its menu of the documents an invoice is made from, the form
+  // moving to the invoice made.
+  void GeraNota();
   // "Envia NFS-e": asked, the invoice read again is transmitted to its
   // municipality under the wait window, and read again.
   void EnviaNFSe();

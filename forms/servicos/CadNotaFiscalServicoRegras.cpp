@@ -191,6 +191,7 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
   TKvClientDataSet& N = T.DataSet();
   if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
   AjustaServicoNoMunicipio(Tela);
+  T.AjustaFinanceiroOperacao();
   const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
   if (Operacao == T.OperacaoTributada) return;
   T.OperacaoTributada = Operacao;
@@ -355,6 +356,10 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   TCustomButton* Botao = T.Barra().BotaoGrava();
   if (const auto Recusa = RecusaCreditoServico(T)) return RecusaServico(Botao, *Recusa);
   if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
+  if (!T.TituloReceber.ConfereApropriacoes()) {
+    if (Botao) Botao->InterrompeProcesso();
+    return;
+  }
   T.ListaPedidosNota(false);
   T.ConfiguracaoFormularioSerie = LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger());
   if (T.ConfiguracaoFormularioSerie == 0)
@@ -375,9 +380,15 @@ void MudaStatusPedidos(TTelaGenerica& Tela) {
   M.Close();
 }
 
-// The form has no sellers of its own, so no seller's items are adjusted.
+// The sellers' item rows re-linked to the saved items, the sellers to the title.
 void AntesDoCommit(TTelaGenerica& Tela) {
   MudaStatusPedidos(Tela);
+  if (const std::string Lista = NotaServico(Tela).VendedoresNota.ListaItensVendedor(); !Lista.empty()) {
+    TKvClientDataSet& Ajusta = NotaServico(Tela).cdsAjustaItensVendedorNota;
+    Ajusta.FetchParams();
+    Ajusta.Params.ParamByName("SLISTA").Value = TValor::Texto(Lista);
+    Ajusta.Execute();
+  }
   TKvClientDataSet& Seta = NotaServico(Tela).cdsSetaTituloVendedorNF;
   Seta.Close();
   Seta.FetchParams();

@@ -218,6 +218,9 @@ void TCadNotaFiscalServico::RecalculaTotais() {
                    {"TOTALNOTASAIDA", T.TotalNotaSaida}};
   for (const auto& C : Cabecalho) EscreveServico(N, C.Campo, C.Valor);
   AtualizaMensagemCalculada();
+  // The sellers' commissions and the installments follow the new values.
+  VendedoresNota.Comissoes().RecalculaVendedores();
+  TituloReceber.GeraParcelasCondicao(false, 0);
 }
 
 void TCadNotaFiscalServico::IncluiMensagemFiscal(int Chave) {

@@ -17,6 +17,7 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/vendas/EmissaoDocumento.h"
@@ -190,45 +191,56 @@ TKvDbLookupComboBox* TSelEmissaoDocumentoVenda::CaixaDocumento(const char* Nome,
   return Caixa;
 }
 
-void TSelEmissaoDocumentoVenda::CriaConfiguracao(TDisposicao& D) {
-  DbLCBConfiguracao = new TKvDbLookupComboBox(this);
-  DbLCBConfiguracao->SetName("DbLCBConfiguracao");
-  D.Linha().Campo(FTipo.RotuloConfiguracao, *DbLCBConfiguracao, 90);
-  ECDescricaoConfiguracao = Cria<TEdit>(*this, "ECDescricaoConfiguracao");
-  ECDescricaoConfiguracao->SetReadOnly(true);
-  ECDescricaoConfiguracao->SetTabStop(false);
-  D.Campo("", *ECDescricaoConfiguracao, 300);
-  DbLCBConfiguracao->AtribuiEditAssociado(ECDescricaoConfiguracao);
-  if (FTipo.FinalidadeAlternativa == 0) {
-    ConfiguraLookup(*DbLCBConfiguracao, ProcuraLookup("ConfiguracaoFormulariosFinalidade"));
+TConfiguracaoFormulario CriaConfiguracaoFormulario(TForm& Form, TDisposicao& D, const char* Rotulo,
+                                                   const TFinalidadesFormulario& Finalidades) {
+  TConfiguracaoFormulario R;
+  auto* Caixa = new TKvDbLookupComboBox(&Form);
+  R.Caixa = Caixa;
+  Caixa->SetName("DbLCBConfiguracao");
+  D.Linha().Campo(Rotulo, *Caixa, 90);
+  R.Descricao = Cria<TEdit>(Form, "ECDescricaoConfiguracao");
+  R.Descricao->SetReadOnly(true);
+  R.Descricao->SetTabStop(false);
+  D.Campo("", *R.Descricao, 300);
+  Caixa->AtribuiEditAssociado(R.Descricao);
+  if (Finalidades.FinalidadeAlternativa == 0) {
+    ConfiguraLookup(*Caixa, ProcuraLookup("ConfiguracaoFormulariosFinalidade"));
   } else {
-    ConfiguraLookup(*DbLCBConfiguracao, ProcuraLookup("ConfiguracaoFormulariosDuasFinalidades"));
-    DbLCBConfiguracao->Params.ParamByName("FK_FINALIDADEALTERNATIVA").Value =
-        TValor::Inteiro32(FTipo.FinalidadeAlternativa);
+    ConfiguraLookup(*Caixa, ProcuraLookup("ConfiguracaoFormulariosDuasFinalidades"));
+    Caixa->Params.ParamByName("FK_FINALIDADEALTERNATIVA").Value = TValor::Inteiro32(Finalidades.FinalidadeAlternativa);
   }
-  DbLCBConfiguracao->Params.ParamByName("FK_FINALIDADEFORMULARIO").Value = TValor::Inteiro32(FTipo.Finalidade);
-  DbLCBConfiguracao->AbreTabelaEofBof = atBof;
-  CBFormularioGrafico = new TKvCheckBox(this);
-  CBFormularioGrafico->SetName("CBFormularioGrafico");
-  CBFormularioGrafico->SetCaption("Formulário Gráfico");
-  CBFormularioGrafico->SetEnabled(false);
-  D.Campo("", *CBFormularioGrafico, 140);
-  DbLCBConfiguracao->OnAfterDisplayEdits = [this](TComponent*) {
-    CBFormularioGrafico->SetChecked(ChaveEscolhida(*DbLCBConfiguracao) != 0 &&
-                                    DbLCBConfiguracao->Dados().FieldByName("GRAFICO").AsString() == "S");
+  Caixa->Params.ParamByName("FK_FINALIDADEFORMULARIO").Value = TValor::Inteiro32(Finalidades.Finalidade);
+  Caixa->AbreTabelaEofBof = atBof;
+  auto* Grafico = new TKvCheckBox(&Form);
+  R.Grafico = Grafico;
+  Grafico->SetName("CBFormularioGrafico");
+  Grafico->SetCaption("Formulário Gráfico");
+  Grafico->SetEnabled(false);
+  D.Campo("", *Grafico, 140);
+  Caixa->OnAfterDisplayEdits = [Caixa, Grafico](TComponent*) {
+    Grafico->SetChecked(ChaveEscolhida(*Caixa) != 0 && Caixa->Dados().FieldByName("GRAFICO").AsString() == "S");
   };
-  DbLCBConfiguracao->AtribuiBotaoAdicional(true);
-  DbLCBConfiguracao->OnClickBtnAdicional = [this](TComponent*, int& Chave) { AbreEditorLayout(Chave); };
+  Caixa->AtribuiBotaoAdicional(true);
+  // The layout editor of the configuration's kind, on it.
+  Caixa->OnClickBtnAdicional = [&Form, Caixa, Grafico, Finalidades](TComponent*, int& Chave) {
+    const char* Rotina = Grafico->Checked() ? "AbreCadConfigFormulariosGrafica" : "AbreCadConfiguracaoFormularios";
+    const int Configuracao = ChaveEscolhida(*Caixa);
+    const bool Alternativa = Configuracao != 0 && Finalidades.FinalidadeAlternativa != 0 &&
+                             Caixa->Dados().FieldByName("FK_FINALIDADEFORMULARIO").AsInteger() ==
+                                 Finalidades.FinalidadeAlternativa;
+    Chave = AbreRotinaNomeada(
+        Rotina, &Form, {Alternativa ? Finalidades.TipoDocumentoAlternativo : Finalidades.TipoDocumento, Configuracao});
+  };
+  return R;
 }
 
-void TSelEmissaoDocumentoVenda::AbreEditorLayout(int& Chave) {
-  const char* Rotina = CBFormularioGrafico->Checked() ? "AbreCadConfigFormulariosGrafica" : "AbreCadConfiguracaoFormularios";
-  const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);
-  const bool Alternativa = Configuracao != 0 && FTipo.FinalidadeAlternativa != 0 &&
-                           DbLCBConfiguracao->Dados().FieldByName("FK_FINALIDADEFORMULARIO").AsInteger() ==
-                               FTipo.FinalidadeAlternativa;
-  Chave = AbreRotinaNomeada(Rotina, this,
-                            {Alternativa ? FTipo.TipoDocumentoAlternativo : FTipo.TipoDocumento, Configuracao});
+void TSelEmissaoDocumentoVenda::CriaConfiguracao(TDisposicao& D) {
+  const TConfiguracaoFormulario C = CriaConfiguracaoFormulario(
+      *this, D, FTipo.RotuloConfiguracao,
+      {FTipo.Finalidade, FTipo.TipoDocumento, FTipo.FinalidadeAlternativa, FTipo.TipoDocumentoAlternativo});
+  DbLCBConfiguracao = C.Caixa;
+  ECDescricaoConfiguracao = C.Descricao;
+  CBFormularioGrafico = C.Grafico;
 }
 
 void TSelEmissaoDocumentoVenda::Mostra() {
@@ -258,9 +270,20 @@ std::vector<std::string> TSelEmissaoDocumentoVenda::Chaves() {
       TValor::Inteiro32(static_cast<int>(TentaLeInteiro64(TextoNumero(*DbLCBCodigoFinal)).value_or(0)));
   S.Abre();
   std::vector<std::string> Lista;
-  for (S.First(); !S.Eof(); S.Next()) Lista.push_back(S.FieldByName("PK").AsString());
+  FEntidades.clear();
+  const TField* Entidade = S.FindField("PKENTIDADE");
+  for (S.First(); !S.Eof(); S.Next()) {
+    Lista.push_back(S.FieldByName("PK").AsString());
+    if (Entidade) FEntidades.push_back(Entidade->AsInteger());
+  }
   S.Close();
   return Lista;
+}
+
+bool TSelEmissaoDocumentoVenda::MesmaEntidade() {
+  const int Primeira =
+      ChaveEscolhida(*DbLCBCodigoInicial) != 0 ? DbLCBCodigoInicial->Dados().FieldByName("PKENTIDADE").AsInteger() : 0;
+  return std::all_of(FEntidades.begin(), FEntidades.end(), [Primeira](int E) { return E == Primeira; });
 }
 
 std::string TSelEmissaoDocumentoVenda::Titulo() {
@@ -271,6 +294,10 @@ void TSelEmissaoDocumentoVenda::Imprime(bool PorEmail) {
   if (FLista.empty() && (!FInicial->Valido() || !FFinal->Valido())) return;
   if (!ValidaCamposObrigatorios(*this)) return;
   const std::vector<std::string> Lista = Chaves();
+  if (PorEmail && FTipo.MensagemEntidadesDiferentes && FLista.empty() && !MesmaEntidade()) {
+    Mensagem(FTipo.MensagemEntidadesDiferentes, 1);
+    return;
+  }
   const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);
   const int Copias = Configuracao ? DbLCBConfiguracao->Dados().FieldByName("NUMERODEVIAS").AsInteger() : 0;
   ImprimeFormularios(this, Titulo(), Lista, Configuracao, static_cast<std::uint16_t>(Copias),

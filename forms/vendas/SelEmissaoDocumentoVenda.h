@@ -36,7 +36,27 @@ struct TEmissaoDocumentoVenda {
   // kind the layout editors take for them; 0: none.
   int FinalidadeAlternativa = 0;
   int TipoDocumentoAlternativo = 0;
+  // Shown, and nothing mailed, when a document of the range (its list's
+  // PKENTIDADE) is not the first document's entity's; none: no check.
+  const char* MensagemEntidadesDiferentes = nullptr;
 };
+
+// The purposes of a print-form configuration box and the kinds the layout
+// editors take for them.
+struct TFinalidadesFormulario {
+  int Finalidade = 0, TipoDocumento = 0;
+  int FinalidadeAlternativa = 0, TipoDocumentoAlternativo = 0;  // 0: none
+};
+struct TConfiguracaoFormulario {
+  TKvDbLookupComboBox* Caixa = nullptr;  // DbLCBConfiguracao
+  TEdit* Descricao = nullptr;            // ECDescricaoConfiguracao
+  TKvCheckBox* Grafico = nullptr;        // CBFormularioGrafico, read only
+};
+// A row with the configuration box of the purposes, its description, the
+// "Formulário Gráfico" check of the one chosen and the button that opens
+// the graphic or text layout editor of its kind on it.
+TConfiguracaoFormulario CriaConfiguracaoFormulario(TForm& Form, TDisposicao& D, const char* Rotulo,
+                                                   const TFinalidadesFormulario& Finalidades);
 
 extern const TEmissaoDocumentoVenda EmissaoPedidoVenda, EmissaoOrcamento, EmissaoComprovanteDevolucao;
 
@@ -76,13 +96,15 @@ private:
   void Mostra();
   // The caller's document as the first and the last of the range.
   void PreSeleciona();
-  void AbreEditorLayout(int& Chave);
   std::string TextoNumero(TKvDbLookupComboBox& Caixa);
+  // Whether every document of the last range read is the first document's entity's.
+  bool MesmaEntidade();
   const TEmissaoDocumentoVenda& FTipo;
   std::unique_ptr<TCodigoDigitado> FInicial, FFinal;
   int FPk;
   std::string FLista;
   bool FFechaAposImprimir;
+  std::vector<int> FEntidades;  // of the last range read, when its list has them
 };
 
 // Each a subclass of the kind's row, for the rights and the screens' trees.

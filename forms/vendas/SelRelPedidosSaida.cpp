@@ -18,12 +18,6 @@ KV_DEFINE_CLASSE(TSelRelEntregasPendentes, TSelRelatorioNotas, )
 
 namespace {
 
-// The issue period's texts as shown, unless both edits are empty.
-std::string PeriodoNoTitulo(const char* Rotulo, const TKvEditDate& Inicial, const TKvEditDate& Final) {
-  if (Inicial.LeValorData() == 0 && Final.LeValorData() == 0) return {};
-  return Rotulo + Inicial.Text() + " a " + Final.Text();
-}
-
 template <class Form>
 void AbreSelecaoEntregas(TComponent* Dono) {
   std::unique_ptr<Form> F(new Form(Dono));
@@ -304,9 +298,7 @@ TSelRelEntregasPendentes::TSelRelEntregasPendentes(TComponent* AOwner) : TSelRel
   Termina(Disposicao);
 }
 
-void TSelRelEntregasPendentes::HabilitaCentroCusto() {
-  HabilitaEdicao(DBLCCentroCusto, CampoConfiguracaoLoja("ApropEstoqueCentroCusto").AsString() == "S");
-}
+void TSelRelEntregasPendentes::HabilitaCentroCusto() { HabilitaCentroCustoLoja(*DBLCCentroCusto); }
 
 std::vector<std::string> TSelRelEntregasPendentes::Linhas() {
   return {"iFk_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()),

@@ -846,6 +846,28 @@ void TClientDataSet::LeRegistro(int Numero, const std::function<void()>& Acao) {
   Restaura();
 }
 
+// The record in edit or insert (the current one) holds pending values.
+const TRegistro* TClientDataSet::RegistroGuardado(int Numero) const {
+  if (Numero < 1 || Numero > static_cast<int>(FVisao.size())) return nullptr;
+  if (EmEdicao(FEstado) && Numero == FPos + 1) return nullptr;
+  return FVisao[static_cast<size_t>(Numero - 1)];
+}
+
+TClientDataSet::TMarcaRegistro TClientDataSet::MarcaRegistro(int Numero) const {
+  TMarcaRegistro M;
+  if (const TRegistro* R = RegistroGuardado(Numero)) {
+    M.FRegistro = const_cast<TRegistro*>(R)->Compartilhado();
+    M.FEndereco = R;
+    M.FVersao = R->Versao;
+  }
+  return M;
+}
+
+bool TClientDataSet::MesmosValores(int Numero, const TMarcaRegistro& Marca) const {
+  const TRegistro* R = Marca.FEndereco ? RegistroGuardado(Numero) : nullptr;
+  return R == Marca.FEndereco && R && R->Versao == Marca.FVersao && !Marca.FRegistro.expired();
+}
+
 void TClientDataSet::VaiPara(int Posicao) {
   CheckBrowseMode();
   Rola(Posicao, false, false);

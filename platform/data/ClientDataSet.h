@@ -143,6 +143,18 @@ public:
   // or inserted the others are read as stored and the edited one with its
   // pending values. Acao only reads.
   void LeRegistro(int Numero, const std::function<void()>& Acao);
+  // What tells whether record Numero (as LeRegistro counts) still holds the
+  // values it held: the same record, unchanged since. The record in edit or
+  // insert never holds them.
+  class TMarcaRegistro {
+  private:
+    friend class TClientDataSet;
+    std::weak_ptr<TRegistro> FRegistro;
+    const TRegistro* FEndereco = nullptr;
+    uint64_t FVersao = 0;
+  };
+  TMarcaRegistro MarcaRegistro(int Numero) const;
+  bool MesmosValores(int Numero, const TMarcaRegistro& Marca) const;
   // The first record whose fields (names separated by ";") hold the values;
   // texts compared without case (loCaseInsensitive) or as prefixes (loPartialKey).
   virtual bool Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,
@@ -224,6 +236,7 @@ private:
   void VerificaNaoVazio() const;
 
   TRegistro* Atual() const;
+  const TRegistro* RegistroGuardado(int Numero) const;
   std::vector<TValor>* ValoresAtivos() const;
   TValor LeCampo(const TField& Campo) const;
   // The same value as the record keeps it, without a copy of its text; a

@@ -1,6 +1,7 @@
 #include "platform/data/Registro.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 TCelula TRegistro::CelulaComAlteracoes(size_t Slot) const {
@@ -13,7 +14,17 @@ TValor TRegistro::Valor(size_t Slot) const {
   return Slot < Colunas ? ValorDe(CelulaDoLote(Slot)) : TValor();
 }
 
+namespace {
+
+std::atomic<uint64_t> UltimaVersaoRegistro{0};
+
+uint64_t NovaVersaoRegistro() { return UltimaVersaoRegistro.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+}  // namespace
+
+// Whoever takes the values may change them.
 std::vector<TValor>& TRegistro::Valores() {
+  Versao = NovaVersaoRegistro();
   TAlteracoes& A = Alteracoes();
   if (!A.Proprios) {
     A.Valores = CopiaValores();
@@ -23,6 +34,7 @@ std::vector<TValor>& TRegistro::Valores() {
 }
 
 void TRegistro::Atribui(std::vector<TValor> Novos) {
+  Versao = NovaVersaoRegistro();
   TAlteracoes& A = Alteracoes();
   A.Valores = std::move(Novos);
   A.Proprios = true;

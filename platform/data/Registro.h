@@ -4,6 +4,7 @@
 // of records and one array of cells over the packet's bytes, so a batch is a
 // few allocations whatever its size. A record takes values of its own (a
 // std::vector<TValor>) only when it is edited or calculated. Internal to platform/data.
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -36,6 +37,8 @@ struct TRegistro {
   uint16_t Colunas = 0;  // slots past them are null
   TUpdateStatus Status = TUpdateStatus::usUnmodified;
   bool NaTabela = false;
+  // 0 as read; a number no record had before each time its values may change.
+  uint64_t Versao = 0;
 
   bool TemProprios() const { return Extra && Extra->Proprios; }
   TCelula Celula(size_t Slot) const;

@@ -24,4 +24,23 @@ bool CotacaoEmAberto(const std::vector<int>& StatusDasLinhas) {
   return std::all_of(StatusDasLinhas.begin(), StatusDasLinhas.end(), [](int S) { return S == StatusEmAberto; });
 }
 
+bool OfertaAprovavel(int Status) {
+  return Status == StatusCotado || Status == StatusAprovado || Status == StatusNaoAprovado;
+}
+
+bool OfertaRiscada(int Status) { return Status == 1 || Status == 2 || Status == StatusNaoCotado; }
+
+bool OfertaComPreco(int Status) { return OfertaAprovavel(Status) || Status == StatusMenorPreco; }
+
+int StatusAposAprovacaoDeOutra(int Status) {
+  return Status == StatusNaoCotado || Status == StatusAprovado ? Status : StatusNaoAprovado;
+}
+
+int StatusAoVoltarCotado(int Status) { return Status == StatusNaoCotado ? Status : StatusCotado; }
+
+TBotoesAprovacao BotoesAprovacao(bool AguardaFornecedor, bool Aprovado) {
+  if (AguardaFornecedor) return {};
+  return {.Aprova = !Aprovado, .VoltaCotado = Aprovado};
+}
+
 }  // namespace RegrasCotacao

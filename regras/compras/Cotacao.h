@@ -36,4 +36,28 @@ TLinhaPreco MontaLinhaPreco(const TDecimal& QuantidadeItem, const std::optional<
 // A quotation changes only while every price row is open (status 1).
 bool CotacaoEmAberto(const std::vector<int>& StatusDasLinhas);
 
+// The approval of an item's offers: 1 and 2 await the supplier, 3 was
+// offered, 4 was not, 5 approved, 6 not approved, 7 counted for the lowest
+// price.
+inline constexpr int StatusCotado = 3, StatusNaoCotado = 4, StatusAprovado = 5, StatusNaoAprovado = 6,
+                     StatusMenorPreco = 7;
+// An offer that "Aprova" takes.
+bool OfertaAprovavel(int Status);
+// An offer shown struck out: no offer yet, or none made.
+bool OfertaRiscada(int Status);
+// An offer that competes for the item's lowest price.
+bool OfertaComPreco(int Status);
+// What an offer becomes when another offer of its item is approved, and
+// after "Volta Cotado": an offer not made keeps its status, the approved
+// one too when another is approved.
+int StatusAposAprovacaoDeOutra(int Status);
+int StatusAoVoltarCotado(int Status);
+// Which of "Aprova" and "Volta Cotado" the current item allows: neither while
+// an offer of its quotation awaits its supplier, "Volta Cotado" once approved.
+struct TBotoesAprovacao {
+  bool Aprova = false, VoltaCotado = false;
+  bool operator==(const TBotoesAprovacao&) const = default;
+};
+TBotoesAprovacao BotoesAprovacao(bool AguardaFornecedor, bool Aprovado);
+
 }  // namespace RegrasCotacao

@@ -25,6 +25,16 @@ public:
       : FCusto(Custo), FPrecos(Precos), FCasas(Casas) {
     for (const TTabelaPreco& T : Tabelas) FTabelas.emplace(T.Pk, T);
   }
+  // A table whose price stands as it is.
+  void Mantem(int Tabela) { FFeitas.insert(Tabela); }
+  // Whether the table's chain of main tables reaches Base (a cycle ends it).
+  bool DerivaDe(int Tabela, int Base) const {
+    std::set<int> Vistas;
+    for (auto T = FTabelas.find(Tabela); T != FTabelas.end() && Vistas.insert(T->first).second;
+         T = FTabelas.find(T->second.Principal))
+      if (T->second.Principal == Base) return true;
+    return false;
+  }
   // False, with the refusal, when the table's chain comes back to a table.
   bool Calcula(int Tabela, std::set<int>& Cadeia) {
     if (FFeitas.count(Tabela)) return true;
@@ -70,6 +80,20 @@ TResultadoPrecos CalculaPrecos(const TDecimal& Custo, const std::vector<TTabelaP
   const std::vector<TPrecoTabela> Antes = Precos;
   TCalculoPrecos Calculo(Custo, Tabelas, Precos, Casas);
   for (const TPrecoTabela& P : Antes) {
+    std::set<int> Cadeia;
+    if (!Calculo.Calcula(P.Tabela, Cadeia)) return {Antes, Calculo.Recusa};
+  }
+  return {Precos, {}};
+}
+
+TResultadoPrecos CalculaDerivadas(const std::vector<TTabelaPreco>& Tabelas, std::vector<TPrecoTabela> Precos,
+                                  int Base, int Casas) {
+  const std::vector<TPrecoTabela> Antes = Precos;
+  const TDecimal SemCusto;
+  TCalculoPrecos Calculo(SemCusto, Tabelas, Precos, Casas);
+  Calculo.Mantem(Base);
+  for (const TPrecoTabela& P : Antes) {
+    if (P.Tabela == Base || !Calculo.DerivaDe(P.Tabela, Base)) continue;
     std::set<int> Cadeia;
     if (!Calculo.Calcula(P.Tabela, Cadeia)) return {Antes, Calculo.Recusa};
   }

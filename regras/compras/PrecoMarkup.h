@@ -49,6 +49,12 @@ struct TResultadoPrecos {
 TResultadoPrecos CalculaPrecos(const TDecimal& Custo, const std::vector<TTabelaPreco>& Tabelas,
                                std::vector<TPrecoTabela> Precos, int Casas);
 
+// After the price of table Base was set: the prices of the tables derived
+// from it, directly or through other derived tables, from its price as it
+// stands; the others as they are. A cycle stops as CalculaPrecos does.
+TResultadoPrecos CalculaDerivadas(const std::vector<TTabelaPreco>& Tabelas, std::vector<TPrecoTabela> Precos,
+                                  int Base, int Casas);
+
 // The tables (in the given order) without a price for the product.
 std::vector<TTabelaPreco> TabelasSemPreco(const std::vector<TTabelaPreco>& Tabelas,
                                           const std::vector<TPrecoTabela>& Precos);

@@ -14,6 +14,9 @@ namespace {
 
 TFieldDef Inteiro(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftInteger}; }
 TFieldDef Real(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftFloat}; }
+TFieldDef Dinheiro(const char* Nome) {
+  return {.Name = Nome, .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18};
+}
 TFieldDef Texto(const char* Nome, int Tamanho = 20) {
   return {.Name = Nome, .DataType = TFieldType::ftString, .Size = Tamanho};
 }
@@ -32,7 +35,7 @@ TFieldDefs CamposPedido() {
           Real("CalcValorIcmsZFM"), Texto("CalcEnderecoEntrega", 50), Texto("CalcNumeroEntrega", 6),
           Texto("CalcComplementoEnderecoEntrega"), Texto("CalcBairroEntrega"), Texto("CalcCidadeEntrega"),
           Texto("CalcUFEntrega", 2), Texto("CalcCEPEntrega", 9), Texto("CalcCnpjEntrega", 18),
-          Inteiro("CalcCodigoMunicipioEntrega"), Real("CalcCreditoUtilizado"), Inteiro("CalcFK_SerieNota"),
+          Inteiro("CalcCodigoMunicipioEntrega"), Dinheiro("CalcCreditoUtilizado"), Inteiro("CalcFK_SerieNota"),
           Texto("CalcNumeroNota", 10), Texto("CalcMarca", 60), Texto("CalcNumero", 60), Texto("CalcPlaca", 8),
           Texto("CalcUfPlaca", 2), Texto("CalcAPartirPedido", 1)};
 }

@@ -70,47 +70,57 @@ void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, TAnterior
   R.OutrosImpServ = R.Pis + R.Cofins + R.Csll;  // what the client withholds: the three as written
 }
 
+// Op(sum, value) on every sum the item counts in.
+template <typename TOp>
+void AplicaItemNota(TSomasNota& S, const TItemSoma& I, TOp Op) {
+  Op(S.Impostos, I.ValorTotalImpostos);
+  Op(S.MaoObra, I.ValorMaoObraBenef);
+  Op(S.MatPrima, I.ValorMatPrimaBenef);
+  if (I.Servico) {
+    Op(S.Servicos, I.ValorTotal);
+    Op(S.PisServico, I.ValorPis);
+    Op(S.CofinsServico, I.ValorCofins);
+    if (I.TributadoInss) Op(S.BaseInssItens, I.ValorTotal);
+    return;
+  }
+  Op(S.Produtos, I.ValorTotal);
+  Op(S.PesoBruto, I.PesoBruto);
+  Op(S.PesoLiquido, I.PesoLiquido);
+  if (!I.IncorporaNoTotal) return;
+  Op(S.Mercadorias, I.ValorTotal);
+  Op(S.II, I.ValorII);
+  Op(S.BaseIcms, I.BaseIcms);
+  Op(S.Icms, I.ValorIcms);
+  Op(S.IcmsZFM, I.ValorIcmsZFM);
+  Op(S.IcmsSimples, I.ValorIcmsSimples);
+  Op(S.BaseIcmsST, I.BaseIcmsST);
+  Op(S.IcmsST, I.ValorIcmsST);
+  Op(S.BaseFCPST, I.BaseFCPST);
+  Op(S.FCPST, I.ValorFCPST);
+  Op(S.FCPSTAnterior, I.ValorFCPSTAnterior);
+  Op(S.BaseIpi, I.BaseIpi);
+  Op(S.Ipi, I.ValorIpi);
+  Op(S.IpiDevolvido, I.ValorIpiDevolvido);
+  Op(S.PisZFM, I.ValorPisZFM);
+  Op(S.CofinsZFM, I.ValorCofinsZFM);
+  Op(S.Quantidade, I.Quantidade);
+  Op(S.IcmsUFDestino, I.IcmsUFDestino);
+  Op(S.IcmsUFRemetente, I.IcmsUFRemetente);
+  Op(S.FCPUFDestino, I.FCPUFDestino);
+  if (I.TipoCalculoPisCofins == 1 || I.TipoCalculoPisCofins == 2) {
+    Op(S.PisMercadorias, I.ValorPis);
+    Op(S.CofinsMercadorias, I.ValorCofins);
+  }
+}
+
 }  // namespace
 
 void SomaItemNota(TSomasNota& S, const TItemSoma& I) {
-  S.Impostos += I.ValorTotalImpostos;
-  S.MaoObra += I.ValorMaoObraBenef;
-  S.MatPrima += I.ValorMatPrimaBenef;
-  if (I.Servico) {
-    S.Servicos += I.ValorTotal;
-    S.PisServico += I.ValorPis;
-    S.CofinsServico += I.ValorCofins;
-    if (I.TributadoInss) S.BaseInssItens += I.ValorTotal;
-    return;
-  }
-  S.Produtos += I.ValorTotal;
-  S.PesoBruto += I.PesoBruto;
-  S.PesoLiquido += I.PesoLiquido;
-  if (!I.IncorporaNoTotal) return;
-  S.Mercadorias += I.ValorTotal;
-  S.II += I.ValorII;
-  S.BaseIcms += I.BaseIcms;
-  S.Icms += I.ValorIcms;
-  S.IcmsZFM += I.ValorIcmsZFM;
-  S.IcmsSimples += I.ValorIcmsSimples;
-  S.BaseIcmsST += I.BaseIcmsST;
-  S.IcmsST += I.ValorIcmsST;
-  S.BaseFCPST += I.BaseFCPST;
-  S.FCPST += I.ValorFCPST;
-  S.FCPSTAnterior += I.ValorFCPSTAnterior;
-  S.BaseIpi += I.BaseIpi;
-  S.Ipi += I.ValorIpi;
-  S.IpiDevolvido += I.ValorIpiDevolvido;
-  S.PisZFM += I.ValorPisZFM;
-  S.CofinsZFM += I.ValorCofinsZFM;
-  S.Quantidade += I.Quantidade;
-  S.IcmsUFDestino += I.IcmsUFDestino;
-  S.IcmsUFRemetente += I.IcmsUFRemetente;
-  S.FCPUFDestino += I.FCPUFDestino;
-  if (I.TipoCalculoPisCofins == 1 || I.TipoCalculoPisCofins == 2) {
-    S.PisMercadorias += I.ValorPis;
-    S.CofinsMercadorias += I.ValorCofins;
-  }
+  AplicaItemNota(S, I, [](TDecimal& Soma, const TDecimal& Valor) { Soma += Valor; });
+}
+
+void RetiraItemNota(TSomasNota& S, const TItemSoma& I) {
+  AplicaItemNota(S, I, [](TDecimal& Soma, const TDecimal& Valor) { Soma -= Valor; });
 }
 
 TLimitesRetencao LimitesRetencaoMensais() {

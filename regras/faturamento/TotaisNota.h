@@ -40,6 +40,8 @@ struct TSomasNota {
 // The item added where it counts: a service only to the services' and
 // every item's sums; goods outside the total only to the products and weights.
 void SomaItemNota(TSomasNota& Somas, const TItemSoma& Item);
+// What SomaItemNota added, taken back.
+void RetiraItemNota(TSomasNota& Somas, const TItemSoma& Item);
 
 // The operation's retention rates and flags.
 struct TOperacaoRetencoes {

@@ -129,6 +129,8 @@ struct TConfiguracaoTributacao {
   std::string DescontaImpostosZFM = "N";
   std::string CalculaPartilhaIcms = "N";
   std::string DescontoForaBaseIpi = "S";  // the unconditional discount leaves the IPI base
+
+  bool operator==(const TConfiguracaoTributacao&) const = default;
 };
 
 // The invoice's operation row.
@@ -142,6 +144,8 @@ struct TOperacaoTributacao {
   TValor2 PercentualPis, PercentualCofins;
   std::string RecalculoAutomaticoImpostos = "S";
   std::string CalculaII = "N", CalculaIcms = "S", CalculaIpi = "S", CalculaPis = "S", CalculaCofins = "S";
+
+  bool operator==(const TOperacaoTributacao&) const = default;
 };
 
 // The invoice's customer row.
@@ -159,6 +163,8 @@ struct TClienteTributacao {
   // The customer's state: the difference of rates on a double base, with its FCP in the gross-up.
   std::string DifalBaseDupla = "N";
   std::string FcpNaBaseDupla = "N";
+
+  bool operator==(const TClienteTributacao&) const = default;
 };
 
 // What the rules read outside the item: settings, operation, customer, the

@@ -517,6 +517,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
       {"ConfiguracaoEtiquetasPedidoCompra", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 5"},
+      // The label layouts of production orders.
+      {"ConfiguracaoEtiquetasOrdemProducao", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -821,6 +824,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
            "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOFASEEXTERNA.FK_ENTIDADES"
            " left outer join FASESORDEMPRODUCAO on FASESORDEMPRODUCAO.PK = PEDIDOFASEEXTERNA.FK_FASESORDEMPRODUCAO"
            " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO"},
+      // The current company's external-phase orders by code, with the supplier
+      // and contact the print dialog mails to.
+      {.Nome = "PedidosFaseExterna",
+       .Tabela = "PEDIDOFASEEXTERNA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOFASEEXTERNA.CODIGO", "Código", 70},
+                   {"PEDIDOFASEEXTERNA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .ColunasOcultas = {"PEDIDOFASEEXTERNA.FK_ENTIDADES as PKENTIDADE",
+                          "PEDIDOFASEEXTERNA.FK_ENTIDADESCONTATO as PKCONTATO"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOFASEEXTERNA.FK_ENTIDADES"},
       // The current company's rentals by code, with their dates and customers.
       {.Nome = "LocacoesNotaLocacao",
        .Tabela = "LOCACAO",
@@ -982,6 +998,42 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
                    " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
        .LinhasDaEmpresaNoGrupo = true},
+      // The company's purchase orders whose costs may set sale prices: open,
+      // to ship, invoiced or partly invoiced, or closed (situations 1, 2, 5, 6, 7).
+      {.Nome = "PedidosCompraMarkup",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOCOMPRA.FK_SITUACAOPEDIDO in (1, 2, 5, 6, 7)",
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido", 70},
+                   {"PEDIDOCOMPRA.PEDIDOFORNECEDOR", "Pedido Fornecedor", 110},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // The suppliers asked in the company's quotation :iFK_Cotacao; the
+      // company's key is read with the group's.
+      {.Nome = "FornecedoresDaCotacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "exists(select 1 from FORNECEDORCOTACAO F join COTACAO C on C.PK = F.FK_COTACAO"
+                   " where F.FK_ENTIDADES = ENTIDADES.PK and F.FK_COTACAO = :iFK_Cotacao"
+                   " and C.FK_EMPRESAS = :FK_EMPRESAS)",
+       .LinhasDaEmpresaNoGrupo = true},
+      // The company's quotations for their approval, with the count of their
+      // offers received and not decided (status 3).
+      {.Nome = "CotacoesAprovacao",
+       .Tabela = "COTACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"COTACAO.CODIGO", "Código", 70},
+                   {"COTACAO.DATAEMISSAO", "Emissão", 80},
+                   {"COTACAO.OBSERVACAO", "Observação", 300}},
+       .ColunasOcultas = {"(select count(*) from ITENSFORNECEDORCOTACAO P join ITENSCOTACAO I on I.PK = P.FK_ITENSCOTACAO"
+                          " where I.FK_COTACAO = COTACAO.PK and P.FK_STATUSCOTACAO = 3) as TOTALNAOAPROVADOS"}},
       // The company's sales orders open or to ship (situations 1 and 2) with
       // a bought input of a quoted item that no purchase order item holds.
       {.Nome = "PedidosVendaInsumosComprar",
@@ -2386,6 +2438,16 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ITENSPEDIDOVENDA.DESCRICAOPRODUTO", "Descrição", 260}},
        .Juncao = "join PEDIDOVENDA on PEDIDOVENDA.PK = ITENSPEDIDOVENDA.FK_PEDIDOVENDA",
        .TabelaEscopo = "PEDIDOVENDA"},
+      // The current company's incoming invoices by number with their suppliers.
+      {.Nome = "NotasEntradaEmpresa",
+       .Tabela = "NOTAFISCALENTRADA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"NOTAFISCALENTRADA.CODIGONOTA", "Nº Nota", 70},
+                   {"NOTAFISCALENTRADA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALENTRADA.FK_ENTIDADES"},
       // The company's incoming invoices from the entity :FK_ENTIDADES with an item not yet in production.
       {.Nome = "NotasEntradaProducao",
        .Tabela = "NOTAFISCALENTRADA",
@@ -2504,6 +2566,37 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        // What the print dialog shows and mails to: the order's description, no entity.
        .ColunasOcultas = {"ORDEMPRODUCAO.DESCRICAOPRODUTO as NOME", "cast(0 as integer) as PKENTIDADE"},
        .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ORDEMPRODUCAO.FK_GRADEPRODUTO"},
+      // The company's production orders an outsourced phase order is made for:
+      // the list offers the open ones with an external phase; each brings its
+      // quantity, variant and the product's weights per unit.
+      {.Nome = "OrdensProducaoFaseExterna",
+       .Tabela = "ORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadOrdemProducao",
+       .CondicaoLista = "ORDEMPRODUCAO.FK_STATUSORDEMPRODUCAO = 1 and exists (select 1 from FASESORDEMPRODUCAO F"
+                        " where F.FK_ORDEMPRODUCAO = ORDEMPRODUCAO.PK and F.FASEEXTERNA = 'S')",
+       .Colunas = {{"ORDEMPRODUCAO.CODIGO", "Código", 80},
+                   {"ORDEMPRODUCAO.DATAEMISSAO", "Emissão", 80},
+                   {"ORDEMPRODUCAO.DESCRICAOPRODUTO", "Descrição Produto", 300}},
+       .ColunasOcultas = {"ORDEMPRODUCAO.QUANTIDADE", "ORDEMPRODUCAO.FK_GRADEPRODUTO", "PRODUTOS.PESOBRUTOKG",
+                          "PRODUTOS.PESOLIQUIDOKG"},
+       .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ORDEMPRODUCAO.FK_GRADEPRODUTO"
+                 " left outer join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"},
+      // The phases of the order :FK_ORDEMPRODUCAO: the list offers the external
+      // ones not yet in production or in production.
+      {.Nome = "FasesExternasOrdemProducao",
+       .Tabela = "FASESORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "FASESPRODUCAO.DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO = :FK_ORDEMPRODUCAO",
+       .CondicaoLista = "coalesce(FASESORDEMPRODUCAO.FK_STATUSFASEPRODUCAO, 1) <= 2 and FASESORDEMPRODUCAO.FASEEXTERNA = 'S'",
+       .Colunas = {{"FASESORDEMPRODUCAO.CODIGO", "Código", 50}, {"FASESPRODUCAO.DESCRICAO", "Descrição", 220}},
+       .Juncao = "join ORDEMPRODUCAO on ORDEMPRODUCAO.PK = FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO"
+                 " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO",
+       .TabelaEscopo = "ORDEMPRODUCAO"},
       // The variants of the scope that are a component of some composition.
       {.Nome = "GradeProdutosComponentes",
        .Tabela = "GRADEPRODUTO",
@@ -2577,6 +2670,49 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK and ENTIDADESCONTATO.PADRAO = 'S'"
                           " order by ENTIDADESCONTATO.PK) as FK_CONTATO"},
        .Juncao = "left outer join TIPOBLOQUEIOENTIDADES on TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO"},
+      // The company's maintenance quotations but the approved ones, with their customer (through the product
+      // row), total and current status.
+      {.Nome = "OrcamentosManutencaoMudaStatus",
+       .Tabela = "ORCAMENTOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "coalesce((select S.FK_STATUS from P_STATUSATUALORCAMENTOMANUT(ORCAMENTOMANUTENCAO.PK) S), 0) <> 5",
+       .Colunas = {{"ORCAMENTOMANUTENCAO.CODIGO", "Orçamento", 70},
+                   {"ORCAMENTOMANUTENCAO.DATA", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome", 240}},
+       .ColunasOcultas = {"ORCAMENTOMANUTENCAO.VALORTOTAL",
+                          "(select SO.DESCRICAO from SITUACAOORCAMENTOMANUTENCAO SO where SO.PK ="
+                          " (select S.FK_STATUS from P_STATUSATUALORCAMENTOMANUT(ORCAMENTOMANUTENCAO.PK) S))"
+                          " as DESCRICAOSITUACAO"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_ORCAMENTOMANUTENCAO ="
+                 " ORCAMENTOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"},
+      // The company's maintenance orders but the cancelled ones, with their customer, total and current status.
+      {.Nome = "PedidosManutencaoMudaStatus",
+       .Tabela = "PEDIDOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "coalesce((select S.FK_STATUS from P_STATUSATUALPEDIDOMANUT(PEDIDOMANUTENCAO.PK) S), 0) <> 5",
+       .Colunas = {{"PEDIDOMANUTENCAO.CODIGO", "Pedido", 70},
+                   {"PEDIDOMANUTENCAO.DATA", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome", 240}},
+       .ColunasOcultas = {"PEDIDOMANUTENCAO.VALORTOTAL",
+                          "(select SP.DESCRICAO from SITUACAOPEDIDOMANUTENCAO SP where SP.PK ="
+                          " (select S.FK_STATUS from P_STATUSATUALPEDIDOMANUT(PEDIDOMANUTENCAO.PK) S))"
+                          " as DESCRICAOSITUACAO"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_PEDIDOMANUTENCAO ="
+                 " PEDIDOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"},
+      // A quotation's statuses a user may set by hand (the approval's own, 5, left out), and every order's.
+      {.Nome = "SituacoesOrcamentoManutencaoMudaStatus",
+       .Tabela = "SITUACAOORCAMENTOMANUTENCAO",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "SITUACAOORCAMENTOMANUTENCAO.PK <> 5"},
+      {.Nome = "SituacoesPedidoManutencao",
+       .Tabela = "SITUACAOPEDIDOMANUTENCAO",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO"},
       // The maintenance order's active variants of the scope, also found by barcode, with the product's
       // serial, batch and stock control flags and type.
       {.Nome = "GradeProdutosManutencao",

@@ -974,6 +974,33 @@ insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERN
   where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO in ('01.003.0001', '01.003.0002')
     and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
 
+/* Their classifications, weights and the taxes of the other products. */
+insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO)
+  select next value for G_CLASSIFICACAOFISCALIPI, D.CODIGO, D.DESCRICAO
+  from (select cast('3209.10.10' as varchar(10)) as CODIGO,
+          cast('Tintas à base de polímeros acrílicos ou vinílicos' as varchar(240)) as DESCRICAO from RDB$DATABASE
+        union all select '8467.21.00', 'Furadeiras elétricas manuais' from RDB$DATABASE) D
+  where not exists (select 1 from CLASSIFICACAOFISCALIPI C where C.CODIGO = D.CODIGO);
+
+update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, ALIQUOTAICMS = 18,
+    FK_SITUACAOTRIBUTARIAIPI = 4, ALIQUOTAIPI = 0, FK_ENQUADRAMENTOIPI = 999, FK_TIPOCALCULOPISCOFINS = 1,
+    FK_SITUACAOTRIBUTARIAPIS = 1, ALIQUOTAPIS = 0.65, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTACOFINS = 3,
+    CSTIBSCBS = '000', CCLASSTRIB = '000001',
+    PESOLIQUIDOKG = iif(CODIGOPRODUTO = '01.003.0001', 23.4, 1.9),
+    PESOBRUTOKG = iif(CODIGOPRODUTO = '01.003.0001', 24.5, 2.6),
+    FK_CLASSIFICACAOFISCALIPI = (select PK from CLASSIFICACAOFISCALIPI
+                                 where CODIGO = iif(PRODUTOS.CODIGOPRODUTO = '01.003.0001', '3209.10.10', '8467.21.00'))
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO in ('01.003.0001', '01.003.0002') and FK_CLASSIFICACAOFISCALIPI is null;
+
+/* Their prices in table 1. */
+insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO)
+  select next value for G_PRECOVENDA, P.PK, T.PK, D.VALOR, current_date
+  from (select cast('01.003.0001' as varchar(60)) as CODIGO, cast(249.90 as numeric(18, 6)) as VALOR from RDB$DATABASE
+        union all select '01.003.0002', 489.00 from RDB$DATABASE) D
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join TABELAPRECOVENDA T on T.FK_GRUPOEMPRESAS = 1 and T.CODIGOTABELAPRECO = 1
+  where not exists (select 1 from PRECOVENDA X where X.FK_PRODUTOS = P.PK and X.FK_TABELAPRECOVENDA = T.PK);
+
 insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, FABRICACAO, VALIDADE)
   select next value for G_LOTEPRODUTO, 1, G.PK, D.NUMERO, current_date - 30, current_date + D.DIAS
   from (select cast('L-001' as varchar(30)) as NUMERO, 180 as DIAS from RDB$DATABASE
@@ -1176,7 +1203,8 @@ insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, 
 
 /* The production order labels: one order with its product, unit, limit
    date and its first origin's customer, sales order and the customer's code
-   of the product, beside the fields each label computes; a layout of the
+   of the product, beside the fields each label computes (CODITEM, the
+   position of the label's origin row, orders the labels); a layout of the
    order code, label number, product and customer. */
 insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL)
   select 3, 3, 'Ordem de Produção',
@@ -1184,7 +1212,7 @@ insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL)
        G.DESCRICAO as DESCRICAOPRODUTO, U.CODIGOUNIDADE, O.DATALIMITEPRODUCAO, E.NOME as NOMECLIENTE,
        PV.NUMEROPEDIDOVENDA, (select first 1 CP.CODIGOPRODUTOCLIENTE from CLIENTEPRODUTO CP
          where CP.FK_ENTIDADES = E.PK and CP.FK_PRODUTOS = G.FK_PRODUTOS order by CP.PK) as CODIGOPRODUTOCLIENTE,
-       0 as NUMERODAETIQUETA, 0 as NUMEROTOTALETIQUETAS, cast(0 as numeric(18,3)) as QUANTIDADENAETIQUETA,
+       0 as CODITEM, 0 as NUMERODAETIQUETA, 0 as NUMEROTOTALETIQUETAS, cast(0 as numeric(18,3)) as QUANTIDADENAETIQUETA,
        cast(0 as numeric(18,3)) as PESOBRUTOETIQUETA, cast(0 as numeric(18,3)) as PESOLIQUIDOETIQUETA,
        cast(null as varchar(30)) as OBSERVACAOETIQUETA, cast(null as date) as DATAETIQUETA,
        cast(null as varchar(30)) as CODIGOEMBALAGEM

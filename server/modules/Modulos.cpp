@@ -48,6 +48,7 @@ extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMGeraNotaSaidaPedido;
 extern const DefinicaoModulo DMGeraNFSaidaPeloXML;
+extern const DefinicaoModulo DMGeraNFEntradaPeloXML;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
 extern const DefinicaoModulo DMCadPedidoFaseExterna;
@@ -167,6 +168,11 @@ extern const DefinicaoModulo DMCadCancelamentoNota;
 extern const DefinicaoModulo DMCobrancaBoletos;
 extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
+extern const DefinicaoModulo DMConCotacao;
+extern const DefinicaoModulo DMConPedidoCompra;
+extern const DefinicaoModulo DMConPosicaoCompras;
+extern const DefinicaoModulo DMConCarteiraPedidoEntrada;
+extern const DefinicaoModulo DMConEntregaPedidoCompra;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
@@ -185,6 +191,9 @@ extern const DefinicaoModulo DMConProducaoPorFase;
 extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
+extern const DefinicaoModulo DMAprovacaoCotacao;
+extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
+extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
@@ -235,6 +244,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
+       &DMGeraNFEntradaPeloXML,
+       &DMConCotacao, &DMConPedidoCompra, &DMConPosicaoCompras, &DMConCarteiraPedidoEntrada, &DMConEntregaPedidoCompra,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
        &DMExportaFCI,
@@ -244,6 +255,9 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
+       &DMAprovacaoCotacao,
+       &DMCadSolicitacaoOrcamento,
+       &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,
        &DMIntegracaoVendasRemotas,
        &DmGeraSolicitacaoOrcamento,

@@ -108,50 +108,6 @@ begin
     suspend;
 end^
 
-/* DMConNecessidadeCompra */
-create or alter procedure PROC_NECESSIDADECOMPRA (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_ESTOQUE integer,
-  IFK_MARCA integer,
-  IFK_GRUPO integer,
-  IFK_FORNECEDOR integer,
-  IFK_ATRIBUTOGRADE integer,
-  IFK_TIPOPRODUTO integer,
-  IFK_GRADEPRODUTO integer,
-  SSOABAIXOESTOQUEMINIMO varchar(1),
-  NPERCENTUALESTOQUEMINIMO numeric(9,2),
-  SCONSIDERAPEDIDOCOMPRA varchar(1),
-  SCONSIDERAPEDIDOVENDA varchar(1),
-  SCONSIDERAREQUISICAO varchar(1),
-  SCONSIDERARESERVAOP varchar(1),
-  SCONSIDERACOTACAO varchar(1),
-  SCONSIDERAORDEMPRODUCAO varchar(1),
-  SFABRICACAOPROPRIA varchar(1),
-  DLIMITE date)
-returns (
-  PKGRADE integer,
-  CODIGOPRODUTO varchar(60),
-  DESCRICAO varchar(500),
-  CODIGOUNIDADEMEDIDA varchar(6),
-  FK_UNIDADEMEDIDA integer,
-  MINIMOESTOQUE numeric(18,6),
-  MAXIMOESTOQUE numeric(18,6),
-  SALDOFISICO numeric(18,6),
-  SALDOPEDIDOVENDA numeric(18,6),
-  SALDOPEDIDOCOMPRA numeric(18,6),
-  SALDOREQUISICAO numeric(18,6),
-  SALDORESERVAOP numeric(18,6),
-  SALDOCOTACAOAPROVADA numeric(18,6),
-  SALDOCOTACAOABERTO numeric(18,6),
-  SALDOREQUISICAOCOMPRA numeric(18,6),
-  SALDOORDEMPRODUCAO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_RENUMERAORCAMENTOS (
   FK_EMPRESAS integer)
@@ -197,19 +153,6 @@ begin
     suspend;
 end^
 
-/* DMGeraNFEntradaPeloXML */
-create or alter procedure P_ATUALIZAPRODUTOSFCI (
-  IFK_EMPRESAS integer,
-  DEMISSAONF date,
-  SLISTAFCI blob sub_type text)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos */
 create or alter procedure P_GERAFATURAMENTOCONTRATOS (
   IFK_EMPRESAS integer,
@@ -242,17 +185,6 @@ create or alter procedure P_GERANOTASSAIDAPELOSPEDIDOS (
 returns (
   SFK_NOTAS varchar(8000),
   SNUMERONOTAS varchar(8000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadPreNota */
-create or alter procedure P_GERANOTASSERVICOPORPRENOTA (
-  SFK_PRENOTAS blob sub_type text)
-returns (
-  IPKNOTA integer)
 as
 begin
   if (false) then
@@ -314,20 +246,6 @@ create or alter procedure P_REAJUSTACONTRATOSPERCFIXO (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMConPosicaoCompras */
-create or alter procedure P_SALDOCARTEIRACOMPRAPRODUTO (
-  IPKEMPRESA integer,
-  IPKGRADEPRODUTO integer,
-  SCONSOLIDADO varchar(1),
-  DLIMITE date)
-returns (
-  NSALDOCARTEIRA numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 /* DMCadContratos */

@@ -30,7 +30,8 @@ namespace {
 using DriverBaixa = TDriverSemJanela;
 
 // Customer 41 (MARIA) with title 10; cash register 3 ("CAIXA 01") with its
-// open batch 7; sales returns 51 (balance 100.00) and 52 (80.00).
+// open batch 7, where the session's user may receive (kind 2); sales returns
+// 51 (balance 100.00) and 52 (80.00).
 class BaixaTitulos : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -40,6 +41,7 @@ protected:
         " DOCUMENTO) values (10, 1, 41, 'R', '2026-03-01', 1000, '123')",
         "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (3, 1, 1, 'CAIXA 01')",
         "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS) values (7, 3, 1)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 1, 2)",
         "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, IDENTIFICACAO, SALDO, VALORTOTAL,"
         " CANCELADO) values (51, 1, 41, 51, '2026-03-02', 'DEVOLUÇÃO 51', 100, 100, 'N')",
         "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, IDENTIFICACAO, SALDO, VALORTOTAL,"

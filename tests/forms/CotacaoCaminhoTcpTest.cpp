@@ -1,8 +1,9 @@
 // The buying road through a real server on 127.0.0.1: a requisition typed
 // on its form becomes a quotation by "Gera por Requisição" of the next, the
-// save asking its two registered suppliers; their answers and the approval
-// written as the answers' entry does; "Gera Pedido" / "Cotação" on the order
-// form makes the order from the approved row, saved and read back.
+// save asking its two registered suppliers; their answers written as the
+// answers' entry does, one approved on the approval screen; "Gera Pedido" /
+// "Cotação" on the order form makes the order from the approved row, saved
+// and read back, and its cost set into the sale prices by markup.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,10 +14,12 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
+#include "forms/compras/AprovaCotacao.h"
 #include "forms/compras/CadCotacao.h"
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
 #include "forms/compras/GeraPedidoCompraCotacao.h"
+#include "forms/compras/LancaPrecoMarkup.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -56,6 +59,9 @@ const std::vector<std::string> CadastroCaminhoCotacao{
     "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
     " select next value for G_PARAMETRONUMERACAO, 1, PK, 'S', 0 from TIPOCADASTRO"
     " where DESCRICAO = 'REQUISIÇÃO DE COMPRA'",
+    "insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO)"
+    " values (91, 1, 1, 91, 'VAREJO')",
+    "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, MARGEMLUCRO) values (91, 21, 91, 5, 50)",
 };
 
 class CaminhoCotacaoTcp : public ::testing::Test {
@@ -156,16 +162,43 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
       Cotacao + " order by E.NOME)";
   EXPECT_EQ(Le(Precos), "ACO NORTE:12.000000:4.100000:49.20;BRASIL FIXADORES:12.000000:4.000000:48.00");
 
-  // The suppliers' answers and the approval of ACO NORTE's row.
+  // The suppliers' answers as their entry writes them, received (status 3).
   const std::string Da =
       " where exists (select 1 from FORNECEDORCOTACAO F where F.PK = P.FK_FORNECEDORCOTACAO"
       " and F.FK_COTACAO = " +
       Cotacao + " and F.FK_ENTIDADES = ";
   Sessao.Executa(
       {"update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 3.90, ALIQUOTAIPI = 5, VALORTOTAL = 46.80,"
-       " FK_STATUSCOTACAO = 5, QUANTIDADEAPROVADA = 12" +
+       " FK_STATUSCOTACAO = 3" +
            Da + "10)",
-       "update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 4.20, VALORTOTAL = 50.40" + Da + "11)"});
+       "update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 4.20, VALORTOTAL = 50.40, FK_STATUSCOTACAO = 3" + Da +
+           "11)"});
+
+  // ACO NORTE's cheaper answer approved on the approval screen.
+  bool Aprovou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Aprovou = true;
+    auto& Tela = dynamic_cast<TAprovaCotacao&>(F);
+    Digita(Tela, "DBLCBCotacao", "1");
+    Clica(Tela, "BtnPesquisa");
+    ASSERT_EQ(Tela.cdsItensCotacoes.RecordCount(), 1);
+    Clica(Tela, "BtnPrimeiroTBDFornecedores");
+    ASSERT_EQ(Tela.cdsFornecedoresCotacao.FieldByName("NOMEFORNECEDOR").AsString(), "ACO NORTE");
+    DriverCaminhoCotacao::Clica(*Tela.DBGFornecedoresCotacao);
+    Clica(Tela, "BtnAprovaTBDFornecedores");
+    Clica(Tela, "BtnGravaTBDFornecedores");
+    EXPECT_EQ(Clique(Tela, "BtnConfirma"), std::vector<std::string>{});
+    EXPECT_FALSE(Tela.cdsItensCotacoes.Active());
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreAprovaCotacao", nullptr, 0);
+  ASSERT_TRUE(Aprovou);
+  EXPECT_EQ(Le("select list(L, ';') from (select E.NOME || ':' || P.FK_STATUSCOTACAO || ':'"
+               " || coalesce(P.QUANTIDADEAPROVADA, '-') as L from ITENSFORNECEDORCOTACAO P join FORNECEDORCOTACAO F"
+               " on F.PK = P.FK_FORNECEDORCOTACAO join ENTIDADES E on E.PK = F.FK_ENTIDADES"
+               " where F.FK_COTACAO = " +
+               Cotacao + " order by E.NOME)"),
+            "ACO NORTE:5:12.000000;BRASIL FIXADORES:6:-");
 
   std::string Pedido;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
@@ -189,6 +222,21 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
     EXPECT_FALSE(Tela.DataSet().EmEdicao());
     Pedido = Tela.DataSet().FieldByName("PK").AsString();
     CancelaSeguinte(Tela, Tela.DataSet());
+    // The order's cost into the sale prices from "Outras Opções".
+    ASSERT_TRUE(Tela.DataSet().Locate("PK", {TValor::Inteiro32(std::stoi(Pedido))}, 0));
+    Janelas.QuandoAbrir([&](TCustomForm& M) {
+      auto& Markup = dynamic_cast<TLancaPrecoMarkup&>(M);
+      Digita(Markup, "DBLCBTabelaPreco", "91");
+      Clica(Markup, "BtnPesquisa");
+      ASSERT_EQ(Markup.cdsItens.RecordCount(), 1);
+      Clica(Markup, "BtnRecalculaTodos");
+      EXPECT_EQ(Clique(Markup, "BtnConfirma"), std::vector<std::string>{});
+      M.Close();
+    });
+    Clica(Tela, "BtnOutrasOpcoes");
+    auto* Markup = dynamic_cast<TMenuItem*>(Tela.FindComponent("imPrecoMarkup"));
+    ASSERT_NE(Markup, nullptr);
+    Markup->Click();
     F.Close();
   });
   AbreCadPedidoCompra(nullptr, 0);
@@ -203,4 +251,9 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
                " join ENTIDADES E on E.PK = F.FK_ENTIDADES where I.FK_PEDIDOCOMPRA = " +
                Pedido),
             "12.000000|3.900000|46.80|5.00|2.34|ACO NORTE");
+  // Per unit 3.90 + IPI 2.34 / 12 = 0.195 = 0.20 makes the cost 4.10; the
+  // table's 50 % margin 4.10 x 1.50 = 6.15.
+  EXPECT_EQ(Le("select P.PRECOCUSTO || '|' || V.VALOR from PRODUTOS P join PRECOVENDA V on V.FK_PRODUTOS = P.PK"
+               " where P.PK = 21 and V.FK_TABELAPRECOVENDA = 91"),
+            "4.100000|6.150000");
 }

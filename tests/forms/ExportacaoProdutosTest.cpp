@@ -406,8 +406,8 @@ TEST_F(ExportacaoProdutos, TransferenciaDoLayout) {
 }
 
 // The demonstration data as the database tool loads it: the first search,
-// with price and stock, lists the screw the warehouse holds, and its ready
-// layout writes its line.
+// with price and stock, lists the screw, the paint and the drill the
+// warehouse holds, and its ready layout writes their lines.
 class ExportacaoProdutosDemonstracao : public ExportacaoProdutosTelas {
 protected:
   void SetUp() override { Sessao.CarregaDemonstracao(); }
@@ -416,11 +416,14 @@ protected:
 TEST_F(ExportacaoProdutosDemonstracao, ProdutoComSaldoNoPrimeiroDia) {
   auto Tela = Abre("TExportacaoProdutos");
   Pesquisa(*Tela);
-  EXPECT_EQ(Codigos(*Tela), (std::vector<std::string>{"X01.001.0001"}));
+  EXPECT_EQ(Codigos(*Tela), (std::vector<std::string>{"X01.001.0001", "X01.003.0001", "X01.003.0002"}));
   Aguarda();
   Clica(*Tela, "BtnGerar");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
-  EXPECT_EQ(LeArquivoExportacao(Pasta / "ListaPrecos.txt"), "01.001.0001;Parafuso sextavado 1/4 x 2 pol;UN;0.85\r\n");
+  EXPECT_EQ(LeArquivoExportacao(Pasta / "ListaPrecos.txt"),
+            "01.001.0001;Parafuso sextavado 1/4 x 2 pol;UN;0.85\r\n"
+            "01.003.0001;Tinta acr\xEDlica branca 18 L;UN;249.90\r\n"
+            "01.003.0002;Furadeira de impacto 650 W;UN;489.00\r\n");
 }
 
 // "Família" takes a code's beginning that is no variant's, or a variant's

@@ -104,15 +104,17 @@ TEST_F(ExportacaoProdutosXvfb, ListaDePrecosDaDemonstracao) {
   TMensagensInesperadas Mensagens;
   auto Forma = Abre("TExportacaoProdutos");
   Preenche(*Forma, "DBLCFK_TabelaPrecoVenda", "1");
-  EXPECT_EQ(Pesquisa(*Forma), (std::vector<std::string>{"X01.001.0001 0,85 140,000"}));
+  EXPECT_EQ(Pesquisa(*Forma), (std::vector<std::string>{"X01.001.0001 0,85 140,000", "X01.003.0001 249,90 12,000",
+                                                      "X01.003.0002 489,00 3,000"}));
   UsuarioQt::Tecla(Qt::Key_Escape);
   ASSERT_TRUE(UsuarioQt::Espera([&] { return !Produtos(*Forma).Active(); }));
   auto& Saldo = dynamic_cast<TKvDbCheckBox&>(*Forma->ControleDoCampo("SomenteComSaldo"));
   ASSERT_TRUE(Saldo.Checked());
   UsuarioQt::Clica(Widget(*Saldo.Rotulo()));
   EXPECT_FALSE(Saldo.Checked());
-  EXPECT_EQ(Pesquisa(*Forma), (std::vector<std::string>{"X01.001.0001 0,85 140,000", "X01.001.0002 1,10 0,000",
-                                                      "X01.002.0001 0,35 0,000"}));
+  EXPECT_EQ(Pesquisa(*Forma),
+            (std::vector<std::string>{"X01.001.0001 0,85 140,000", "X01.001.0002 1,10 0,000", "X01.002.0001 0,35 0,000",
+                                      "X01.003.0001 249,90 12,000", "X01.003.0002 489,00 3,000"}));
   Preenche(*Forma, "DBLCFK_ConfigExportacaoProdutos", "1");
   EXPECT_EQ(Forma->DataSet().FieldByName("Arquivo").AsString(), "ListaPrecos.txt");
   Preenche(*Forma, "DBEDDiretorio", QString::fromStdString(Pasta.string()));
@@ -125,7 +127,9 @@ TEST_F(ExportacaoProdutosXvfb, ListaDePrecosDaDemonstracao) {
   EXPECT_EQ(Conteudo,
             "01.001.0001;Parafuso sextavado 1/4 x 2 pol;UN;0.85\r\n"
             "01.001.0002;Parafuso sextavado 5/16 x 2 pol;UN;1.10\r\n"
-            "01.002.0001;Porca sextavada 1/4 pol;UN;0.35\r\n");
+            "01.002.0001;Porca sextavada 1/4 pol;UN;0.35\r\n"
+            "01.003.0001;Tinta acr\xEDlica branca 18 L;UN;249.90\r\n"
+            "01.003.0002;Furadeira de impacto 650 W;UN;489.00\r\n");
   EXPECT_EQ(Mensagens.Textos(), std::vector<std::string>{});
   fs::remove_all(Pasta);
   Forma->Close();

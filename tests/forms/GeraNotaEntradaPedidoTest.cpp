@@ -314,6 +314,29 @@ TEST_F(GeraNotaEntradaPedido, MarcasCreditoELotes) {
   }));
 }
 
+// An advance of 150,000,000,000,005.01 less the 5.00 used leaves
+// 150,000,000,000,000.01, which a double holds as 150,000,000,000,000.00:
+// the order marked takes the cent and hands it to the work data.
+TEST_F(GeraNotaEntradaPedido, CreditoExatoAoMarcar) {
+  Sessao.Executa(
+      {"insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA,"
+       " VALOR, FK_TIPOPAGAMENTORECEBIMENTO) values (4, 1, 0, 0, 150000000000005.01, 11)",
+       "insert into NOTASPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_NOTAFISCALENTRADA, CREDITOUTILIZADO)"
+       " values (901, 1, 100, 5)"});
+  ASSERT_TRUE(Abre([&](TGeraNotaEntradaPedido& F) {
+    PesquisaFornecedor(F);
+    VaiPara(*F.DBGPedidos, 1);
+    DriverGeraEntrada::Pressiona(Teclas::VK_SPACE);
+    EXPECT_EQ(Estado(F), "701X150000000000000,01: 1X6/6 3X3/3 | 702: 1/2");
+    VaiPara(*F.DBGItensPedido, 2);
+    LotesDigitados({{"L1", "1"}, {"L2", "2"}});
+    DriverGeraEntrada::Clica(*F.BtnLotes);
+    DriverGeraEntrada::Clica(*F.BtnConfirma);
+  }));
+  EXPECT_EQ(Linhas(Trabalho.cdsDadosPedido, {"CalcPk", "CalcCreditoUtilizado"}),
+            (std::vector<std::string>{"1,150000000000000,01"}));
+}
+
 // Quantities typed at three decimals and the entry kept at two: item 13's
 // 2,996 is 3,00 to receive, and its lots 1 + 1,996 = 2,996 also make 3,00,
 // so the item is whole, not struck out; the item retyped as 2,994 (2,99)

@@ -328,6 +328,38 @@ TEST_F(GeraNotaSaidaPedidoTela, ConfirmaConfereLotesETransfere) {
             (std::vector<std::string>{"11,L1,5", "11,L2,10"}));
 }
 
+// A credit plan of 150,000,000,000,030.01 less the 30.00 used leaves
+// 150,000,000,000,000.01, which a double holds as 150,000,000,000,000.00:
+// the order typed takes the cent and hands it to the work data. Order 502,
+// without a credit plan, asks no credit.
+TEST_F(GeraNotaSaidaPedidoTela, CreditoExatoESemPlanoNaoPergunta) {
+  Sessao.Executa({"insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+                  " SEQUENCIAL) values (31, 1, 'SERIE 1', 1, 1, 'S')",
+                  "update PEDIDOVENDA set FK_TIPOFRETE = 1, FK_TIPOCALCULOICMS = 1 where PK = 1",
+                  "update DEFINICAOPARCELASPEDIDO set VALOR = 150000000000030.01 where PK = 1"});
+  GravaIniCliente("Client", "SerieNota", "31");
+  EXPECT_FALSE(Abre([&](TGeraNotaSaidaPedido& F) {
+    PesquisaCliente(F);
+    VaiPara(*F.DBGPedidos, 2);
+    DriverGera::Pressiona(Teclas::VK_SPACE);
+    EXPECT_EQ(Estado(F), "501: 1 2 | 502X0: 1X2");
+    const size_t Mostrados = Janelas.Mostrados().size();
+    DriverGera::Clica(*F.BtnCreditoUtilizado);
+    EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
+    EXPECT_EQ(Estado(F), "501: 1 2 | 502X0: 1X2");
+    DriverGera::Pressiona(Teclas::VK_ESCAPE);
+  }));
+  ASSERT_TRUE(Abre([&](TGeraNotaSaidaPedido& F) {
+    DigitaPedido(F);
+    EXPECT_EQ(Estado(F), "501X150000000000000,01: 1X12 2X3");
+    Janelas.QuandoAbrir(
+        [](TCustomForm& Dialogo) { DriverGera::Clica(*dynamic_cast<TConfirmaDadosNota&>(Dialogo).BtnConfirma); });
+    DriverGera::Clica(*F.BtnConfirma);
+  }));
+  EXPECT_EQ(Linhas(Trabalho.cdsDadosPedido, {"CalcPk", "CalcCreditoUtilizado"}),
+            (std::vector<std::string>{"1,150000000000000,01"}));
+}
+
 // Every item unmarked: the confirmation copies nothing and the form stays
 // open without a message.
 TEST_F(GeraNotaSaidaPedidoTela, SemPedidoQualificadoFicaAberta) {

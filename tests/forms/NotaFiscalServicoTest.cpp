@@ -598,10 +598,7 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     const char* Botao;
     const char* Tela;
     const char* Pagina;  // the tab shown first; none: the toolbar's row
-  } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
-               {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr},
-               {"SBCartaCorrecao", "Carta de Correção da Nota de Serviço", nullptr},
-               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"}};
+  } Casos[] = {{"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr}};
   NaTela(500, [&](TCadNotaFiscalServico& Tela) {
     ASSERT_EQ(Tela.DataSet().Pk(), 500);
     for (const auto& C : Casos) {
@@ -621,6 +618,39 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     }
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
+}
+
+// "Carta de Correção" on the saved invoice 500 of series 41 (model 01)
+// opens the correction letter's form on a new letter of that series and
+// invoice.
+TEST_F(NotaFiscalServico, CartaCorrecaoNovaDaNota) {
+  Sessao.Executa({"insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+                  " FK_CONFIGURACAOFORMULARIOS, ATIVO, SEQUENCIAL) values (41, 8, 'CONJUGADA', 1,"
+                  " (select PK from MODELODOCUMENTOFISCAL where CODIGO = '01'), 1, 'S', 'S')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (500, 1, 41, 21, 5, 10, current_date, 'T', 'S', 100, 100)"});
+  std::string Classe;
+  int Modo = -1, Serie = 0, Nota = 0;
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 500);
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Classe = F.ClassName();
+      auto& Carta = dynamic_cast<TTelaGenerica&>(F);
+      Modo = Carta.Barra().Modo();
+      Serie = Carta.DataSet().FieldByName("FK_SerieNota").AsInteger();
+      Nota = Carta.DataSet().FieldByName("FK_NOTAFISCALSAIDA").AsInteger();
+      Roteiro.Responde("Sim");
+      Clica(F, "BtnCancela");
+      F.Close();
+    });
+    Clica(Tela, "SBCartaCorrecao");
+  });
+  EXPECT_EQ(Classe, "TCadCartaCorrecao");
+  EXPECT_EQ(Modo, 1);
+  EXPECT_EQ(Serie, 41);
+  EXPECT_EQ(Nota, 500);
+  EXPECT_EQ(Sessao.Valor("select count(*) from CARTACORRECAO"), "0");
 }
 
 // "Boletos" and "Duplicatas" on the saved invoice 500 (number 5), clicked
@@ -1316,7 +1346,7 @@ TEST_F(NotaFiscalServico, EnderecosDigitados) {
 // While an invoice is typed the buttons acting on the saved invoice are
 // closed and "Tributação" open; browsing again opens them all.
 TEST_F(NotaFiscalServico, BotoesDaNotaGravadaSoNaConsulta) {
-  const char* const Botoes[] = {"BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS", "BtnParcelamento"};
+  const char* const Botoes[] = {"BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS"};
   NaTela(0, [&](TCadNotaFiscalServico& Tela) {
     Clica(Tela, "BtnInclue");
     for (const char* B : Botoes) EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
@@ -1349,4 +1379,371 @@ TEST_F(NotaFiscalServico, QuantidadeSoQuandoALojaEdita) {
     EXPECT_EQ(I.FieldByName("QUANTIDADEITEM").AsBCD(), TDecimal(1, 0));
     EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal(250, 0));
   });
+}
+
+namespace {
+
+// Operation 21 makes receivables, CFOP 5.933 bills them, titles numbered in 6 digits.
+void TituloDaOperacao(TSessaoTelas& Sessao, const char* GeraFinanceiro) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+      std::string("update OPNOTAFISCAL set GERAFINANCEIRO = '") + GeraFinanceiro + "' where PK = 21",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, GERAFINANCEIRO)"
+      " values (59, 1, '5.933', 'SERVICO', 'S', 'S')",
+      "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+      " matching (FK_EMPRESA)",
+  });
+  RecarregaConfiguracaoLoja();
+}
+
+}  // namespace
+
+// Service S1 of 1,000.00 to the company client: ISS 2 % 20.00, IR 1.5 %
+// 15.00, PIS 6.50, COFINS 30.00 and CSLL 10.00 withheld leave 918.50, the
+// title typed in 3 installments: 306.17, 306.17 and the rest 306.16. S2 of
+// 200.00 added: 1,200.00 less 24.00, 18.00, 7.80, 36.00 and 12.00 is
+// 1,102.20, the installments rescaled by 1,102.20 / 918.50 = 1.2: 367.40
+// (306.17 x 1.2 = 367.404), 367.40 and the rest 367.40; then 2 installments
+// typed: 551.10 each. Saved with the title paid by boleto (type 6).
+TEST_F(NotaFiscalServico, TituloEParcelasSeguemOTotal) {
+  TituloDaOperacao(Sessao, "S");
+  const auto Parcelas = [](TCadNotaFiscalServico& Tela) {
+    std::vector<std::string> V;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    for (P.First(); !P.Eof(); P.Next()) V.push_back(P.FieldByName("VALORPARCELA").AsBCD().ComEscala(2).ParaTexto());
+    return V;
+  };
+  const auto ItemComCfop = [&](TCadNotaFiscalServico& Tela, const char* Servico, const char* Preco) {
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", Servico);
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", Preco);
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+  };
+  int Dialogos = 0;
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    ItemComCfop(Tela, "S1", "1000,00");
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto("918.50"));
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    ASSERT_TRUE(Pagina->Enabled());
+    const auto CancelaDialogo = [&](TCustomForm& F) {
+      ++Dialogos;
+      F.Close();
+    };
+    Janelas.QuandoAbrir(CancelaDialogo);
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    EXPECT_EQ(Dialogos, 1);
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("918.50"));
+    EXPECT_EQ(T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 6);
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"306.17", "306.17", "306.16"}));
+    auto* Itens = DriverServico::Procura<TTabSheet>(Tela, "TSItens");
+    Itens->PageControl()->SetActivePage(Itens);
+    ItemComCfop(Tela, "S2", "200,00");
+    EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("1102.20"));
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"367.40", "367.40", "367.40"}));
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Janelas.QuandoAbrir(CancelaDialogo);
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "2");
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"551.10", "551.10"}));
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Dialogos, 2);
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.QUANTIDADEPARCELAS, T.FK_TIPOPAGAMENTORECEBIMENTO, T.FK_ENTIDADES"
+                          " from TITULOPAGARRECEBER T join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"),
+            (TLinhas{{"1102.20", "2", "6", "10"}}));
+  EXPECT_EQ(Sessao.Linhas("select NUMERODAPARCELA, VALORPARCELA, VALOREMABERTOPARCELA from PARCPAGARRECEBER"
+                          " order by NUMERODAPARCELA"),
+            (TLinhas{{"1", "551.10", "551.10"}, {"2", "551.10", "551.10"}}));
+}
+
+// An operation that makes no receivables closes the title's tabs: the
+// invoice of S1 is saved without a title.
+TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {
+  TituloDaOperacao(Sessao, "N");
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropAreas", "TSApropCentroCusto"}) {
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Aba);
+      ASSERT_NE(Pagina, nullptr) << Aba;
+      EXPECT_FALSE(Pagina->Enabled()) << Aba;
+    }
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER"), "0");
+}
+
+// The title's document of a saved invoice changed: its number in 6 digits,
+// an RPS without number its RPS number.
+TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
+  TituloDaOperacao(Sessao, "S");
+  const struct {
+    int Pk;
+    const char *Numero, *Rps, *Documento;
+  } Casos[] = {{500, "123", "9", "000123"}, {501, "null", "77", "000077"}, {502, "1234567", "null", "1234567"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Pk);
+    const std::string Pk = std::to_string(C.Pk);
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, CODIGORPS,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values (" +
+                        Pk + ", 1, 40, 21, " + C.Numero + ", " + C.Rps + ", 10, current_date, 'N', 'S', 100, 100)",
+                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                    " FK_NATUREZAFISCAL, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (" +
+                        Pk + ", " + Pk + ", 1, 51, 'S1', 59, 1, 100, 100)"});
+    NaTela(C.Pk, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), C.Pk);
+      Clica(Tela, "BtnAltera");
+      ASSERT_NE(Tela.Barra().Modo(), 0) << UltimaMensagem();
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
+      TKvClientDataSet& T = Tela.cdsTitulosReceber();
+      EXPECT_EQ(T.FieldByName("DOCUMENTO").AsString(), C.Documento);
+      EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal(100, 0));
+      EXPECT_EQ(Tela.cdsParcelasReceber().RecordCount(), 1);
+    });
+  }
+}
+
+// Several sellers with their items: ANA (3 %) and CAIO (4.5 %) on S1 of
+// 1,000.00, whose product computes commission, and S2 of 200.00, whose
+// product does not; a discount of 120.00 spread as 100.00 and 20.00: each
+// seller's base 1,000.00 - 100.00 = 900.00, ANA 27.00 and CAIO 40.50, S2
+// under neither. Saved, the rows point at the saved S1; S1 deleted, its rows go.
+TEST_F(NotaFiscalServico, VendedoresEComissoesDosItens) {
+  TituloDaOperacao(Sessao, "N");
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'S', CALCULACOMISSAOPORITEM = 'S' where FK_EMPRESAS = 1",
+      "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 51",
+      "update PRODUTOS set CALCULACOMISSAO = 'N' where PK = 52",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 3, 'S', 1)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+      " values (42, 42, 'CAIO', 4.5, 'S', 1)",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Mostra = [](TCadNotaFiscalServico& Tela, const char* Aba) {
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr) << Aba;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  };
+  // Each seller: code, base and value, then its item rows (item, base, percentage, value).
+  const auto Vendedores = [](TCadNotaFiscalServico& Tela) {
+    std::vector<std::string> V;
+    TKvClientDataSet& S = Tela.VendedoresNota.Vendedores();
+    TKvClientDataSet& L = Tela.cdsItensPorVendedor;
+    for (S.First(); !S.Eof(); S.Next()) {
+      std::string Linha = S.FieldByName("CODIGOVENDEDOR").AsString() + " " +
+                          S.FieldByName("BASECOMISSAO").AsBCD().ComEscala(2).ParaTexto() + " " +
+                          S.FieldByName("VALORCOMISSAO").AsBCD().ComEscala(2).ParaTexto() + ":";
+      for (L.First(); !L.Eof(); L.Next())
+        Linha += " " + L.FieldByName("CODIGOPRODUTO").AsString() + ":" +
+                 L.FieldByName("BASECOMISSAO").AsBCD().ComEscala(2).ParaTexto() + ":" +
+                 L.FieldByName("PERCENTUALCOMISSAO").AsBCD().ComEscala(2).ParaTexto() + ":" +
+                 L.FieldByName("VALORCOMISSAO").AsBCD().ComEscala(2).ParaTexto();
+      V.push_back(Linha);
+    }
+    return V;
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    for (const auto& [Servico, Preco] : {std::pair{"S1", "1000,00"}, std::pair{"S2", "200,00"}}) {
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaEm(Tela, "DbLCBCodProduto", Servico);
+      DigitaEm(Tela, "DBLCBNatureza", "5.933");
+      DigitaEm(Tela, "DbENQuantidadeItem", "1");
+      DigitaEm(Tela, "DbENValorUnitario", Preco);
+      Clica(Tela, "BtnGravaItensNota");
+      if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    }
+    Mostra(Tela, "TSTotais");
+    DigitaEm(Tela, "DBENValorDesconto1", "120,00");
+    Mostra(Tela, "TSVendedores");
+    for (const char* Codigo : {"40", "42"}) {
+      Clica(Tela, "BtnInclueVendedores");
+      DigitaEm(Tela, "DBLCFK_VENDEDORVendedores", Codigo);
+      Clica(Tela, "BtnGravaVendedores");
+      if (Tela.Detalhe("Vendedores")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaVendedores");
+    }
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"40 900.00 27.00: S1:900.00:3.00:27.00",
+                                                          "42 900.00 40.50: S1:900.00:4.50:40.50"}));
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, I.CODIGOPRODUTO, L.VALORCOMISSAO"
+                          " from VENDEDORNOTAFISCAL V join ITENSVENDEDORNOTA L on L.FK_VENDEDORNOTAFISCAL = V.PK"
+                          " join ITENSNOTAFISCALSAIDA I on I.PK = L.FK_ITENSNOTAFISCALSAIDA order by V.FK_VENDEDOR"),
+            (TLinhas{{"40", "900.00", "27.00", "S1", "27.00"}, {"42", "900.00", "40.50", "S1", "40.50"}}));
+  const std::string Nota = Sessao.Valor("select PK from NOTAFISCALSAIDA");
+  NaTela(std::stoi(Nota), [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_NE(Tela.Barra().Modo(), 0) << UltimaMensagem();
+    Mostra(Tela, "TSItens");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    ASSERT_TRUE(I.Locate("CODIGOPRODUTO", {TValor::Texto("S1")}, 0));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclueItensNota");
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"40 0.00 0.00:", "42 0.00 0.00:"}));
+  });
+}
+
+// One seller, on "Totais": client 10's seller CAIO (4.5 %) comes with the
+// client when the store sets AtribuiVendedorDoCliente; S1 of 1,000.00 earns
+// 45.00 and S2 of 200.00, whose product computes none, nothing; its
+// percentage typed as 2: 20.00, saved.
+TEST_F(NotaFiscalServico, VendedorUnicoDoCliente) {
+  TituloDaOperacao(Sessao, "N");
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N' where FK_EMPRESAS = 1",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, ATRIBUIVENDEDORDOCLIENTE) values (901, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+      "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 51",
+      "update PRODUTOS set CALCULACOMISSAO = 'N' where PK = 52",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+      " values (42, 42, 'CAIO', 4.5, 'S', 1)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 10, 42)",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    auto* Aba = DriverServico::Procura<TTabSheet>(Tela, "TSVendedores");
+    EXPECT_TRUE(Aba == nullptr || !Aba->TabVisible());
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    TKvClientDataSet& V = Tela.VendedoresNota.Vendedores();
+    ASSERT_EQ(V.RecordCount(), 1);
+    EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsInteger(), 42);
+    for (const auto& [Servico, Preco] : {std::pair{"S1", "1000,00"}, std::pair{"S2", "200,00"}}) {
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaEm(Tela, "DbLCBCodProduto", Servico);
+      DigitaEm(Tela, "DBLCBNatureza", "5.933");
+      DigitaEm(Tela, "DbENQuantidadeItem", "1");
+      DigitaEm(Tela, "DbENValorUnitario", Preco);
+      Clica(Tela, "BtnGravaItensNota");
+      if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    }
+    EXPECT_EQ(V.FieldByName("BASECOMISSAO").AsBCD(), TDecimal(1000, 0));
+    EXPECT_EQ(V.FieldByName("VALORCOMISSAO").AsBCD(), TDecimal(45, 0));
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DBEDPercentualComissaoUnico", "2");
+    EXPECT_EQ(V.FieldByName("VALORCOMISSAO").AsBCD(), TDecimal(20, 0));
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR, PERCENTUALCOMISSAO, BASECOMISSAO, VALORCOMISSAO from VENDEDORNOTAFISCAL"),
+            (TLinhas{{"42", "2.0000", "1000.00", "20.00"}}));
+}
+
+// The title of 918.50 (S1 of 1,000.00 less its retentions) in one
+// installment, its financial classes required: the save refused without a
+// line; a line of class 73 at 60 % is worth 551.10 (918.50 x 0.6) and the
+// next proposes the rest, 367.40 and 40 %; with the first line alone the
+// save is refused for the total.
+TEST_F(NotaFiscalServico, ApropriacoesDoTitulo) {
+  TituloDaOperacao(Sessao, "S");
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', APROPCLASSFINANOBRIGATORIO = 'S'",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (73, 1, '0102003', 'SERVICOS')"});
+  RecarregaConfiguracaoLoja();
+  const auto Mostra = [](TCadNotaFiscalServico& Tela, const char* Aba) {
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr) << Aba;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Mostra(Tela, "TSFinanceiro");
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
+    ASSERT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("918.50"));
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Apropriações em Classificações Financeiras obrigatórias");
+    Mostra(Tela, "TSApropClassFinanceira");
+    TKvClientDataSet& C = Tela.Apropriacoes.Linhas("ApropriacaoClassFinanceira");
+    Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    EXPECT_EQ(C.FieldByName("VALOR").AsBCD().ComEscala(2), TDecimal::DeTexto("918.50"));
+    DigitaEm(Tela, "DBLCFK_CLASSFINANCEIRAApropriacaoClassFinanceira", "0102003");
+    EXPECT_EQ(C.FieldByName("FK_CLASSFINANCEIRA").AsInteger(), 73);
+    DigitaEm(Tela, "DBEDPERCENTUALApropriacaoClassFinanceira", "60");
+    EXPECT_EQ(C.FieldByName("VALOR").AsBCD().ComEscala(2), TDecimal::DeTexto("551.10"));
+    Clica(Tela, "BtnGravaApropriacaoClassFinanceira");
+    // The next line started by the save proposes the rest.
+    if (!Tela.Detalhe("ApropriacaoClassFinanceira")->Barra->EditandoItem())
+      Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    EXPECT_EQ(C.FieldByName("VALOR").AsBCD().ComEscala(2), TDecimal::DeTexto("367.40"));
+    EXPECT_EQ(C.FieldByName("PERCENTUAL").AsBCD().ComEscala(2), TDecimal(40, 0));
+    Clica(Tela, "BtnCancelaApropriacaoClassFinanceira");
+    ASSERT_EQ(C.RecordCount(), 1);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Total de Apropriações em Classificações Financeiras diferente do valor do Título");
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// "Gera Nota" on the saved invoice 500 of series 40: "Duplica Nota" opens the
+// copy's dialog with the series and the invoice, its answer 0 leaving the
+// form there and a key moving it to that invoice; "Locação" opens the rental
+// billing for one period, "Pedido de Venda" and "Pré Nota" their routines.
+TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (500, 1, 40, 21, 5, 10, current_date, 'T', 'S', 100, 100)",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (501, 1, 40, 21, 6, 10, current_date, 'N', 'S', 100, 100)"});
+  std::vector<std::string> Abertas;
+  int Resposta = 0;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+    Abertas.push_back(Linha);
+    return Resposta;
+  });
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    const auto Escolhe = [&](const char* Item) {
+      Clica(Tela, "BtnGeraNota");
+      EXPECT_TRUE(DriverServico::EscolheMenu(Tela, Item)) << Item;
+    };
+    Escolhe("imDuplicaNota");
+    EXPECT_EQ(Tela.DataSet().Pk(), 500);
+    Resposta = 501;
+    Escolhe("imDuplicaNota");
+    EXPECT_EQ(Tela.DataSet().Pk(), 501);
+    Resposta = 0;
+    for (const char* Item : {"imLocacao", "imPedidoVenda", "imPreNota"}) Escolhe(Item);
+    EXPECT_EQ(Tela.DataSet().Pk(), 501);
+  });
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelDuplicaNFSaida 40 500", "AbreSelDuplicaNFSaida 40 500",
+                                               "AbreFaturaPeriodosLocacao 1", "AbreGeraNotaFiscalServico 501",
+                                               "AbreSelPreNotaFaturamento"}));
 }

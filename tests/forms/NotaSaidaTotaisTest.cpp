@@ -272,6 +272,87 @@ TEST_F(NotaSaidaTotais, TotalizadaDeNovoNaoGravaItens) {
   });
 }
 
+// Totalled, then an item deleted between totallings: goods 10 x 100,00
+// (IPI 100,00, ICMS 180,00) and the service 400,00; the goods deleted from
+// the first row, the service moving there, each totalling after it from the
+// item left.
+TEST_F(NotaSaidaTotais, TotaisSeguemOsItensEntreTotalizacoes) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    TKvClientDataSet& N = Tela.DataSet();
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    const auto Totais = [&] {
+      MostraTotais(Tela);
+      Clica(Tela, "BtnTotalizaNota");
+      return N.FieldByName("TOTALMERCADORIAS").AsString() + " " + N.FieldByName("VALORSERVICO").AsString() + " " +
+             N.FieldByName("TOTALIPI").AsString() + " " + N.FieldByName("TOTALICMS").AsString();
+    };
+    EXPECT_EQ(Totais(), "1000 400 100 180");
+    EXPECT_EQ(Totais(), "1000 400 100 180");
+    auto* Itens = DriverTotais::Procura<TTabSheet>(Tela, "TSItens");
+    ASSERT_NE(Itens, nullptr);
+    Itens->PageControl()->SetActivePage(Itens);
+    I.First();
+    ASSERT_EQ(I.FieldByName("PK").AsInteger(), 101);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclueItensNota");
+    ASSERT_EQ(I.RecordCount(), 1);
+    for (int Vez = 0; Vez < 2; ++Vez) EXPECT_EQ(Totais(), "0 400 0 0");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// A freight of 14,00 on the invoice, its taxes recalculated by the button
+// twice (the first pass rewrites the items, the second finds them as they
+// are): the goods stay 1.000,00, the service 400,00, the items' freight
+// shares add up to 14,00 and the total is 1.000,00 + 400,00 + 14,00 (the
+// items' IPI recalculated to none without rates); the invoice saved and
+// totalled afresh on a new form gives the same header.
+TEST_F(NotaSaidaTotais, RecalculadaDuasVezesTotalizaComoDeNovo) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set VALORFRETE = 14 where PK = 100",
+                  "update OPNOTAFISCAL set RECALCULOAUTOMATICOIMPOSTOS = 'S' where PK = 20"});
+  MunicipiosDoCorreio(Sessao);
+  const char* const Campos[] = {"TOTALMERCADORIAS", "VALORSERVICO",        "BASEICMS",  "TOTALICMS",
+                                "TOTALIPI",         "VALORTOTALIMPOSTOS",  "VALORISS",  "VALORINSS",
+                                "VALORPISMERCADORIAS", "VALORCOFINSMERCADORIAS", "TOTALNOTASAIDA"};
+  const auto Cabecalho = [&](TCadNotaFiscalSaida& Tela) {
+    std::vector<std::string> R;
+    for (const char* C : Campos) R.push_back(std::string(C) + "=" + Tela.DataSet().FieldByName(C).AsString());
+    return R;
+  };
+  std::vector<std::string> Recalculada, DeNovo;
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    MostraTotais(Tela);
+    Clica(Tela, "BtnRecalculaImpostos");
+    Clica(Tela, "BtnRecalculaImpostos");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    TDecimal Fretes;
+    for (I.First(); !I.Eof(); I.Next()) Fretes += I.FieldByName("FRETEPROPORCIONAL").AsBCD();
+    EXPECT_EQ(Fretes, TDecimal(1400, 2));
+    Recalculada = Cabecalho(Tela);
+    EnderecoFaturamentoCompleto(Tela);
+    Clica(Tela, "BtnGrava");
+    ASSERT_EQ(Tela.Barra().Modo(), 0) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  });
+  ASSERT_EQ(Recalculada.size(), std::size(Campos));
+  EXPECT_EQ(Recalculada[0], "TOTALMERCADORIAS=1000");
+  EXPECT_EQ(Recalculada[1], "VALORSERVICO=400");
+  EXPECT_EQ(Recalculada.back(), "TOTALNOTASAIDA=1414");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraTotais(Tela);
+    Clica(Tela, "BtnTotalizaNota");
+    DeNovo = Cabecalho(Tela);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Recalculada, DeNovo);
+}
+
 // A sale to a final consumer of Bahia who is not a contributor (19 %
 // inside, the double base with the FCP of 2 % in it), goods of 600,00 and
 // 400,00 at 7 % and a freight of 50,00 shared 30,00 / 20,00, taxes

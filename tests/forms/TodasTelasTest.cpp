@@ -229,6 +229,9 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
   // this database's settings with the message.
   const std::map<std::string, std::string> SoComResultado{
       {"AbreOperacoesNFSe", "Diretório para Arquivos XML não Definido."}};
+  // The screens of one record, which the key 0 names not: nothing is shown.
+  const std::set<std::string> SoComRegistro{
+      "AbreAprovacaoOrcManutencao"};
   std::vector<std::string> Perguntas;
   std::set<std::string> Rotinas;
   for (const DefinicaoTela* T : TelasDasAreas()) {
@@ -248,6 +251,12 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
         Erro = E.what();
       }
       EXPECT_EQ(Erro, S->second);
+      EXPECT_EQ(Janelas.Mostrados().size(), Antes);
+      continue;
+    }
+    if (SoComRegistro.count(T->Rotina)) {
+      const size_t Antes = Janelas.Mostrados().size();
+      AbreRotina(T->Rotina, nullptr, {0});
       EXPECT_EQ(Janelas.Mostrados().size(), Antes);
       continue;
     }

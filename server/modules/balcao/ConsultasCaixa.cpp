@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "server/modules/balcao/DireitoMovimentoCaixa.h"
+
 namespace ConsultasCaixa {
 
 namespace {
@@ -168,16 +170,7 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
        .Sql = "select O.PK\n"
               "from OperadorPorTipoMovimento O\n"
               "where O.FK_USUARIOS = :iPkUsuario and O.FK_TIPOMOVIMENTO = :FK_TIPOMOVIMENTO"},
-      // Another user's consent: the session checks the name and password and
-      // blanks the password before the read.
-      {.Nome = "QAutorizanteTipoMovimento",
-       .Sql = "select U.PK as iPkUsuario,\n"
-              "  cast(iif(exists(select 1 from OperadorPorTipoMovimento O\n"
-              "    where O.FK_USUARIOS = U.PK and O.FK_TIPOMOVIMENTO = :FK_TIPOMOVIMENTO), 'S', 'N')\n"
-              "    as varchar(1)) as cDireito\n"
-              "from Usuarios U\n"
-              "where upper(trim(U.NOME)) = upper(trim(cast(:cNomeUsuario as varchar(100))))\n"
-              "  and cast(:cSenha as varchar(100)) = ''"},
+      QAutorizanteTipoMovimento(),
       {.Nome = "QAutenticacaoDigital",
        .Sql = "select N.Pk, cast(N.Cnpj as varchar(18)) as Cnpj, cast(N.CPF as varchar(14)) as CPF,\n"
               "  cast(N.CodigoNota as integer) as CodigoNota,\n"
@@ -197,12 +190,7 @@ std::vector<DefinicaoProvedor> Provedores() {
           // A movement's kind is the session's user's, or a consent verified in the session.
           {.Nome = "dspMovimentoCaixa",
            .DataSet = "QMovimentoCaixa",
-           .DireitoPorLinha =
-               DefinicaoDireitoPorLinha{.Autorizante = "dspAutorizanteTipoMovimento",
-                                        .ColunaTipo = "FK_TIPOMOVIMENTO",
-                                        .ColunaUsuario = "FK_USUARIOLIBERACAO",
-                                        .SqlDireito = "select O.PK from OperadorPorTipoMovimento O\n"
-                                                      "where O.FK_USUARIOS = :USUARIO and O.FK_TIPOMOVIMENTO = :TIPO"}},
+           .DireitoPorLinha = DireitoPorTipoMovimentoCaixa()},
           {.Nome = "dspDadosCaixa", .DataSet = "QDadosCaixa"},
           {.Nome = "dspConMovimentoCaixaAberto",
            .DataSet = "QConsultaMovimento",
@@ -230,10 +218,7 @@ std::vector<DefinicaoProvedor> Provedores() {
            .DataSet = "QTipoMovimentoCaixaUsuario",
            .Papel = TPapelProvedor::UsuarioDaSessao,
            .SomenteLeitura = true},
-          {.Nome = "dspAutorizanteTipoMovimento",
-           .DataSet = "QAutorizanteTipoMovimento",
-           .Papel = TPapelProvedor::Autorizante,
-           .SomenteLeitura = true},
+          ProvedorAutorizanteTipoMovimento(),
           {.Nome = "dspAutenticacaoDigital", .DataSet = "QAutenticacaoDigital"}};
 }
 

@@ -3,8 +3,8 @@
 // desk: the settlement packet with its cheque and card controls, the open
 // batch, the movements, the desk's data, the batch's movements and balances,
 // what a withdrawal may take, the cheque and card updates, the movement
-// rights with another user's consent and the digital authentication. The
-// packets the forms only insert into read no row.
+// rights with another user's consent (DireitoMovimentoCaixa.h) and the
+// digital authentication. The packets the forms only insert into read no row.
 #include <string>
 #include <vector>
 

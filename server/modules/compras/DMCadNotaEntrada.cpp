@@ -4,6 +4,7 @@
 #include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/compras/ColunasNotaEntrada.h"
 #include "server/modules/faturamento/ColunasNotaSaida.h"
 #include "server/modules/financeiro/DetalhesTitulo.h"
 
@@ -26,49 +27,17 @@ DefinicaoQuery DetalheNotaEntrada(const char* Nome, const char* Atualizacao, std
           .FieldLink = FieldLink};
 }
 
-const std::vector<std::string>& ColunasCabecalhoEntrada() {
-  static const std::vector<std::string> Colunas{
-      "Pk", "FK_Empresas", "FK_Entidades", "FK_EntidadesEstoqueTerc", "FK_OpNotaFiscal", "FK_TipoFrete",
-      "FK_TipoCalculoIcms", "FK_EntidadeTransportadora", "FK_CentroCusto", "SerieNota", "Especie", "DataLancamento",
-      "DataEmissao", "CodigoNota", "TotalIpi", "ValorTotal", "ValorServico", "VALORRETIDOIR", "ValorDesconto",
-      "ValorFrete", "ValorSeguro", "ValorDespAcessoria", "BaseIcmsSubTribut", "ValorIcmsSubTribut", "BaseIcms",
-      "TotalIcms", "ValorMercadorias", "BaseIpi", "TotalPesoBruto", "TotalPesoLiquido", "PedidoFornecedor", "Mensagem",
-      "PercDesconto", "ValorIss", "OBSERVACAODESCONTO", "ValorIR", "ValorOutrosImpServ", "ValorInss",
-      "ModeloNotaFiscal", "FreteSeguroDespAcessBaseIpi", "ChaveNFe", "SubstTribPorTotais", "ValorIcmsSimples",
-      "ValorPisMercadorias", "ValorCofinsMercadorias", "ProtocoloNFe", "ProtocoloCancNFe", "DataRecebimentoNFe",
-      "HoraRecebimentoNFe", "StatusNota", "FK_FinalidadeEmissaoNF", "FK_NFOrigemNFComplementar", "BaseFCPST",
-      "ValorFCPST", "TotalVolumes", "EspecieVolume", "MarcaVolume", "NumeroVolume", "FormaEmissaoNFe"};
-  return Colunas;
-}
-
-const std::vector<std::string>& ColunasItemEntrada() {
-  static const std::vector<std::string> Colunas{
-      "Pk", "FK_NaturezaFiscal", "FK_GradeProduto", "FK_NotaFiscalEntrada", "FK_UnidadeMedida", "FK_CentroCusto",
-      "CodItem", "DescricaoProduto", "QuantidadeItem", "ValorUnitario", "ValorUnitarioBruto", "AliquotaIpi",
-      "AliquotaIcms", "ReducaoIcms", "PesoLiquido", "PesoBruto", "ValorTotal", "ValorIcms", "ValorIpi", "BaseIcms",
-      "BaseIpi", "PercentualDesconto", "DescontoProporcional", "FreteProporcional", "SeguroProporcional",
-      "DespAcessoriaProporcional", "QuantidadeEstoque", "BaseIcmsSubstTrib", "ValorIcmsSubstTrib", "IvaSubstTrib",
-      "FK_SituacaoTributariaIpi", "FK_EnquadramentoIpi", "FK_SituacaoTributariaIcms", "FK_OrigemMercadoria",
-      "AliquotaIcmsSubstTrib", "ReducaoIcmsSubstTrib", "FK_SituacaoTributariaPis", "BasePis", "AliquotaPis", "ValorPis",
-      "FK_SituacaoTributariaCofins", "BaseCofins", "AliquotaCofins", "ValorCofins", "PercConteudoImportacao",
-      "FK_OrdemProducao", "PedidoFornecedor", "InformacoesAdicionais", "BaseFCPST", "PercFCPST", "ValorFCPST",
-      "BaseIcmsSTAnterior", "PercIcmsSTAnterior", "ValorIcmsSTAnterior", "BaseFCPSTAnterior", "PercFCPSTAnterior",
-      "ValorFCPSTAnterior", "QuantidadeTributavel", "ValorUnitarioTributavel", "FK_UnidadeTributavel",
-      "ValorIcmsSubstituto", "ClassificacaoIpi"};
-  return Colunas;
-}
-
 // The invoices of the company by select kind: the lowest or highest number
 // (every invoice that shares it), one key, or all.
 const std::string SqlNotaEntrada =
-    "select " + ColunasNotaSaida::Lista(ColunasCabecalhoEntrada(), ", ", "N.@") + ",\n"
+    "select " + ColunasNotaSaida::Lista(ColunasNotaEntrada::Cabecalho(), ", ", "N.@") + ",\n"
     "  E.Nome, cast((select cResult from P_PedidosNotaFiscal(N.Pk, 'E')) as varchar(1000)) as PedidosCompra\n"
     "from NotaFiscalEntrada N\n"
     "  left outer join Entidades E on E.Pk = N.FK_Entidades\n" +
     CondicaoTipoSelectEmpresa("NotaFiscalEntrada", "N", "CodigoNota");
 
 const std::string SqlItensNotaEntrada =
-    "select " + ColunasNotaSaida::Lista(ColunasItemEntrada(), ", ", "I.@") + ",\n"
+    "select " + ColunasNotaSaida::Lista(ColunasNotaEntrada::Itens(), ", ", "I.@") + ",\n"
     "  PR.FK_TipoProduto, PR.ControlaLoteProduto, PR.ControlaNumeroSerie, G.CodigoProduto, NF.IncorporaNoTotal,\n"
     "  NF.GeraFinanceiro, (select nResult from Proc_QtdeFaturadaPedido(I.Pk, 'E')) as QtdePedido\n"
     "from ItensNotaEntrada I\n"
@@ -104,10 +73,10 @@ extern const DefinicaoModulo DMCadNotaEntrada{
          // the item reads it.
          {.Nome = "updItensNota",
           .Tabela = "ITENSNOTAENTRADA",
-          .Insere = "insert into ITENSNOTAENTRADA (" + ColunasNotaSaida::Lista(ColunasItemEntrada(), ", ", "@") +
-                    ", CodigoProduto)\nvalues (" + ColunasNotaSaida::Lista(ColunasItemEntrada(), ", ", ":@") +
+          .Insere = "insert into ITENSNOTAENTRADA (" + ColunasNotaSaida::Lista(ColunasNotaEntrada::Itens(), ", ", "@") +
+                    ", CodigoProduto)\nvalues (" + ColunasNotaSaida::Lista(ColunasNotaEntrada::Itens(), ", ", ":@") +
                     ", :CodigoProduto)",
-          .Altera = "update ITENSNOTAENTRADA set " + ColunasNotaSaida::Lista(ColunasItemEntrada(), ", ", "@ = :@") +
+          .Altera = "update ITENSNOTAENTRADA set " + ColunasNotaSaida::Lista(ColunasNotaEntrada::Itens(), ", ", "@ = :@") +
                     ", CodigoProduto = :CodigoProduto\nwhere PK = :OLD_PK"},
          {.Nome = "updEntregaPedido", .Tabela = "ENTREGAPEDCOMPRAREALIZADO"},
          {.Nome = "updItensDevolvidos", .Tabela = "ITENSDEVOLVIDOSNFENTRADA"},
@@ -123,43 +92,21 @@ extern const DefinicaoModulo DMCadNotaEntrada{
         {{.Nome = "QNotaEntrada", .Sql = SqlNotaEntrada, .Transacao = "trNotaEntrada", .Atualizacao = "updNotaEntrada"},
          DetalheNotaEntrada("QItensNota", "updItensNota", SqlItensNotaEntrada, "QNotaEntrada", "FK_NOTAFISCALENTRADA"),
          DetalheNotaEntrada("QEntregaPedido", "updEntregaPedido",
-                            "select cast(E.Pk as integer) as Pk, E.FK_ItensNotaEntrada, E.FK_ItensPedidoCompra,\n"
-                            "  E.QuantidadeEntregue, E.DataEntrega, IP.FK_PedidoCompra\n"
-                            "from EntregaPedCompraRealizado E\n"
-                            "  join ItensPedidoCompra IP on IP.Pk = E.FK_ItensPedidoCompra\n"
-                            "where E.FK_ITENSNOTAENTRADA = :Pk",
+                            ColunasNotaEntrada::SqlEntregaPedido(),
                             "QItensNota", "FK_ITENSNOTAENTRADA"),
          DetalheNotaEntrada("QItensDevolvidos", "updItensDevolvidos",
                             "select cast(D.Pk as integer) as Pk, D.FK_ItensNotaEntrada, D.FK_ItensNotaSaida, D.Quantidade\n"
                             "from ItensDevolvidosNFEntrada D\n"
                             "where D.FK_ITENSNOTAENTRADA = :Pk",
                             "QItensNota", "FK_ITENSNOTAENTRADA"),
-         // Only the item's first posting of each batch: the others belong to
-         // the stock routines.
          DetalheNotaEntrada("QMovtoLoteProduto", "updMovtoLoteProduto",
-                            "select cast(M.Pk as integer) as Pk, M.FK_LoteProduto, M.FK_ItensNotaEntrada, M.FK_Estoque,\n"
-                            "  M.Quantidade, M.EntradaSaida, M.OrdemLancamento, L.Numero, L.Validade, L.Observacao\n"
-                            "from MovtoLoteProduto M\n"
-                            "  left outer join LoteProduto L on L.Pk = M.FK_LoteProduto\n"
-                            "where M.FK_ITENSNOTAENTRADA = :Pk and M.OrdemLancamento = 1",
+                            ColunasNotaEntrada::SqlMovtoLoteProduto(),
                             "QItensNota", "FK_ITENSNOTAENTRADA"),
          DetalheNotaEntrada("QMovtoNumeroSerie", "updMovtoNumeroSerie",
-                            "select cast(M.Pk as integer) as Pk, M.FK_Empresas, M.FK_GradeProduto,\n"
-                            "  M.FK_ItensNotaFiscalSaida, M.FK_ItensNotaEntrada, M.FK_LancamentoEstoque,\n"
-                            "  M.FK_InsumosConsumidos, M.FK_NumeroSerieProduto, NS.NumeroSerie, NS.Identificador\n"
-                            "from MovtoNumeroSerieProduto M\n"
-                            "  left outer join NumeroSerieProduto NS on NS.Pk = M.FK_NumeroSerieProduto\n"
-                            "where M.FK_ITENSNOTAENTRADA = :Pk",
+                            ColunasNotaEntrada::SqlMovtoNumeroSerie(),
                             "QItensNota", "FK_ITENSNOTAENTRADA"),
          DetalheNotaEntrada("QTitulosPagar", "updTitulosPagar",
-                            "select T.QuantidadeParcelas, T.ValorTotal, T.ValorOriginal, T.ValorDesconto, T.ValorCredito,\n"
-                            "  T.DataLancamento, T.DataEmissao, T.FK_Empresas, T.FK_Historicos, T.FK_CondicaoPagamento,\n"
-                            "  T.FK_Entidades, T.FK_RateioAreasEmpresa, T.FK_RateioCentroCusto, T.FK_NotaFiscalEntrada,\n"
-                            "  T.FK_ContaCorrente, T.FK_TipoPagamentoRecebimento, T.Pk, T.DescricaoHistorico,\n"
-                            "  T.PagarReceber, T.Documento, T.FK_TipoDocumento, TD.Codigo as CodigoTipoDocumento\n"
-                            "from TituloPagarReceber T\n"
-                            "  left outer join TipoDocumento TD on TD.Pk = T.FK_TipoDocumento\n"
-                            "where T.FK_NOTAFISCALENTRADA = :Pk",
+                            ColunasNotaEntrada::SqlTitulosPagar(true),
                             "QNotaEntrada", "FK_NOTAFISCALENTRADA"),
          DetalheNotaEntrada("QParcelasPagar", "updParcelasPagar", SqlParcelasTitulo(), "QTitulosPagar",
                             "FK_TITULOPAGARRECEBER"),

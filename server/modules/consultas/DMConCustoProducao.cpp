@@ -4,7 +4,8 @@
 
 // The cost of production orders by the order filter (any status): each
 // order with the unit indirect cost of its product's latest monthly cost row
-// dated on or before the order's end, its origins, its phases with the
+// dated on or before the order's end (else the end of its last phase's last
+// posting; none gives no cost) and the quantity its last phase produced, its origins, its phases with the
 // hourly cost and the posted time, each phase's postings with their stop
 // time and labour and employees, its input lines with their incoming
 // invoice, and its other expenses.
@@ -13,18 +14,23 @@ extern const DefinicaoModulo DMConCustoProducao{
     .Transacoes = {{"TrConCustoProducao"}},
     .Queries =
         {{.Nome = "QOrdemProducao",
-          .Sql = "select cast(OP.Pk as integer) as Pk, OP.Codigo, OP.DataEmissao, OP.DataLimiteProducao,\n"
-                 "  OP.DescricaoProduto, OP.Quantidade, OP.FK_StatusOrdemProducao, G.CodigoProduto,\n"
-                 "  S.Descricao as StatusOP,\n"
-                 "  (select first 1 C.CustoIndireto from CustoProducaoProduto C\n"
-                 "    where C.FK_Empresas = OP.FK_Empresas and C.FK_Produtos = G.FK_Produtos\n"
-                 "      and C.Data <= OP.DataTermino\n"
-                 "    order by C.Data desc, C.Pk desc) as CustoIndireto\n"
-                 "from OrdemProducao OP\n"
-                 "  left outer join GradeProduto G on G.Pk = OP.FK_GradeProduto\n"
-                 "  left outer join StatusOrdemProducao S on S.Pk = OP.FK_StatusOrdemProducao\n"
-                 "where " + FiltroOrdensProducao("OP") + "\n"
-                 "order by OP.Codigo",
+          .Sql =
+              "select cast(OP.Pk as integer) as Pk, OP.Codigo, OP.DataEmissao, OP.DataLimiteProducao,\n"
+              "  OP.DescricaoProduto, OP.Quantidade, OP.FK_StatusOrdemProducao, G.CodigoProduto,\n"
+              "  S.Descricao as StatusOP,\n"
+              "  (select first 1 C.CustoIndireto from CustoProducaoProduto C\n"
+              "    where C.FK_Empresas = OP.FK_Empresas and C.FK_Produtos = G.FK_Produtos\n"
+              "      and C.Data <= coalesce(OP.DataTermino, (select max(A.DataTermino) from ApontamentoProducao A\n"
+              "        where A.FK_FasesOrdemProducao = (select U.iPkUltimaFase from P_UltimaFaseProducao(OP.Pk) U)))\n"
+              "    order by C.Data desc, C.Pk desc) as CustoIndireto,\n"
+              "  (select Q.nQuantidadeProduzida from P_QtdeProduzidaOP(OP.Pk) Q) as QtdeProduzida\n"
+              "from OrdemProducao OP\n"
+              "  left outer join GradeProduto G on G.Pk = OP.FK_GradeProduto\n"
+              "  left outer join StatusOrdemProducao S on S.Pk = OP.FK_StatusOrdemProducao\n"
+              "where " +
+              FiltroOrdensProducao("OP") +
+              "\n"
+              "order by OP.Codigo",
           .Transacao = "TrConCustoProducao"},
          {.Nome = "QOrigemProducao",
           .Sql = SqlOrigemProducao,
@@ -58,17 +64,18 @@ extern const DefinicaoModulo DMConCustoProducao{
           .Mestre = "QApontamentoProducao",
           .FieldLink = "FK_APONTAMENTOPRODUCAO"},
          {.Nome = "QInsumosConsumidos",
-          .Sql = "select cast(I.Pk as integer) as Pk, I.FK_FasesOrdemProducao, I.Quantidade, I.Ajuste, I.EntradaSaida,\n"
-                 "  I.Data, I.PrecoCusto, G.CodigoProduto, G.Descricao, U.CodigoUnidade,\n"
-                 "  cast(NF.Pk as integer) as PkNota, NF.CodigoNota, IN_.DescricaoProduto as DescricaoProdutoNF\n"
-                 "from InsumosConsumidos I\n"
-                 "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
-                 "  left outer join Produtos P on P.Pk = G.FK_Produtos\n"
-                 "  left outer join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
-                 "  left outer join ItensNotaEntrada IN_ on IN_.Pk = I.FK_ItensNotaEntrada\n"
-                 "  left outer join NotaFiscalEntrada NF on NF.Pk = IN_.FK_NotaFiscalEntrada\n"
-                 "where I.FK_FASESORDEMPRODUCAO = :Pk\n"
-                 "order by I.Data, I.Pk",
+          .Sql =
+              "select cast(I.Pk as integer) as Pk, I.FK_FasesOrdemProducao, I.Quantidade, I.Ajuste, I.EntradaSaida,\n"
+              "  I.Data, I.PrecoCusto, G.CodigoProduto, G.Descricao, U.CodigoUnidade,\n"
+              "  cast(NF.Pk as integer) as PkNota, NF.CodigoNota, IN_.DescricaoProduto as DescricaoProdutoNF\n"
+              "from InsumosConsumidos I\n"
+              "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
+              "  left outer join Produtos P on P.Pk = G.FK_Produtos\n"
+              "  left outer join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
+              "  left outer join ItensNotaEntrada IN_ on IN_.Pk = I.FK_ItensNotaEntrada\n"
+              "  left outer join NotaFiscalEntrada NF on NF.Pk = IN_.FK_NotaFiscalEntrada\n"
+              "where I.FK_FASESORDEMPRODUCAO = :Pk\n"
+              "order by I.Data, I.Pk",
           .Transacao = "TrConCustoProducao",
           .Mestre = "QFasesOrdemProducao",
           .FieldLink = "FK_FASESORDEMPRODUCAO"},

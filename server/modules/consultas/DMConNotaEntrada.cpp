@@ -5,14 +5,12 @@
 
 namespace {
 
-// The item filters over the incoming invoice item I: the text in the
-// description ignoring case (an item without description fails even an
-// empty text), the grid product, cost centre and production order unless 0.
+// The item filters over the incoming invoice item I: the description, the
+// grid product, cost centre and production order.
 std::string FiltrosItemEntrada(const std::string& I) {
-  return "upper(" + I + ".DescricaoProduto) containing upper(coalesce(cast(:sDescricaoProduto as varchar(2048)), ''))\n"
-         "  and " + SenaoZero("iFK_GradeProdutos", I + ".FK_GradeProduto = :iFK_GradeProdutos") + "\n"
-         "  and " + SenaoZero("iFK_CentroCusto", I + ".FK_CentroCusto = :iFK_CentroCusto") + "\n"
-         "  and " + SenaoZero("iFK_OrdemProducao", I + ".FK_OrdemProducao = :iFK_OrdemProducao");
+  return ItemDescritoComChaves(I + ".DescricaoProduto", {{"iFK_GradeProdutos", I + ".FK_GradeProduto"},
+                                                        {"iFK_CentroCusto", I + ".FK_CentroCusto"},
+                                                        {"iFK_OrdemProducao", I + ".FK_OrdemProducao"}});
 }
 
 }  // namespace
@@ -23,9 +21,7 @@ extern const DefinicaoModulo DMConNotaEntrada{
     .Classe = "TRDMConNotaEntrada",
     .Transacoes = {{"TrConNotaEntrada"}},
     .Queries =
-        {// The supplier's order number filters unless it is a single blank;
-         // empty, it asks for the invoices without one.
-         {.Nome = "QConNotaEntrada",
+        {{.Nome = "QConNotaEntrada",
           .Sql = "select N.SerieNota, N.CodigoNota, N.DataEmissao, N.ValorMercadorias, N.TotalIpi, N.TotalIcms,\n"
                  "  N.ValorTotal, N.Pk, E.Nome as NomeFornecedor\n"
                  "from NotaFiscalEntrada N\n"
@@ -35,9 +31,7 @@ extern const DefinicaoModulo DMConNotaEntrada{
                  "where " + EmpresaOuGrupo("EM") + "\n"
                  "  and " + Periodo("N.DataEmissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
                  "  and " + Periodo("N.DataLancamento", "dEntradaInicial", "dEntradaFinal") + "\n"
-                 "  and ((char_length(cast(:sPedidoFornecedor as varchar(20))) = 1\n"
-                 "      and cast(:sPedidoFornecedor as varchar(20)) = ' ')\n"
-                 "    or coalesce(N.PedidoFornecedor, '') = coalesce(cast(:sPedidoFornecedor as varchar(20)), ''))\n"
+                 "  and " + PedidoDoFornecedor("N.PedidoFornecedor") + "\n"
                  "  and " + SenaoZero("iFK_NotaFiscal", "N.Pk = :iFK_NotaFiscal") + "\n"
                  "  and " + SenaoZero("iFK_Entidades", "N.FK_Entidades = :iFK_Entidades") + "\n"
                  "  and " + SenaoZero("iFk_OpNotaFiscal", "N.FK_OpNotaFiscal = :iFk_OpNotaFiscal") + "\n"

@@ -46,6 +46,25 @@ inline std::string ItemDoProduto(const std::string& Grade, const std::string& De
          " containing coalesce(cast(:sDescricaoProduto as varchar(2048)), '')";
 }
 
+// The item filter of the purchase queries over an item's description and
+// key columns: the text :sDescricaoProduto in the description ignoring case
+// (an item without description fails even an empty text), and each column
+// (or scalar expression) equal to its parameter unless that is 0.
+inline std::string ItemDescritoComChaves(const std::string& Descricao,
+                                         const std::vector<std::pair<std::string, std::string>>& Chaves) {
+  std::string Sql = "upper(" + Descricao + ") containing upper(coalesce(cast(:sDescricaoProduto as varchar(2048)), ''))";
+  for (const auto& [Parametro, Coluna] : Chaves) Sql += "\n  and " + SenaoZero(Parametro, Coluna + " = :" + Parametro);
+  return Sql;
+}
+
+// The supplier's order number :sPedidoFornecedor over the column, unless it
+// is a single blank; empty, it asks for the rows without one.
+inline std::string PedidoDoFornecedor(const std::string& Coluna) {
+  return "((char_length(cast(:sPedidoFornecedor as varchar(20))) = 1\n"
+         "      and cast(:sPedidoFornecedor as varchar(20)) = ' ')\n"
+         "    or coalesce(" + Coluna + ", '') = coalesce(cast(:sPedidoFornecedor as varchar(20)), ''))";
+}
+
 // The customer, its group and its concept over the customer alias E.
 inline std::string FiltrosCliente(const std::string& E) {
   return SenaoZero("iFK_Entidades", E + ".Pk = :iFK_Entidades") + "\n  and " +

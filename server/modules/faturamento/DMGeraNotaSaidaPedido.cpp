@@ -32,7 +32,7 @@ const std::string SqlPedidos =
     "  cast(abs((select sum(DP.Valor) from DefinicaoParcelasPedido DP\n"
     "            where DP.FK_DefinicaoTituloPedido = DT.Pk and DP.FK_TipoPagamentoRecebimento = 11))\n"
     "       - abs(coalesce((select sum(NP.CreditoUtilizado) from NotasPedidoVenda NP\n"
-    "                       where NP.FK_PedidoVenda = P.Pk), 0)) as double precision) as SaldoCredito\n"
+    "                       where NP.FK_PedidoVenda = P.Pk), 0)) as numeric(18,2)) as SaldoCredito\n"
     "from PedidoVenda P\n"
     "  left outer join DefinicaoTituloPedido DT on DT.FK_PedidoVenda = P.Pk\n"
     "where (P.Pk = :iPk\n"

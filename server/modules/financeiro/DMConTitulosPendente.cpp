@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/balcao/DireitoMovimentoCaixa.h"
 #include "server/modules/financeiro/QueriesBaixa.h"
 
 // A customer's pending receivable installments and the settlements of one
@@ -84,7 +85,8 @@ extern const DefinicaoModulo DMConTitulosPendente{
                  "  M.DESCRICAOHISTORICO\n"
                  "from MOVIMENTOCAIXA M\n"
                  "where 1 = 0",
-                 "updMovimentoCaixa", "", "")},
+                 "updMovimentoCaixa", "", ""),
+         QAutorizanteTipoMovimento()},
     .Provedores = {{.Nome = "dspConTitulosPendentes", .DataSet = "QConTitulosPendentes", .SomenteLeitura = true},
                    {.Nome = "dspConBaixaTitulosPendentes",
                     .DataSet = "QConBaixaTitulosPendentes",
@@ -93,5 +95,9 @@ extern const DefinicaoModulo DMConTitulosPendente{
                                       "PARCPAGARRECEBER",
                                       {{"FK_TITULOPAGARRECEBER", "TITULOPAGARRECEBER"}}}}},
                    {.Nome = "dspCadBaixaTitulosReceber", .DataSet = "QBaixaTitulosReceber"},
-                   {.Nome = "dspMovimentoCaixa", .DataSet = "QMovimentoCaixa"}},
+                   // A movement's kind is the session's user's, or a consent verified in the session.
+                   {.Nome = "dspMovimentoCaixa",
+                    .DataSet = "QMovimentoCaixa",
+                    .DireitoPorLinha = DireitoPorTipoMovimentoCaixa()},
+                   ProvedorAutorizanteTipoMovimento()},
 };

@@ -4,10 +4,11 @@
 #include <string>
 
 // The installments of the title :Pk, each with its current status and that
-// status's name.
-inline std::string SqlParcelasTitulo() {
-  return "select P.DATAPRAZODESCONTO, P.PERCENTUALDESCONTO, P.DATAPRAZOMULTA, P.PERCENTUALJUROS,\n"
-         "  P.PERCENTUALMULTA, P.VALORPARCELA, P.ValorAbatimento, P.VALORTOTAL, P.DATAPREVISAO,\n"
+// status's name; their rebate too unless SemAbatimento.
+inline std::string SqlParcelasTitulo(bool SemAbatimento = false) {
+  return std::string("select P.DATAPRAZODESCONTO, P.PERCENTUALDESCONTO, P.DATAPRAZOMULTA, P.PERCENTUALJUROS,\n"
+         "  P.PERCENTUALMULTA, P.VALORPARCELA, ") + (SemAbatimento ? "" : "P.ValorAbatimento, ") +
+         "P.VALORTOTAL, P.DATAPREVISAO,\n"
          "  P.DATAVENCIMENTO, P.NUMERODAPARCELA, P.FK_TITULOPAGARRECEBER, P.FK_TIPOPAGAMENTORECEBIMENTO,\n"
          "  P.FK_CONTACORRENTE, cast(P.PK as integer) as PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
          "  ST.FK_Status, S.Descricao as StatusAtual\n"

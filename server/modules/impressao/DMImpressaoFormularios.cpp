@@ -18,6 +18,7 @@ struct ListaFaixa {
   const char* Tabela;
   const char* Numero;
   const char* Condicao;  // further condition, "" for none
+  const char* Colunas = "";  // further columns, each after ", "
 };
 
 const ListaFaixa ListasFaixa[] = {
@@ -30,7 +31,9 @@ const ListaFaixa ListasFaixa[] = {
     {"dspOrcManutencaoSelecionados", "QOrcManutencaoSelecionados", "OrcamentoManutencao", "Codigo", ""},
     {"dspOrdemProducaoSelecionados", "qOrdemProducaoSelecionados", "OrdemProducao", "Codigo", ""},
     {"dspComprovDevolSelecionados", "qComprovDevolSelecionados", "DevolucaoVenda", "Codigo", ""},
-    {"dspPedFaseExternaSelecionadas", "QPedFaseExternaSelecionadas", "PedidoFaseExterna", "Codigo", ""},
+    // With the supplier, which an e-mail of the range must share.
+    {"dspPedFaseExternaSelecionadas", "QPedFaseExternaSelecionadas", "PedidoFaseExterna", "Codigo", "",
+     ", FK_ENTIDADES as PkEntidade"},
     {"dspRequisicoesSelecionadas", "QRequisicoesSelecionadas", "Requisicao", "Codigo", ""},
     {"dspOrdemPagtoSelecionadas", "QOrdemPagtoSelecionadas", "OrdemPagamento", "Codigo", ""},
 };
@@ -97,7 +100,7 @@ const char* const SqlSolicOrcamentos =
     "  join Entidades E on E.Pk = F.FK_Entidades\n"
     "where C.Pk = :iFK_Cotacao and C.FK_Empresas = :iFK_Empresas\n"
     "  and F.FK_Entidades = coalesce(nullif(:iFK_Entidades, 0), F.FK_Entidades)\n"
-    "order by C.Codigo";
+    "order by C.Codigo, F.Pk";
 
 const char* const SqlPreNotas =
     "select P.Pk, P.Codigo\n"
@@ -189,7 +192,7 @@ DefinicaoModulo Definicao() {
   };
   for (const ListaFaixa& L : ListasFaixa) {
     D.Queries.push_back({.Nome = L.Query,
-                         .Sql = std::string("select Pk, ") + L.Numero + "\nfrom " + L.Tabela +
+                         .Sql = std::string("select Pk, ") + L.Numero + L.Colunas + "\nfrom " + L.Tabela +
                                 "\nwhere FK_EMPRESAS = :FK_EMPRESAS and " + L.Numero +
                                 " between :CODIGOINICIAL and :CODIGOFINAL" + L.Condicao + "\norder by " + L.Numero});
     D.Provedores.push_back({.Nome = L.Provedor, .DataSet = L.Query});

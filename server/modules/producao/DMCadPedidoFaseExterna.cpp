@@ -29,7 +29,8 @@ void RecusaPedidoComNota(const TDelta& Delta, TKvDataBase& Banco) {
 }  // namespace
 
 // The orders that send material to an outside party for one phase of a
-// production order: the order form's provider, and the orders still on no
+// production order: the order form's provider (with the production order's
+// date and the product's weights per unit in kg), and the orders still on no
 // outgoing invoice item that the invoice generation reads. An order on an
 // invoice item is neither changed nor deleted.
 extern const DefinicaoModulo DMCadPedidoFaseExterna{
@@ -45,9 +46,10 @@ extern const DefinicaoModulo DMCadPedidoFaseExterna{
               "  P.Observacao, P.PesoLiquido, P.PesoBruto, G.CodigoProduto, O.DescricaoProduto,\n"
               "  cast(O.Pk as integer) as PkOP, O.Codigo as CodigoOP, E.Nome as NomeFornecedor,\n"
               "  FP.Descricao as DescricaoFase, cast(N.Pk as integer) as PkNotaSaida, N.CodigoNota as CodigoNotaSaida,\n"
-              "  N.DataEmissao as DataEmissaoNotaSaida\n"
+              "  N.DataEmissao as DataEmissaoNotaSaida, O.DataEmissao as DataEmissaoOP, PR.PesoBrutoKg, PR.PesoLiquidoKg\n"
               "from PedidoFaseExterna P\n"
               "  left outer join GradeProduto G on G.Pk = P.FK_GradeProduto\n"
+              "  left outer join Produtos PR on PR.Pk = G.FK_Produtos\n"
               "  left outer join Entidades E on E.Pk = P.FK_Entidades\n"
               "  left outer join FasesOrdemProducao F on F.Pk = P.FK_FasesOrdemProducao\n"
               "  left outer join FasesProducao FP on FP.Pk = F.FK_FasesProducao\n"

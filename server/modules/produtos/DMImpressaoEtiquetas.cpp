@@ -166,7 +166,7 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                         "    where CP.FK_Entidades = E.Pk and CP.FK_Produtos = G.FK_Produtos order by CP.Pk)\n"
                         "    as CodigoProdutoCliente,\n"
                         "  EP.DataPrevista, cast(PV.Pk as integer) as iPkPedidoVenda, PV.NumeroPedidoVenda,\n"
-                        "  E.Nome as NomeCliente\n"
+                        "  E.Nome as NomeCliente, cast(row_number() over (order by R.Pk) as integer) as CodItem\n"
                         "from OrdemProducao O\n"
                         "  left outer join GradeProduto G on G.Pk = O.FK_GradeProduto\n"
                         "  left outer join OrigemProducao R on R.FK_OrdemProducao = O.Pk\n"

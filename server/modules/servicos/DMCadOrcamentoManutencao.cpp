@@ -3,13 +3,15 @@
 #include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/vendas/CustoItemOrcamento.h"
 
 // The maintenance quotation as one nest: the quotation by select kind within
 // the company with its current status (P_STATUSATUALORCAMENTOMANUT), its
 // items and its product under maintenance with the invoices of its cycle;
 // its status history, saved in the same transaction; and the maintenance
 // order an approved quotation becomes (P_GERAPEDIDOMANUTENCAO), in that
-// transaction too.
+// transaction too; the panel's list, the invoice items a quotation may take,
+// and the sales quotation item's cost build-up the sales module also serves.
 namespace {
 
 DefinicaoQuery DetalheOrcamentoManutencao(const char* Nome, const char* Atualizacao, const char* Sql) {
@@ -154,38 +156,43 @@ const std::string SqlItensParaManutencao =
 
 extern const DefinicaoModulo DMCadOrcamentoManutencao{
     .Classe = "TRDMCadOrcamentoManutencao",
-    .Transacoes = {{"TrOrcamento"}},
-    .Atualizacoes = {{.Nome = "updOrcamento", .Tabela = "ORCAMENTOMANUTENCAO"},
-                     {.Nome = "updItensOrcamento", .Tabela = "ITENSORCAMENTOMANUTENCAO"},
-                     {.Nome = "updProdutoEmManutencao", .Tabela = "PRODUTOSEMMANUTENCAO"},
-                     {.Nome = "updHistoricoOrcamento",
-                      .Tabela = "HISTORICOORCAMENTOMANUTENCAO",
-                      .Mestres = {{"FK_ORCAMENTOMANUTENCAO", "ORCAMENTOMANUTENCAO"}}}},
-    .Queries = {{.Nome = "QOrcamento",
-                 .Sql = SqlOrcamentoManutencao,
-                 .Transacao = "TrOrcamento",
-                 .Atualizacao = "updOrcamento"},
-                DetalheOrcamentoManutencao("QItensOrcamento", "updItensOrcamento", SqlItensOrcamentoManutencao),
-                DetalheOrcamentoManutencao("QProdutoEmManutencao", "updProdutoEmManutencao",
-                                           SqlProdutoEmManutencaoOrcamento),
-                {.Nome = "QHistoricoOrcamento",
-                 .Sql = SqlHistoricoOrcamento,
-                 .Transacao = "TrOrcamento",
-                 .Atualizacao = "updHistoricoOrcamento"},
-                {.Nome = "QListaOrcamentos", .Sql = SqlListaOrcamentos},
-                {.Nome = "QItensParaManutencao", .Sql = SqlItensParaManutencao},
-                {.Nome = "QGeraPedidoManutencao",
-                 .Sql = "select IPKPEDIDO from P_GeraPedidoManutencao(:iFk_Orcamento)",
-                 .Transacao = "TrOrcamento"}},
-    .Provedores = {{.Nome = "dspOrcamento", .DataSet = "QOrcamento"},
-                   {.Nome = "dspHistoricoOrcamento",
-                    .DataSet = "QHistoricoOrcamento",
-                    .ChavesMestre = {{"iFK_OrcamentoManutencao", "ORCAMENTOMANUTENCAO"}}},
-                   {.Nome = "dspListaOrcamentos", .DataSet = "QListaOrcamentos", .SomenteLeitura = true},
-                   {.Nome = "dspItensParaManutencao", .DataSet = "QItensParaManutencao", .SomenteLeitura = true},
-                   // The approval writes the order: the form's insert right.
-                   {.Nome = "dspGeraPedidoManutencao",
-                    .DataSet = "QGeraPedidoManutencao",
-                    .ChavesMestre = {{"iFk_Orcamento", "ORCAMENTOMANUTENCAO"}},
-                    .Operacao = TipoDireito::Inclui}},
+    .Transacoes = {{"TrOrcamento"}, {"TrCustoItemOrcamento"}},
+    .Atualizacoes = ComCustoItemOrcamento<DefinicaoAtualizacao>(
+        {{.Nome = "updOrcamento", .Tabela = "ORCAMENTOMANUTENCAO"},
+         {.Nome = "updItensOrcamento", .Tabela = "ITENSORCAMENTOMANUTENCAO"},
+         {.Nome = "updProdutoEmManutencao", .Tabela = "PRODUTOSEMMANUTENCAO"},
+         {.Nome = "updHistoricoOrcamento",
+          .Tabela = "HISTORICOORCAMENTOMANUTENCAO",
+          .Mestres = {{"FK_ORCAMENTOMANUTENCAO", "ORCAMENTOMANUTENCAO"}}}},
+        AtualizacoesCustoItemOrcamento()),
+    .Queries = ComCustoItemOrcamento<DefinicaoQuery>(
+        {{.Nome = "QOrcamento",
+          .Sql = SqlOrcamentoManutencao,
+          .Transacao = "TrOrcamento",
+          .Atualizacao = "updOrcamento"},
+         DetalheOrcamentoManutencao("QItensOrcamento", "updItensOrcamento", SqlItensOrcamentoManutencao),
+         DetalheOrcamentoManutencao("QProdutoEmManutencao", "updProdutoEmManutencao", SqlProdutoEmManutencaoOrcamento),
+         {.Nome = "QHistoricoOrcamento",
+          .Sql = SqlHistoricoOrcamento,
+          .Transacao = "TrOrcamento",
+          .Atualizacao = "updHistoricoOrcamento"},
+         {.Nome = "QListaOrcamentos", .Sql = SqlListaOrcamentos},
+         {.Nome = "QItensParaManutencao", .Sql = SqlItensParaManutencao},
+         {.Nome = "QGeraPedidoManutencao",
+          .Sql = "select IPKPEDIDO from P_GeraPedidoManutencao(:iFk_Orcamento)",
+          .Transacao = "TrOrcamento"}},
+        QueriesCustoItemOrcamento()),
+    .Provedores = ComCustoItemOrcamento<DefinicaoProvedor>(
+        {{.Nome = "dspOrcamento", .DataSet = "QOrcamento"},
+         {.Nome = "dspHistoricoOrcamento",
+          .DataSet = "QHistoricoOrcamento",
+          .ChavesMestre = {{"iFK_OrcamentoManutencao", "ORCAMENTOMANUTENCAO"}}},
+         {.Nome = "dspListaOrcamentos", .DataSet = "QListaOrcamentos", .SomenteLeitura = true},
+         {.Nome = "dspItensParaManutencao", .DataSet = "QItensParaManutencao", .SomenteLeitura = true},
+         // The approval writes the order: the form's insert right.
+         {.Nome = "dspGeraPedidoManutencao",
+          .DataSet = "QGeraPedidoManutencao",
+          .ChavesMestre = {{"iFk_Orcamento", "ORCAMENTOMANUTENCAO"}},
+          .Operacao = TipoDireito::Inclui}},
+        ProvedoresCustoItemOrcamento()),
 };

@@ -404,6 +404,23 @@ TEST(TKvRelatorio, SomenteEmailGeraPdfNaPastaPrivadaSemDialogo) {
   EXPECT_EQ(Email.Assunto, "Relatorio Mensal");
 }
 
+// The file's extension: the station's type for a graphical e-mail, a PDF
+// when that type is text or empty.
+TEST(TKvRelatorio, ExtensaoDoArquivo) {
+  const struct {
+    int Modo;
+    bool ParaEmail;
+    const char* Tipo;
+    const char* Extensao;
+  } Casos[] = {{0, false, "", "txt"},   {0, true, "NDR", "pdf"},  {1, true, "", "pdf"},
+               {1, true, "TXT", "pdf"}, {1, true, "PDF", "pdf"},  {1, true, "NDR", "ndr"},
+               {1, true, "jpg", "jpg"}, {1, false, "NDR", "pdf"}, {7, true, "NDR", "pdf"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Modo) + (C.ParaEmail ? " e-mail " : " ") + C.Tipo);
+    EXPECT_EQ(ExtensaoArquivoRelatorio(C.Modo, C.ParaEmail, C.Tipo), C.Extensao);
+  }
+}
+
 TEST(TKvRelatorio, EmailDeArquivoDeRelatorioLevaOLeitor) {
   TAmbienteRelatorio Amb;
   TIniFile Ini(KvAmbiente().CaminhoArquivoIni());

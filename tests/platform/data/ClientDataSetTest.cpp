@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/data/DataSource.h"
 #include "platform/data/ErrosDados.h"
@@ -146,6 +148,58 @@ TEST(ClientDataSet, LeRegistroSemMoverOCursor) {
   }
   EXPECT_EQ(Lidos(), "álvaro Lima/2 Editada/8 ");
   D.RemoveDataLink(Link);
+}
+
+// A record's mark holds while the record keeps its values: reads, scrolls,
+// another record's post and an edit posted or cancelled without a change
+// leave it; its post of a new value, a deletion before it (another record
+// then in its place) and the dataset reopened do not. The record in edit
+// holds no mark.
+TEST(ClientDataSet, MarcaDosValoresDoRegistro) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  const auto Marcas = [&] {
+    std::vector<TClientDataSet::TMarcaRegistro> M;
+    for (int N = 1; N <= D.RecordCount(); ++N) M.push_back(D.MarcaRegistro(N));
+    return M;
+  };
+  const auto Mantidas = [&](const std::vector<TClientDataSet::TMarcaRegistro>& M) {
+    std::string S;
+    for (int N = 1; N <= static_cast<int>(M.size()); ++N) S += D.MesmosValores(N, M[N - 1]) ? "=" : "x";
+    return S;
+  };
+  auto M = Marcas();
+  EXPECT_EQ(Mantidas(M), "=======");
+  D.LeRegistro(3, [&] { EXPECT_FALSE(D.FieldByName("NOME").AsString().empty()); });
+  D.Last();
+  D.First();
+  EXPECT_EQ(Mantidas(M), "=======");
+  D.SetRecNo(2);
+  D.Edit();
+  EXPECT_EQ(Mantidas(M), "=x=====");
+  D.FieldByName("NOME").SetAsString("Outro");
+  D.Post();
+  EXPECT_EQ(Mantidas(M), "=x=====");
+  for (const bool Grava : {true, false}) {
+    M = Marcas();
+    D.Edit();
+    if (Grava)
+      D.Post();
+    else
+      D.Cancel();
+    EXPECT_EQ(Mantidas(M), "=======");
+  }
+  D.SetRecNo(4);
+  D.Delete();
+  EXPECT_FALSE(D.MesmosValores(4, M[3]));
+  EXPECT_TRUE(D.MesmosValores(3, M[2]));
+  EXPECT_FALSE(D.MesmosValores(7, M[6]));
+  M = Marcas();
+  D.Close();
+  D.SetData(Clientes());
+  EXPECT_EQ(Mantidas(M), "xxxxxx");
+  D.Edit();
+  EXPECT_FALSE(D.MesmosValores(1, D.MarcaRegistro(1)));
 }
 
 TEST(ClientDataSet, OrdenaPorDoisCamposDescendentes) {

@@ -55,3 +55,34 @@ TEST(Cotacao, EmAbertoSomenteComTodasAsLinhasAbertas) {
   EXPECT_FALSE(RC::CotacaoEmAberto({1, 5, 1}));
   EXPECT_FALSE(RC::CotacaoEmAberto({3}));
 }
+
+// Each status as the approval of an item treats it: "Aprova" takes it, it is
+// struck out, it competes for the lowest price, what it becomes when another
+// offer is approved and after "Volta Cotado".
+TEST(Cotacao, StatusDasOfertasNaAprovacao) {
+  const struct {
+    int Status;
+    bool Aprovavel, Riscada, ComPreco;
+    int AposOutra, AoVoltar;
+  } Casos[] = {
+      {1, false, true, false, 6, 3},  {2, false, true, false, 6, 3}, {3, true, false, true, 6, 3},
+      {4, false, true, false, 4, 4},  {5, true, false, true, 5, 3},  {6, true, false, true, 6, 3},
+      {7, false, false, true, 6, 3},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Status);
+    EXPECT_EQ(RC::OfertaAprovavel(C.Status), C.Aprovavel);
+    EXPECT_EQ(RC::OfertaRiscada(C.Status), C.Riscada);
+    EXPECT_EQ(RC::OfertaComPreco(C.Status), C.ComPreco);
+    EXPECT_EQ(RC::StatusAposAprovacaoDeOutra(C.Status), C.AposOutra);
+    EXPECT_EQ(RC::StatusAoVoltarCotado(C.Status), C.AoVoltar);
+  }
+}
+
+TEST(Cotacao, BotoesDaAprovacaoPeloItem) {
+  using B = RC::TBotoesAprovacao;
+  EXPECT_EQ(RC::BotoesAprovacao(true, false), (B{}));
+  EXPECT_EQ(RC::BotoesAprovacao(true, true), (B{}));
+  EXPECT_EQ(RC::BotoesAprovacao(false, false), (B{.Aprova = true}));
+  EXPECT_EQ(RC::BotoesAprovacao(false, true), (B{.VoltaCotado = true}));
+}

@@ -73,3 +73,25 @@ TEST(PrecoMarkup, CicloDeTabelasRecusado) {
   EXPECT_EQ(R.Recusa, "A tabela de preço 6 - LOJA A deriva de si mesma pelas suas tabelas principais.");
   EXPECT_EQ(Valores(R.Precos), "1:1.00 6:5.00 7:6.00");
 }
+
+// Table 1's price typed 20.00: table 2, 10 % over it, 20.00 x 1.10 = 22.00,
+// and table 3, 5 % under table 2, 22.00 x 0.95 = 20.90; table 5 and table 1
+// itself keep theirs. Of two tables each the other's main one, saving 6
+// sets 7 once, 5.00 x 1.02 = 5.10, and 6 stays as saved.
+TEST(PrecoMarkup, DerivadasDaTabelaGravada) {
+  const std::vector<RPM::TTabelaPreco> Tabelas{{1, "1", "VAREJO", 0, Dm("0")},
+                                               {2, "2", "ATACADO", 1, Dm("10")},
+                                               {3, "3", "PROMOCAO", 2, Dm("-5")},
+                                               {5, "5", "DISTRIBUIDOR", 0, Dm("0")}};
+  const std::vector<RPM::TPrecoTabela> Precos{
+      {3, Dm("0"), Dm("1")}, {2, Dm("0"), Dm("1")}, {1, Dm("30"), Dm("20.00")}, {5, Dm("20"), Dm("7.77")}};
+  const RPM::TResultadoPrecos R = RPM::CalculaDerivadas(Tabelas, Precos, 1, 2);
+  EXPECT_EQ(R.Recusa, "");
+  EXPECT_EQ(Valores(R.Precos), "3:20.90 2:22.00 1:20.00 5:7.77");
+  EXPECT_EQ(Valores(RPM::CalculaDerivadas(Tabelas, Precos, 3, 2).Precos), "3:1.00 2:1.00 1:20.00 5:7.77");
+
+  const std::vector<RPM::TTabelaPreco> Ciclo{{6, "6", "LOJA A", 7, Dm("2")}, {7, "7", "LOJA B", 6, Dm("2")}};
+  const RPM::TResultadoPrecos C = RPM::CalculaDerivadas(Ciclo, {{6, Dm("0"), Dm("5")}, {7, Dm("0"), Dm("6")}}, 6, 2);
+  EXPECT_EQ(C.Recusa, "");
+  EXPECT_EQ(Valores(C.Precos), "6:5.00 7:5.10");
+}

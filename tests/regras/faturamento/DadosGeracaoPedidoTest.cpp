@@ -26,7 +26,7 @@ TEST(DadosGeracaoPedido, ColunasDosSeisDados) {
       {DGP::TDado::Pedido, "cdsDadosPedido", 44,
        {{"CalcPk", TFieldType::ftInteger, 0}, {"CalcEspecie", TFieldType::ftString, 60},
         {"CalcMensagem", TFieldType::ftMemo, 0}, {"CalcSeuPedido", TFieldType::ftString, 20},
-        {"CalcUFEntrega", TFieldType::ftString, 2}, {"CalcCreditoUtilizado", TFieldType::ftFloat, 0},
+        {"CalcUFEntrega", TFieldType::ftString, 2}, {"CalcCreditoUtilizado", TFieldType::ftBCD, 2},
         {"CalcComplementoEnderecoEntrega", TFieldType::ftString, 20}, {"CalcAPartirPedido", TFieldType::ftString, 1}}},
       {DGP::TDado::Itens, "cdsItensPedido", 82,
        {{"CalcDescricaoProduto", TFieldType::ftString, 2048}, {"CalcNumeroPedidoCliente", TFieldType::ftString, 15},

@@ -86,6 +86,38 @@ TEST(TotaisNota, SomaCadaItemOndeConta) {
   }
 }
 
+// A service of 100,00 (INSS) and goods of 500,00 (ICMS 92,16, PIS 3,00 by
+// percentage, 5 units) added, then one taken back: the sums hold the other
+// alone.
+TEST(TotaisNota, RetiraOQueOItemSomou) {
+  const RTN::TItemSoma Servico{.Servico = true, .TributadoInss = true, .ValorTotal = D("100"), .ValorPis = D("0.65")};
+  const RTN::TItemSoma Mercadoria{.IncorporaNoTotal = true,
+                                  .TipoCalculoPisCofins = 1,
+                                  .ValorTotal = D("500"),
+                                  .ValorPis = D("3"),
+                                  .Quantidade = D("5"),
+                                  .ValorIcms = D("92.16")};
+  const struct {
+    const RTN::TItemSoma& Retirado;
+    const char *Servicos, *BaseInss, *PisServico, *Produtos, *Mercadorias, *Icms, *PisMercadorias, *Quantidade;
+  } Casos[] = {{Mercadoria, "100", "100", "0.65", "0", "0", "0", "0", "0"},
+               {Servico, "0", "0", "0", "500", "500", "92.16", "3", "5"}};
+  for (const auto& C : Casos) {
+    RTN::TSomasNota S;
+    RTN::SomaItemNota(S, Servico);
+    RTN::SomaItemNota(S, Mercadoria);
+    RTN::RetiraItemNota(S, C.Retirado);
+    EXPECT_EQ(S.Servicos, D(C.Servicos));
+    EXPECT_EQ(S.BaseInssItens, D(C.BaseInss));
+    EXPECT_EQ(S.PisServico, D(C.PisServico));
+    EXPECT_EQ(S.Produtos, D(C.Produtos));
+    EXPECT_EQ(S.Mercadorias, D(C.Mercadorias));
+    EXPECT_EQ(S.Icms, D(C.Icms));
+    EXPECT_EQ(S.PisMercadorias, D(C.PisMercadorias));
+    EXPECT_EQ(S.Quantidade, D(C.Quantidade));
+  }
+}
+
 // 1.000 items of 0,10 with ICMS 0,01: 100,00 and 10,00 by hand, which their
 // doubles do not add up to; the total is the decimal one.
 TEST(TotaisNota, SomaDecimalDeMilItens) {

@@ -287,3 +287,79 @@ TEST(LancaPrecoMarkup, ProdutosDoPedidoPorUnidadeEPrecos) {
                                          "PRECOVENDA");
   EXPECT_EQ(C.Escritos, NomesOrdenados("Pk FK_Produtos FK_TabelaPrecoVenda Valor MargemLucro"));
 }
+
+// The approval's items and offers: the item's columns and the offers' with
+// their supplier's answer; only the approval's columns are written.
+TEST(AprovacaoCotacao, CamposDoPacoteNivelANivel) {
+  TBancoTeste B(BancoModelo());
+  const struct {
+    const char* Query;
+    const char* Tabela;
+    const char* Escritas;
+    const char* SoLeitura;
+    const char* Mestre;
+  } Niveis[] = {
+      {"QItensCotacao", "ITENSCOTACAO",
+       "Pk FK_Cotacao CodigoItem DescricaoProduto Quantidade Observacao DataAprovacao FK_UsuarioAprovacao",
+       "Codigo DataEmissao DataLimite CodigoProduto UsuarioCotacao TotalStatusInvalidos", ""},
+      {"QItensFornecedoreotacao", "ITENSFORNECEDORCOTACAO",
+       "Pk FK_ItensCotacao FK_FornecedorCotacao FK_StatusCotacao Quantidade ValorUnitario AliquotaIpi ValorTotal "
+       "QuantidadeAprovada Observacao",
+       "Contato DataValidade NumeroOrcamento NomeFornecedor DescricaoCondicaoPagamento DescricaoStatus CodigoPedido "
+       "PkPedidoCompra",
+       "QItensCotacao"},
+  };
+  for (const auto& N : Niveis) {
+    SCOPED_TRACE(N.Query);
+    const DefinicaoQuery& D = QueryDoModulo("TRDMAprovacaoCotacao", N.Query);
+    EXPECT_EQ(D.Transacao, "TrAprovacaoCotacao");
+    EXPECT_EQ(D.Mestre, N.Mestre);
+    const TCamposDoNivel C = CamposDoNivel(B.Banco, D.Sql, N.Tabela);
+    EXPECT_EQ(C.Escritos, NomesOrdenados(N.Escritas));
+    EXPECT_EQ(C.SoLeitura, NomesOrdenados(N.SoLeitura));
+  }
+  const DefinicaoModulo& M = *CatalogoModulos().Procura("TRDMAprovacaoCotacao");
+  for (const DefinicaoAtualizacao& A : M.Atualizacoes) {
+    SCOPED_TRACE(A.Tabela);
+    EXPECT_NE(A.Altera.find(A.Tabela == "ITENSCOTACAO" ? "set DATAAPROVACAO = :DATAAPROVACAO,"
+                                                        " FK_USUARIOAPROVACAO = :FK_USUARIOAPROVACAO where PK = :OLD_PK"
+                                                      : "set FK_STATUSCOTACAO = :FK_STATUSCOTACAO,"
+                                                        " QUANTIDADEAPROVADA = :QUANTIDADEAPROVADA where PK = :OLD_PK"),
+              std::string::npos);
+  }
+}
+
+// Quotation 1 of company 1 has an offer awaiting its supplier (31, status 1)
+// and, once 32 is approved, its item leaves the list unless the approved
+// ones are asked; another company's quotation is never listed; an offer on
+// a cancelled order and on an open one names the open one.
+TEST(AprovacaoCotacao, ItensDaEmpresaEOfertasComPedido) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CotacoesDeDuasEmpresas);
+  Executa(B.Banco, {"insert into ITENSCOTACAO (PK, FK_COTACAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE)"
+                    " values (3, 1, 2, 2, 4)",
+                    "update COTACAO set FK_USUARIOS = 1 where PK = 2"});
+  const auto Itens = [&](int Empresa, int Cotacao, const char* Aprovados) {
+    return Juntas(LeQueryDoModulo(B.Banco, "TRDMAprovacaoCotacao", "QItensCotacao",
+                                  {{"iFK_Empresas", I(Empresa)}, {"iFK_Cotacao", I(Cotacao)},
+                                   {"sExibeAprovados", TValor::Texto(Aprovados)}},
+                                  {"PK", "CODIGOPRODUTO", "TOTALSTATUSINVALIDOS"}));
+  };
+  EXPECT_EQ(Itens(1, 0, "N"), "1|P1|63 3|P2|63");
+  EXPECT_EQ(Itens(1, 2, "S"), "");
+  EXPECT_EQ(Itens(2, 0, "S"), "2|P1|null");
+  Executa(B.Banco, {"update ITENSFORNECEDORCOTACAO set FK_STATUSCOTACAO = 3 where PK = 31",
+                    "update ITENSFORNECEDORCOTACAO set FK_STATUSCOTACAO = 5, QUANTIDADEAPROVADA = 10 where PK = 32"});
+  EXPECT_EQ(Itens(1, 0, "N"), "3|P2|null");
+  EXPECT_EQ(Itens(1, 1, "S"), "1|P1|null 3|P2|null");
+
+  Executa(B.Banco, {"insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 7, 3)",
+                    "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (2, 1, 8, 1)",
+                    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_ITENSFORNECEDORCOTACAO)"
+                    " values (11, 2, 1, 32)",
+                    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_ITENSFORNECEDORCOTACAO)"
+                    " values (12, 1, 1, 32)"});
+  EXPECT_EQ(Juntas(LeQueryDoModulo(B.Banco, "TRDMAprovacaoCotacao", "QItensFornecedoreotacao", {{"Pk", I(1)}},
+                                   {"PK", "NOMEFORNECEDOR", "DESCRICAOSTATUS", "CODIGOPEDIDO", "PKPEDIDOCOMPRA"})),
+            "31|null|Cotado|null|null 32|ACO NORTE|Aprovado|8|2");
+}

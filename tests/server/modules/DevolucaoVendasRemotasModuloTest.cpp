@@ -107,3 +107,45 @@ TEST(GeraSolicitacaoOrcamento, RespostasAguardandoSemSolicitacao) {
                                           {"CODIGO", "PK", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})),
             "7|21|P1|PARAFUSO");
 }
+
+// The quotation requests' levels: what each writes and shows; the payment
+// plan read and written by its answer's key.
+TEST(CadSolicitacaoOrcamento, CamposDoPacoteNivelANivel) {
+  TBancoTeste B(BancoModelo());
+  const struct {
+    const char *Query, *Tabela, *Escritas, *SoLeitura, *Mestre;
+  } Niveis[] = {
+      {"QSolicitacaoOrcamento", "SOLICITACAOORCAMENTO",
+       "Pk FK_Empresas FK_Entidades Codigo Data SeuNumero Contato DataValidade Fk_CondicaoPagamento NumeroParcelas "
+       "Observacao Fk_Usuarios",
+       "NomeUsuario Nome", ""},
+      {"QFornecedorCotacao", "FORNECEDORCOTACAO",
+       "FK_SolicitacaoOrcamento FK_SituacaoFornecedorCotacao Pk ValorUnitario Quantidade ValorTotal AliquotaIpi "
+       "QuantidadeAprovada Observacao",
+       "Codigo QtdeCotada DataEmissao DescricaoProduto CodigoUnidade CodigoProduto SituacaoFornecedorCotacao "
+       "DescricaoCentroCusto",
+       "QSolicitacaoOrcamento"},
+      {"QOrcamentoCotado", "FORNECEDORCOTACAO",
+       "FK_SolicitacaoOrcamento FK_SituacaoFornecedorCotacao Pk FK_Cotacao ValorUnitario Fk_CondicaoPagamento "
+       "Quantidade ValorTotal AliquotaIpi Contato DataValidade NumeroParcelas",
+       "Codigo QtdeCotada DataEmissao DescricaoProduto CodigoUnidade CodigoProduto SituacaoFornecedorCotacao "
+       "DescricaoCentroCusto",
+       ""},
+      {"QPrazoEntrega", "PRAZOENTREGACOTACAO", "Pk FK_FornecedorCotacao PrazoEmDias QuantidadePrevista CodigoEntrega",
+       "", "QOrcamentoCotado"},
+      {"QDefinePagto", "DEFINICAOPAGTOCOTACAO", "Pk FK_FornecedorCotacao NumeroParcela QtdeDias Valor", "",
+       "QOrcamentoCotado"},
+      {"QSelFornecedore", "ENTIDADES", "Pk Codigo Nome", "FK_Empresas", ""},
+      {"QSelItensCotados", "FORNECEDORCOTACAO", "Pk FK_Entidades", "DescricaoProduto CodigoProduto Cotacao DataCotacao",
+       "QSelFornecedore"},
+  };
+  for (const auto& N : Niveis) {
+    SCOPED_TRACE(N.Query);
+    const DefinicaoQuery& D = QueryDoModulo("TRDMCadSolicitacaoOrcamento", N.Query);
+    EXPECT_EQ(D.Mestre, N.Mestre);
+    const TCamposDoNivel C = CamposDoNivel(B.Banco, D.Sql, N.Tabela);
+    EXPECT_EQ(C.Escritos, NomesOrdenados(N.Escritas));
+    EXPECT_EQ(C.SoLeitura, NomesOrdenados(N.SoLeitura));
+  }
+  EXPECT_EQ(QueryDoModulo("TRDMCadSolicitacaoOrcamento", "QDefinePagto").FieldLink, "FK_FORNECEDORCOTACAO");
+}

@@ -1,15 +1,22 @@
 // The maintenance quotation module over a real database: the quotation read
 // by select kind within its company with its product row's names and its
-// current status, its items and product row, its status history, and the
-// order its approval makes.
+// current status, its items and product row, its status history, the order
+// its approval makes, and a sales quotation item's cost build-up.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/data/Delta.h"
+#include "platform/data/Params.h"
 #include "platform/db/Query.h"
+#include "server/core/EscopoConsulta.h"
+#include "server/core/LinhasGravadas.h"
+#include "server/core/ModuloGenerico.h"
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/modules/NiveisModulo.h"
@@ -230,5 +237,136 @@ TEST(CadOrcamentoManutencao, ItensDeNotaParaManutencao) {
                                {"dEmissaoFinal", TValor::Texto(C.Fim)}},
                               {"TIPONOTA", "CODIGONOTA", "PK", "NUMEROSERIE", "QUANTIDADE"}),
               C.Esperado);
+  }
+}
+
+namespace {
+
+// Sales quotation 100 (code 11, customer 8) of company 1 with item 1000 and
+// its cost row 10: composition lines 20 (with a user value and phase 40 of
+// "MONTAGEM") and 21; quotation 200 of company 2 with item 2000 and its cost
+// row 11, composition line 22.
+void GravaCustoItemOrcamento(TKvDataBase& Banco) {
+  Executa(
+      Banco,
+      {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
+       "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'OFICINA CLIENTE')",
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'PC', 'PECA')",
+       "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_GRUPOEMPRESAS) values (70, '070', 'ESCOVA', 1)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (700, 70, '070', 'ESCOVA')",
+       "insert into FASESPRODUCAO (PK, FK_EMPRESAS, CODIGO, DESCRICAO, CUSTOHORA) values (5, 1, 1, 'MONTAGEM', 40)",
+       "insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO, FK_ENTIDADES, DATAEMISSAO) values (100, 1, 11, 8,"
+       " '2026-02-10')",
+       "insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO, FK_ENTIDADES, DATAEMISSAO) values (200, 2, 21, 8,"
+       " '2026-02-11')",
+       "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE) values"
+       " (1000, 100, 1, 'MOTOR', 2)",
+       "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE) values"
+       " (2000, 200, 1, 'BOMBA', 1)",
+       "insert into CUSTOITEMORCAMENTO (PK, FK_ITENSORCAMENTO, CUSTOMERCADORIAS, VALORTOTAL) values (10, 1000, 90, 120)",
+       "insert into CUSTOITEMORCAMENTO (PK, FK_ITENSORCAMENTO, CUSTOMERCADORIAS, VALORTOTAL) values (11, 2000, 5, 7)",
+       "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+       " DESCRICAOPRODUTO, QUANTIDADE, VALORCUSTOUNITARIO, VALORCUSTOTOTAL, GERAORDEMPRODUCAO) values"
+       " (20, 10, 700, 5, 'ESCOVA', 3, 10, 30, 'N')",
+       "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, DESCRICAOPRODUTO, QUANTIDADE,"
+       " VALORCUSTOUNITARIO, VALORCUSTOTOTAL) values (21, 10, 'CABO', 1, 60, 60)",
+       "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, DESCRICAOPRODUTO, QUANTIDADE) values"
+       " (22, 11, 'ANEL', 1)",
+       "insert into CAMPOSMD (PK, CODIGO, CAMPO, DESCRICAO) values (1, 1, 'COR', 'COR')",
+       "insert into MD_COMPOSICAOITENSORCAMENTO (PK, FK_CAMPOSMD, FK_COMPOSICAOITENSORCAMENTO, CARACTER) values"
+       " (30, 1, 20, 'AZUL')",
+       "insert into FASESCOMPOSICAOITENSORCAMENTO (PK, FK_COMPOSICAOITEMORCAMENTO, FK_FASESPRODUCAO, CODIGO,"
+       " QUANTIDADE, VALORUNITARIO, VALORTOTAL) values (40, 20, 5, 1, 2, 40, 80)"});
+}
+
+TParams ParamsCusto(const char* Nome, int Valor) {
+  TParams P;
+  P.CreateParam(TFieldType::ftInteger, Nome).Value = I(Valor);
+  return P;
+}
+
+}  // namespace
+
+// The cost build-up of a sales quotation item with its quotation's and
+// customer's names, its composition lines with codes, and the composition
+// a copy reads with each line's user values and phases.
+TEST(CadOrcamentoManutencao, CustoEComposicaoDoItemDeOrcamento) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaCustoItemOrcamento(B.Banco);
+  EXPECT_EQ(
+      LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QCustoItemOrcamento", {{"iFK_ItensOrcamento", I(1000)}},
+                      {"PK", "VALORTOTAL", "DESCRICAOPRODUTO", "QUANTIDADE", "CODIGO", "NOME"}),
+      (std::vector<std::string>{"10|120.00|MOTOR|2.000000|11|OFICINA CLIENTE"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QComposicaoItemOrcamento", {{"Pk", I(10)}},
+                            {"PK", "CODIGOPRODUTO", "CODIGOUNIDADE", "VALORCUSTOTOTAL", "GERAORDEMPRODUCAO"}),
+            (std::vector<std::string>{"20|070|PC|30.00|N", "21|null|null|60.00|null"}));
+  EXPECT_EQ(
+      LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QCopiaComposicaoItem", {{"iFK_ItemOrcamento", I(1000)}},
+                      {"PK", "DESCRICAOPRODUTO", "CODIGOPRODUTO", "QUANTIDADE"}),
+      (std::vector<std::string>{"20|ESCOVA|070|3.000000", "21|CABO|null|1.000000"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QCopiaMD_ComposicaoItem", {{"Pk", I(20)}},
+                            {"FK_CAMPOSMD", "CARACTER"}),
+            (std::vector<std::string>{"1|AZUL"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QCopiaFases", {{"Pk", I(20)}},
+                            {"CODIGO", "DESCRICAOFASE", "VALORCUSTOFASE", "VALORTOTAL"}),
+            (std::vector<std::string>{"1|MONTAGEM|40.000000|80.00"}));
+  EXPECT_TRUE(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QCopiaComposicaoItem",
+                              {{"iFK_ItemOrcamento", I(1001)}}, {"PK"})
+                  .empty());
+  const DefinicaoModulo& Modulo = *CatalogoModulos().Procura(ClasseOrcamentoManutencao);
+  for (const auto& [Provedor, Leitura] :
+       {std::pair{"dspCustoItemOrcamento", false}, std::pair{"dspCopiaComposicaoItem", true}}) {
+    const DefinicaoProvedor* P = ProcuraProvedor(Modulo, Provedor);
+    ASSERT_TRUE(P) << Provedor;
+    EXPECT_EQ(P->SomenteLeitura, Leitura) << Provedor;
+  }
+}
+
+// Both cost providers read an item of the user's companies only; a cost row
+// and a composition line written are their item's quotation's company.
+TEST(CadOrcamentoManutencao, CustoDoItemNaEmpresaDoOrcamento) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaCustoItemOrcamento(B.Banco);
+  const DefinicaoModulo& D = *CatalogoModulos().Procura(ClasseOrcamentoManutencao);
+  const std::function<bool(int)> SoEmpresa1 = [](int E) { return E == 1; };
+  for (const auto& [Provedor, Param] : {std::pair{"dspCustoItemOrcamento", "iFK_ItensOrcamento"},
+                                        std::pair{"dspCopiaComposicaoItem", "iFK_ItemOrcamento"}}) {
+    SCOPED_TRACE(Provedor);
+    const DefinicaoProvedor* P = ProcuraProvedor(D, Provedor);
+    ASSERT_TRUE(P);
+    EXPECT_EQ(EmpresaRecusadaNoEscopo(ParamsCusto(Param, 1000), P, B.Banco, SoEmpresa1), std::nullopt);
+    EXPECT_EQ(EmpresaRecusadaNoEscopo(ParamsCusto(Param, 2000), P, B.Banco, SoEmpresa1),
+              std::optional<std::string>("2"));
+  }
+  const TFieldDefs Custo = {{.Name = "PK", .DataType = TFieldType::ftInteger},
+                            {.Name = "FK_ITENSORCAMENTO", .DataType = TFieldType::ftInteger},
+                            {.Name = "VALORTOTAL", .DataType = TFieldType::ftInteger}};
+  const struct {
+    const char* Caso;
+    TLinhaDelta Linha;
+    bool Recusada;
+  } Casos[] = {
+      {"o custo da empresa 2 alterado",
+       {.Status = TUpdateStatus::usModified, .Originais = {I(11), I(2000), I(7)}, .Novos = {I(11), I(2000), I(8)}},
+       true},
+      {"um custo novo num item da empresa 2",
+       {.Status = TUpdateStatus::usInserted, .Novos = {I(12), I(2000), I(1)}},
+       true},
+      {"o custo da empresa 1 alterado",
+       {.Status = TUpdateStatus::usModified, .Originais = {I(10), I(1000), I(120)}, .Novos = {I(10), I(1000), I(121)}},
+       false},
+      {"um custo novo num item da empresa 1",
+       {.Status = TUpdateStatus::usInserted, .Novos = {I(12), I(1000), I(1)}},
+       false},
+  };
+  TModuloGenerico Modulo(D);
+  Modulo.AtribuiBancoPadrao(&B.Banco);
+  TKvDataSet& DataSet = *Modulo.ProviderByName("dspCustoItemOrcamento").DataSet();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TLinhaDelta L = C.Linha;
+    L.Id = 1;
+    EXPECT_EQ(LinhaGravadaRecusada(TDelta{Custo, {L}}, D, DataSet, CatalogoModulos(), B.Banco, SoEmpresa1).has_value(),
+              C.Recusada);
   }
 }

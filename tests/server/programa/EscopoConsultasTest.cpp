@@ -114,6 +114,8 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 C + ", " + C + ", 1, " + G + "1, 'P" + G + "', " + Nome + ", 5, 10, 50)",
             "insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO) values (" + C +
                 ", " + C + ", " + E + ", " + C + ", 2)",
+            "insert into COTACAO (PK, CODIGO, FK_EMPRESAS, DATAEMISSAO) values (" + C + ", " + C + ", " + E +
+                ", '2026-03-10')",
             "insert into NOTAFISCALENTRADA (PK, CODIGONOTA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, VALORTOTAL)"
             " values (" + C + ", " + C + ", " + E + ", " + C + ", '2026-03-10', 50)",
             "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO,"
@@ -179,6 +181,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ORCAMENTOMANUTENCAO", {100, 200}},
     {"LOCACAO", {100, 200}},
     {"ITENSLOCACAO", {100, 200}},
+    {"COTACAO", {100, 200}},
 };
 
 // The key of the table's row of company 1 and of company 2.
@@ -316,6 +319,8 @@ TEST_F(EscopoConsultas, CadaConsultaSoLeAsEmpresasDoUsuario) {
     DoGrupo.ParentConnection = Grupo.get();
     DeUma.ChildName = DoGrupo.ChildName = Propriedade;
     for (const DefinicaoProvedor* Provedor : DoModulo) {
+      // A consent's read verifies a user's password; it reads no company's rows.
+      if (Provedor->Papel == TPapelProvedor::Autorizante) continue;
       SCOPED_TRACE(Propriedade + "." + Provedor->Nome);
       ++Provedores;
       const TParams Params = Proprios(DeUma.GetParams(Provedor->Nome), *Provedor);

@@ -309,7 +309,7 @@ struct TTransferencia {
     P.CreateParam(TFieldType::ftString, "sServico").Value = TValor::Texto("N");
     for (TKvClientDataSet* D : {&Pedidos, &Itens})
       D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
-    Pedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+    Pedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 2);
     Itens.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
     Itens.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
     Itens.CriaCampo("CalcInfCalculada", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);

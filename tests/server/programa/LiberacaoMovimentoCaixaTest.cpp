@@ -1,9 +1,11 @@
 // A cash movement's kind asks a right of each user, checked by the server
-// on every save of the movements whatever the client sends: the session's
-// own user holds the kind, or the movement names a user whose name,
-// password and right to that kind the server verified in this session.
+// on every save of the movements whatever the client sends, in the counter
+// sale, the cash register and the settlement of pending installments alike:
+// the session's own user holds the kind, or the movement names a user whose
+// name, password and right to that kind the server verified in this session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ namespace {
 constexpr const char* SenhaCaixa = "Caixa123";
 
 // OPERADOR (60) may receive (kind 2); GERENTE (61) may open (kind 1) and
-// receive. Both may use the counter sale of company 1; desk 1 with batch 1.
+// receive. Both may use the counter sale, the cash register and the
+// settlement of pending installments of company 1; desk 1 with batch 1.
 void CriaOperadoresCaixa(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
   const std::string Hash = HashSenhaUsuario(SenhaCaixa, 1000);
@@ -33,8 +36,8 @@ void CriaOperadoresCaixa(const TServidorTeste& Servidor) {
                        K + ", 'S')");
     Comandos.push_back("insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (" + U + ", 1, " + K + ")");
     Comandos.push_back("insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
-                       " IMPRIME) select " + U + ", PK, " + U + ", 'S', 'S', 'S', 'N', 'N' from FORMS"
-                       " where NOMEINTERNO = 'CaixaExpresso'");
+                       " IMPRIME) select " + U + " * 10000 + PK, PK, " + U + ", 'S', 'S', 'S', 'N', 'N' from FORMS"
+                       " where NOMEINTERNO in ('CaixaExpresso', 'BaixaTitulosPendentes', 'LancamentoCaixa')");
   }
   Comandos.insert(Comandos.end(),
                   {"insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 60, 2)",
@@ -45,14 +48,15 @@ void CriaOperadoresCaixa(const TServidorTeste& Servidor) {
   Executa(B.Banco, Comandos);
 }
 
-class LiberacaoMovimentoCaixa : public ::testing::Test {
+// The module that writes the movements.
+class LiberacaoMovimentoCaixa : public ::testing::TestWithParam<const char*> {
 protected:
   void SetUp() override {
     CriaOperadoresCaixa(Servidor);
     Conexao = Servidor.Conecta();
     if (!Conexao->Login("OPERADOR", SenhaCaixa)) throw std::runtime_error("login de teste recusado");
     Modulo.ParentConnection = Conexao.get();
-    Modulo.ChildName = "DMCaixaExpresso";
+    Modulo.ChildName = GetParam();
     Campos = DecodificaPacote(Modulo.AS_GetRecords("dspMovimentoCaixa", -1, false, "", TParams())).Campos;
   }
   // The refusal of a new movement of the kind authorised by the user (0: none); empty when stored.
@@ -64,7 +68,13 @@ protected:
     Valores[Coluna(Campos, "FK_TIPOPAGAMENTORECEBIMENTO")] = TValor::Inteiro32(1);
     Valores[Coluna(Campos, "VALOR")] = TValor::Decimal(TDecimal::DeTexto("10.00"));
     if (Liberacao) Valores[Coluna(Campos, "FK_USUARIOLIBERACAO")] = TValor::Inteiro32(Liberacao);
-    const TDelta Delta{Campos, {TLinhaDelta{.Id = 1, .Status = TUpdateStatus::usInserted, .Novos = Valores}}};
+    // No detail rows (the cash register's movement carries the orders it received).
+    const auto Detalhes = static_cast<size_t>(std::count_if(
+        Campos.begin(), Campos.end(), [](const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }));
+    const TDelta Delta{Campos, {TLinhaDelta{.Id = 1,
+                                            .Status = TUpdateStatus::usInserted,
+                                            .Novos = Valores,
+                                            .Aninhados = std::vector<std::vector<TLinhaDelta>>(Detalhes)}}};
     try {
       const std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates("dspMovimentoCaixa", CodificaDelta(Delta), 0);
       return Erros.empty() ? std::string() : Erros[0].Mensagem;
@@ -97,7 +107,7 @@ protected:
   int UltimoMovimento = 0;
 };
 
-TEST_F(LiberacaoMovimentoCaixa, SoOTipoDoUsuarioOuUmaLiberacaoConferida) {
+TEST_P(LiberacaoMovimentoCaixa, SoOTipoDoUsuarioOuUmaLiberacaoConferida) {
   const struct {
     const char* Caso;
     int Tipo, Liberacao;
@@ -131,7 +141,7 @@ TEST_F(LiberacaoMovimentoCaixa, SoOTipoDoUsuarioOuUmaLiberacaoConferida) {
 }
 
 // The consent lives in its session: another session of the same operator must verify it again.
-TEST_F(LiberacaoMovimentoCaixa, LiberacaoSoNaSessaoQueAConferiu) {
+TEST_P(LiberacaoMovimentoCaixa, LiberacaoSoNaSessaoQueAConferiu) {
   ASSERT_TRUE(Consente("GERENTE", SenhaCaixa, 1));
   EXPECT_EQ(Grava(1, 61), "");
   std::unique_ptr<TKvSocketConnection> Outra = Servidor.Conecta();
@@ -142,5 +152,8 @@ TEST_F(LiberacaoMovimentoCaixa, LiberacaoSoNaSessaoQueAConferiu) {
   EXPECT_EQ(Grava(1, 61), MensagemLiberacaoNaoConferida);
   EXPECT_EQ(Movimentos(), (TLinhas{{"1", "61"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(ModulosQueLancamNoCaixa, LiberacaoMovimentoCaixa,
+                         ::testing::Values("DMCaixaExpresso", "DMConTitulosPendente", "DMLancamentoCaixa"));
 
 }  // namespace

@@ -402,6 +402,9 @@ TEST_F(Procedimentos, ConversaoParaUnidadeDeEstoque) {
       {"units into dozens", 1, 301, "24", "1", "2 12 2,4 2,4"},
       {"in the stock unit", 1, 101, "5", "3", "5 3 2 2,5"},
       {"no conversion", 2, 201, "3", "5", "3 5 0 0"},
+      // Lines of more than 9.223.372,03: 10.000.000,00 over 12.000 units.
+      {"a thousand boxes at ten thousand", 2, 101, "1000", "10000", "12000 833,333333 4800 6000"},
+      {"a hundred thousand units at a hundred", 1, 101, "100000", "100", "100000 100 40000 50000"},
       {"unknown grid item", 2, 999, "3", "5", ""},
   };
   for (const auto& C : Casos) {

@@ -179,6 +179,21 @@ TEST(DocumentosEstoque, NotaQueNaoMovimentaNaoLanca) {
   }
 }
 
+// Items written without a nature or with one of no stock operation post
+// nothing; given a nature with an operation they post.
+TEST(DocumentosEstoque, ItemSemOperacaoNaNaturezaLancaAoGanhala) {
+  auto B = BancoDosDocumentos();
+  NotaDeSaida(*B, 1);
+  ItemDeSaida(*B, 101, 1, 3, 11, "2");
+  Executa(B->Banco, {"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
+                     " QUANTIDADEITEM, VALORTOTAL) values (102, 1, 11, 1, 3, 30)"});
+  EXPECT_EQ(MovimentosDosDocumentos(*B), "");
+  Executa(B->Banco, {"update ITENSNOTAFISCALSAIDA set FK_NATUREZAFISCAL = 1 where FK_NOTAFISCALSAIDA = 1"});
+  EXPECT_EQ(MovimentosDosDocumentos(*B),
+            "S101 1 10 02/03/2027 1 1 11 1 2.000000 20.00\n"
+            "S102 1 10 02/03/2027 1 1 11 1 3.000000 30.00\n");
+}
+
 // A changed item or header changes the movement in place; a deleted item or
 // invoice takes its movement with it.
 TEST(DocumentosEstoque, MudancaSubstituiEExclusaoRemove) {

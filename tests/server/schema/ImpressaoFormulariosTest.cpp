@@ -21,7 +21,7 @@ TEST(CatalogoFormularios, CadaTabelaComTodosOsSeusCampos) {
   TBancoTeste T(BancoModelo());
   const TLinhas Tabelas = Linhas(T.Banco, "select PK, SELECTBASICO, coalesce(FK_TABELAPAI, 0), FK_FINALIDADEFORMULARIO"
                                           " from TABELASDISPONIVEIS order by PK");
-  ASSERT_EQ(Tabelas.size(), 37u);
+  ASSERT_EQ(Tabelas.size(), 52u);
   std::map<std::string, int> Raizes;
   for (const auto& Tabela : Tabelas) {
     SCOPED_TRACE(Tabela[0]);

@@ -1,0 +1,162 @@
+// The incoming invoice and purchase order report selections printed through
+// the report generator to a text file, on layouts stored as a user makes
+// them: a supplier's order typed with a quote reaches the layout's select
+// as one bound literal and changes nothing else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "Relatorios.h"
+#include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// A layout Pk of report group Grupo printing one line "Doc: <DOC>" per row.
+std::vector<std::string> LayoutDeCompras(int Pk, int Grupo, const std::string& Sql) {
+  const std::string P = std::to_string(Pk);
+  return {"insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (" + P + ", " +
+              std::to_string(Grupo) + ", " + P + ", 'Compras', '" + Sql + "')",
+          "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,"
+          " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (" + P + ", " + P + ", " + P +
+              ", 'Compras', 'N', 'N', 'N', 6, 'N')",
+          "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
+          " values (" + P + ", " + P + ", 1, 'DOC', 'N', 'N')",
+          "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,"
+          " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (" + P + ", " + P + ", 1, 4, 1, 'N', 'S')",
+          "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)"
+          " values (" + P + "1, " + P + ", 1, 1, 1, 'Doc:')",
+          "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,"
+          " POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)"
+          " values (" + P + "2, " + P + ", 2, 1, 6, 'DOC', 0, 0, 0, 0, 'N', 'N', 'N')"};
+}
+
+// Incoming invoices and purchase orders of company 1 with the supplier's
+// orders AB'1, AB and X, and one of company 2 with AB'1. Layout 1310 (group
+// 13) lists the company's invoices of one supplier's order, every one for
+// an empty text; layout 810 (group 8) the same of the purchase orders, from
+// the issue date on.
+class SelRelComprasImpressos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::vector<std::string> Comandos = {
+        "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1)",
+        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+    };
+    int Pk = 900;
+    for (const auto& [Empresa, Pedido] : {std::pair{1, "AB''1"}, std::pair{1, "AB"}, std::pair{1, "X"},
+                                          std::pair{2, "AB''1"}}) {
+      const std::string K = std::to_string(++Pk), E = std::to_string(Empresa);
+      Comandos.push_back("insert into NOTAFISCALENTRADA (PK, CODIGONOTA, FK_EMPRESAS, DATAEMISSAO, PEDIDOFORNECEDOR)"
+                         " values (" + K + ", " + K + ", " + E + ", '2026-03-10', '" + Pedido + "')");
+      Comandos.push_back("insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, DATAEMISSAO, PEDIDOFORNECEDOR)"
+                         " values (" + K + ", " + K + ", " + E + ", '2026-03-10', '" + Pedido + "')");
+    }
+    for (const auto& L :
+         {LayoutDeCompras(1310, 13,
+                          "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
+                          " where N.FK_EMPRESAS = :iFK_Empresas and (cast(:sPedidoFornecedor as varchar(20)) = ''''"
+                          " or N.PEDIDOFORNECEDOR = :sPedidoFornecedor)"),
+          LayoutDeCompras(810, 8,
+                          "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
+                          " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dEmissaoInicial"
+                          " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)")})
+      Comandos.insert(Comandos.end(), L.begin(), L.end());
+    Sessao.Executa(Comandos);
+    RecarregaConfiguracaoLoja();
+  }
+
+  // The screen opened by its routine, the user's actions, the layout typed
+  // and "&Imprime" to a text file: the documents printed, or "vazio" for the
+  // generator's empty result stop.
+  template <class Form>
+  std::vector<std::string> Impressos(const std::function<void()>& Abre, const std::function<void(Form&)>& Acoes,
+                                     const char* Layout) {
+    const std::string Arquivo = Amb.Filas / "Compras.txt";
+    std::filesystem::remove(Arquivo);
+    std::string Falha = "não aberta";
+    Amb.Driver.QuandoAbrir([&](TCustomForm& Aberta) {
+      auto& F = dynamic_cast<Form&>(Aberta);
+      Acoes(F);
+      TDriverSemJanela::Clica(*F.DBLCConfiguracao);
+      TDriverSemJanela::Digita(Layout);
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      Amb.Configura([](TLibConfigImpressao& Config) { TDriverSemJanela::Clica(*Config.CKArquivo); });
+      Amb.SalvaComo(Arquivo);
+      Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Falha.clear();
+      try {
+        F.BtnImprime->Click();
+      } catch (const std::exception& E) {
+        Falha = E.what();
+      }
+      F.BtnCancela->Click();
+    });
+    Abre();
+    EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+    if (Falha == "Resultado de relatorio localizado está vazio.") return {"vazio"};
+    EXPECT_EQ(Falha, "");
+    const std::string Texto = LeArquivo(Arquivo);
+    std::vector<std::string> Docs;
+    static const std::regex Linha(R"(Doc: ([^ \r\n\f]+))");
+    for (std::sregex_iterator I(Texto.begin(), Texto.end(), Linha), Fim; I != Fim; ++I) Docs.push_back((*I)[1]);
+    return Docs;
+  }
+
+  TSessaoTelas Sessao;
+  TAmbienteRelatorio Amb;
+};
+
+void DigitaCompra(TControl& Controle, const std::string& Texto) {
+  TDriverSemJanela::Clica(Controle);
+  TDriverSemJanela::Digita(Texto);
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+}
+
+const struct {
+  const char* Digitado;
+  std::vector<std::string> Documentos;
+} CasosPedidoFornecedor[] = {
+    {"AB'1", {"AB'1"}},
+    {"AB", {"AB"}},
+    {"", {"AB", "AB'1", "X"}},
+    {"X' or ''='", {"vazio"}},
+    {"X' or '1'='1", {"vazio"}},
+};
+
+TEST_F(SelRelComprasImpressos, NotasPeloPedidoDoFornecedor) {
+  for (const auto& C : CasosPedidoFornecedor) {
+    SCOPED_TRACE(C.Digitado);
+    EXPECT_EQ(Impressos<TSelRelNotasEntrada>(
+                  [] { AbreSelRelNotasEntrada(nullptr, false); },
+                  [&C](TSelRelNotasEntrada& F) {
+                    if (*C.Digitado) DigitaCompra(*F.EdPedidoFornecedor, C.Digitado);
+                  },
+                  "1310"),
+              C.Documentos);
+  }
+}
+
+TEST_F(SelRelComprasImpressos, PedidosPeloPedidoDoFornecedor) {
+  for (const auto& C : CasosPedidoFornecedor) {
+    SCOPED_TRACE(C.Digitado);
+    EXPECT_EQ(Impressos<TSelRelPedidosEntrada>(
+                  [] { AbreSelRelPedidosEntrada(nullptr, false); },
+                  [&C](TSelRelPedidosEntrada& F) {
+                    DigitaCompra(*F.EDEmissaoInicial, "01032026");
+                    if (*C.Digitado) DigitaCompra(*F.EdPedidoFornecedor, C.Digitado);
+                  },
+                  "810"),
+              C.Documentos);
+  }
+}
+
+}  // namespace
