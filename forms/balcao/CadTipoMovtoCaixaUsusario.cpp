@@ -9,6 +9,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/balcao/SelecaoOperacaoOperacoesCaixa.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -66,6 +67,14 @@ TCadTipoMovtoCaixaUsusario::TCadTipoMovtoCaixaUsusario(TComponent* Dono)
   TBDTipoMovto->SetAceitaRepetidos(false);
   TDisposicao D(*G, 0, 8, 6);
   D.Campo("", *TBDTipoMovto);
+  // The whole list replaced by the kinds marked, only while browsing it.
+  BtnSelecao = Botao(*this, "BtnSelecao", "Seleção", [this](TComponent*) {
+    if (cdsTipoMovtoCaixaUsuario.Active() && !TBDTipoMovto->EditandoItem())
+      AbreSelecaoOperacaoOperacoesCaixa(this, cdsTipoMovtoCaixaUsuario);
+  });
+  D.Campo("", *BtnSelecao, 90);
+  TBDTipoMovto->OnAfterModoEdicao = [this](TComponent*) { BtnSelecao->SetEnabled(false); };
+  TBDTipoMovto->OnAfterModoConsulta = [this](TComponent*) { BtnSelecao->SetEnabled(true); };
   DbLCBTipoMovimento = CriaEm<TKvDbLookupComboBox>(*this, *G, "DbLCBTipoMovimento");
   ConfiguraLookup(*DbLCBTipoMovimento, ProcuraLookup("TipoMovimentoCaixa"));
   DbLCBTipoMovimento->AtribuiDataSource(&dsTipoMovtoCaixaUsuario);

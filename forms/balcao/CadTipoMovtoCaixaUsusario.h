@@ -24,6 +24,7 @@ public:
   TKvToolBarDetalhe* TBDTipoMovto;
   TKvDbLookupComboBox* DbLCBTipoMovimento;
   TKvDbGrid* DBGTipoMovto;
+  TButton* BtnSelecao;
 
   // The chosen user's kinds, the user's panel locked.
   bool Pesquisa();

@@ -119,6 +119,7 @@ extern const DefinicaoModulo DMCadCaixa;
 extern const DefinicaoModulo DMCadAdmCartao;
 extern const DefinicaoModulo DMCadTipoMvtoUsuarioCaixa;
 extern const DefinicaoModulo DMSelecaoOperacoesCaixa;
+extern const DefinicaoModulo DMLancamentoCaixa;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
 extern const DefinicaoModulo DMCadEstoques;
 extern const DefinicaoModulo DMCadFasesProducao;
@@ -227,6 +228,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCaixaExpresso, &DMCadCaixa,
        &DMCadAdmCartao,
        &DMCadTipoMvtoUsuarioCaixa, &DMSelecaoOperacoesCaixa,
+       &DMLancamentoCaixa,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,

@@ -67,18 +67,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMLancamentoCaixa */
-create or alter procedure PROC_EMPRESASDOMESMOGRUPO (
-  IFK_EMPRESAS integer,
-  IFK_EMPRESASOUTRA integer)
-returns (
-  CRESULT varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
@@ -258,21 +246,6 @@ create or alter procedure P_REAJUSTACONTRATOSPERCFIXO (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLancamentoCaixa */
-create or alter procedure P_SALDOCREDITOSENTIDADES (
-  DDATA date,
-  IPK integer,
-  IFK_ENTIDADES integer,
-  IFK_EMPRESAS integer,
-  STIPO varchar(1))
-returns (
-  NSALDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 /* DMCadContratos */

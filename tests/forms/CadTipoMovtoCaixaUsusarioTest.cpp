@@ -1,12 +1,15 @@
 // A user's cash movement kinds over a real database, typed and clicked: a
 // kind added to the user's list and saved by "&Confirma"; the same kind added
-// again is refused and nothing more is stored.
+// again is refused and nothing more is stored; the selection of kinds
+// replacing the whole list by the kinds marked.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "forms/balcao/CadTipoMovtoCaixaUsusario.h"
+#include "forms/balcao/SelecaoOperacaoOperacoesCaixa.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -48,6 +51,36 @@ protected:
     Clica(F, "BtnInclueTBDTipoMovto");
     DigitaNoForm(F, "DbLCBTipoMovimento", Codigo, "DBGTipoMovto");
     Clica(F, "BtnGravaTBDTipoMovto");
+  }
+  // The list's kinds by their codes, in the list's order.
+  static std::string Lista(TCadTipoMovtoCaixaUsusario& F) {
+    std::string Codigos;
+    TClientDataSet& L = F.cdsTipoMovtoCaixaUsuario;
+    for (L.First(); !L.Eof(); L.Next())
+      Codigos += (Codigos.empty() ? "" : " ") + L.FieldByName("FK_TIPOMOVIMENTO").AsString();
+    return Codigos.empty() ? "-" : Codigos;
+  }
+  // The kinds marked on the selection, by their codes.
+  static std::string Marcados(TSelecaoOperacaoOperacoesCaixa& S) {
+    std::string Codigos;
+    for (int I = 1; I <= S.cdsOperacoes.RecordCount(); ++I)
+      S.cdsOperacoes.LeRegistro(I, [&] {
+        if (S.cdsOperacoes.FieldByName("CalcMarcado").AsString() == "X")
+          Codigos += (Codigos.empty() ? "" : " ") + S.cdsOperacoes.FieldByName("CODIGO").AsString();
+      });
+    return Codigos.empty() ? "-" : Codigos;
+  }
+  // "Seleção" clicked, Acao run on the selection shown.
+  void Seleciona(TCadTipoMovtoCaixaUsusario& F, std::function<void(TSelecaoOperacaoOperacoesCaixa&)> Acao) {
+    bool Mostrou = false;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto* S = dynamic_cast<TSelecaoOperacaoOperacoesCaixa*>(&Form);
+      ASSERT_NE(S, nullptr);
+      Mostrou = true;
+      Acao(*S);
+    });
+    Clica(F, "BtnSelecao");
+    EXPECT_TRUE(Mostrou);
   }
   std::string Mensagens() {
     std::string Textos;
@@ -106,6 +139,81 @@ TEST_F(CadTipoMovtoCaixaUsusario, EscComAlteracaoPendentePergunta) {
   EXPECT_TRUE(F->Visible());
   EXPECT_TRUE(F->PanelUsuario->Enabled());
   EXPECT_EQ(Sessao.Valor(TiposDoUsuario), "1");
+}
+
+// The kinds of the list come marked; Space marks the current one, a double
+// click another; confirmed, the list holds the marked kinds in the kinds'
+// order, saved by "&Confirma".
+TEST_F(CadTipoMovtoCaixaUsusario, SelecaoSubstituiAListaPelosMarcados) {
+  Sessao.Executa({"insert into OPERADORPORTIPOMOVIMENTO (FK_USUARIOS, FK_TIPOMOVIMENTO)"
+                  " select 72, PK from TIPOMOVIMENTOCAIXA where CODIGO = 5"});
+  auto F = Abre();
+  DigitaNoForm(*F, "DBLCUsuario", "72", "BtnPesquisa");
+  Clica(*F, "BtnPesquisa");
+  ASSERT_EQ(Lista(*F), "1 5");
+  Seleciona(*F, [&](TSelecaoOperacaoOperacoesCaixa& S) {
+    EXPECT_EQ(Marcados(S), "1 5");
+    EXPECT_EQ(S.cdsOperacoes.RecNo(), 1);
+    DriverTiposUsuario::Pressiona(Teclas::VK_DOWN);
+    DriverTiposUsuario::Pressiona(Teclas::VK_DOWN);
+    DriverTiposUsuario::Pressiona(Teclas::VK_SPACE);
+    EXPECT_EQ(Marcados(S), "1 3 5");
+    DriverTiposUsuario::Pressiona(Teclas::VK_UP);
+    DriverTiposUsuario::Pressiona(Teclas::VK_UP);
+    DriverTiposUsuario::Pressiona(Teclas::VK_SPACE);
+    EXPECT_EQ(Marcados(S), "3 5");
+    S.cdsOperacoes.SetRecNo(6);
+    S.DBGOperacoes->OnDblClick(S.DBGOperacoes);
+    EXPECT_EQ(Marcados(S), "3 5 7");
+    Clica(S, "BtnConfirma");
+  });
+  EXPECT_EQ(Lista(*F), "3 5 7");
+  EXPECT_EQ(Sessao.Valor(TiposDoUsuario), "1 5");
+  Clica(*F, "BtnConfirma");
+  EXPECT_EQ(Sessao.Valor(TiposDoUsuario), "3 5 7");
+  EXPECT_EQ(Mensagens(), "");
+}
+
+// The keypad's minus unmarks every kind: confirmed, the list is empty and
+// saving removes every kind of the user; the plus marks them all, and a
+// selection cancelled leaves the list as it was.
+TEST_F(CadTipoMovtoCaixaUsusario, SelecaoVaziaRemoveOsTipos) {
+  auto F = Abre();
+  DigitaNoForm(*F, "DBLCUsuario", "72", "BtnPesquisa");
+  Clica(*F, "BtnPesquisa");
+  Seleciona(*F, [&](TSelecaoOperacaoOperacoesCaixa& S) {
+    S.cdsOperacoes.SetRecNo(3);
+    DriverTiposUsuario::Pressiona(Teclas::VK_ADD);
+    EXPECT_EQ(Marcados(S), "1 2 3 4 5 7");
+    EXPECT_EQ(S.cdsOperacoes.RecNo(), 3);
+    Clica(S, "BtnCancela");
+  });
+  EXPECT_EQ(Lista(*F), "1");
+  Seleciona(*F, [&](TSelecaoOperacaoOperacoesCaixa& S) {
+    DriverTiposUsuario::Pressiona(Teclas::VK_SUBTRACT);
+    EXPECT_EQ(Marcados(S), "-");
+    Clica(S, "BtnConfirma");
+  });
+  EXPECT_EQ(Lista(*F), "-");
+  Clica(*F, "BtnConfirma");
+  EXPECT_EQ(Sessao.Valor(TiposDoUsuario), "-");
+  EXPECT_EQ(Mensagens(), "");
+}
+
+// "Seleção" waits while a row of the list is being edited.
+TEST_F(CadTipoMovtoCaixaUsusario, SelecaoSoComAListaNavegando) {
+  auto F = Abre();
+  DigitaNoForm(*F, "DBLCUsuario", "72", "BtnPesquisa");
+  Clica(*F, "BtnPesquisa");
+  EXPECT_TRUE(F->BtnSelecao->Enabled());
+  Clica(*F, "BtnInclueTBDTipoMovto");
+  EXPECT_FALSE(F->BtnSelecao->Enabled());
+  Clica(*F, "BtnCancelaTBDTipoMovto");
+  EXPECT_TRUE(F->BtnSelecao->Enabled());
+  // A row saved starts the next one.
+  IncluiTipo(*F, "4");
+  ASSERT_TRUE(F->TBDTipoMovto->EditandoItem());
+  EXPECT_FALSE(F->BtnSelecao->Enabled());
 }
 
 }  // namespace

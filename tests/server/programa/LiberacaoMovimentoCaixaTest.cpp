@@ -1,10 +1,11 @@
 // A cash movement's kind asks a right of each user, checked by the server
 // on every save of the movements whatever the client sends, in the counter
-// sale and in the settlement of pending installments alike: the session's
-// own user holds the kind, or the movement names a user whose name,
-// password and right to that kind the server verified in this session.
+// sale, the cash register and the settlement of pending installments alike:
+// the session's own user holds the kind, or the movement names a user whose
+// name, password and right to that kind the server verified in this session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ namespace {
 constexpr const char* SenhaCaixa = "Caixa123";
 
 // OPERADOR (60) may receive (kind 2); GERENTE (61) may open (kind 1) and
-// receive. Both may use the counter sale and the settlement of pending
-// installments of company 1; desk 1 with batch 1.
+// receive. Both may use the counter sale, the cash register and the
+// settlement of pending installments of company 1; desk 1 with batch 1.
 void CriaOperadoresCaixa(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
   const std::string Hash = HashSenhaUsuario(SenhaCaixa, 1000);
@@ -36,7 +37,7 @@ void CriaOperadoresCaixa(const TServidorTeste& Servidor) {
     Comandos.push_back("insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (" + U + ", 1, " + K + ")");
     Comandos.push_back("insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
                        " IMPRIME) select " + U + " * 10000 + PK, PK, " + U + ", 'S', 'S', 'S', 'N', 'N' from FORMS"
-                       " where NOMEINTERNO in ('CaixaExpresso', 'BaixaTitulosPendentes')");
+                       " where NOMEINTERNO in ('CaixaExpresso', 'BaixaTitulosPendentes', 'LancamentoCaixa')");
   }
   Comandos.insert(Comandos.end(),
                   {"insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 60, 2)",
@@ -67,7 +68,13 @@ protected:
     Valores[Coluna(Campos, "FK_TIPOPAGAMENTORECEBIMENTO")] = TValor::Inteiro32(1);
     Valores[Coluna(Campos, "VALOR")] = TValor::Decimal(TDecimal::DeTexto("10.00"));
     if (Liberacao) Valores[Coluna(Campos, "FK_USUARIOLIBERACAO")] = TValor::Inteiro32(Liberacao);
-    const TDelta Delta{Campos, {TLinhaDelta{.Id = 1, .Status = TUpdateStatus::usInserted, .Novos = Valores}}};
+    // No detail rows (the cash register's movement carries the orders it received).
+    const auto Detalhes = static_cast<size_t>(std::count_if(
+        Campos.begin(), Campos.end(), [](const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }));
+    const TDelta Delta{Campos, {TLinhaDelta{.Id = 1,
+                                            .Status = TUpdateStatus::usInserted,
+                                            .Novos = Valores,
+                                            .Aninhados = std::vector<std::vector<TLinhaDelta>>(Detalhes)}}};
     try {
       const std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates("dspMovimentoCaixa", CodificaDelta(Delta), 0);
       return Erros.empty() ? std::string() : Erros[0].Mensagem;
@@ -147,6 +154,6 @@ TEST_P(LiberacaoMovimentoCaixa, LiberacaoSoNaSessaoQueAConferiu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModulosQueLancamNoCaixa, LiberacaoMovimentoCaixa,
-                         ::testing::Values("DMCaixaExpresso", "DMConTitulosPendente"));
+                         ::testing::Values("DMCaixaExpresso", "DMConTitulosPendente", "DMLancamentoCaixa"));
 
 }  // namespace

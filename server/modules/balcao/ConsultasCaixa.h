@@ -1,0 +1,31 @@
+#pragma once
+// What the counter sale's and the cash register's modules share about the
+// desk: the settlement packet with its cheque and card controls, the open
+// batch, the movements, the desk's data, the batch's movements and balances,
+// what a withdrawal may take, the cheque and card updates, the movement
+// rights with another user's consent (DireitoMovimentoCaixa.h) and the
+// digital authentication. The packets the forms only insert into read no row.
+#include <string>
+#include <vector>
+
+#include "server/core/DefinicaoModulo.h"
+
+namespace ConsultasCaixa {
+
+// The update statements of the queries below.
+std::vector<DefinicaoAtualizacao> Atualizacoes();
+// The queries, those written in Transacao; DadosComLoja: the desk's data
+// only with its company's store settings (an inner join), else without
+// them too.
+std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComLoja);
+// The providers of those queries.
+std::vector<DefinicaoProvedor> Provedores();
+
+// Two lists of a module's definitions, the first's before the second's.
+template <class T>
+std::vector<T> Junta(std::vector<T> Primeiros, const std::vector<T>& Seguintes) {
+  Primeiros.insert(Primeiros.end(), Seguintes.begin(), Seguintes.end());
+  return Primeiros;
+}
+
+}  // namespace ConsultasCaixa
