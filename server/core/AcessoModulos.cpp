@@ -80,6 +80,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
+      {"DMCadPreNota", false, {"SelPreNotaFaturamento"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",
