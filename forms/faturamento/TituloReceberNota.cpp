@@ -308,7 +308,8 @@ void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnter
   TKvClientDataSet& T = Titulo();
   const bool TemCondicao = TemTitulo(T) && (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
                                          T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0);
-  if (Valor.ComEscala(2).EhZero() || !TemCondicao || !FNota.GeraFinanceiro()) {
+  // Nothing financed, or less than nothing (the withholdings of items that bill none), makes no title.
+  if (Valor.ComEscala(2) <= TDecimal() || !TemCondicao || !FNota.GeraFinanceiro()) {
     ExcluiLinhas(T);
     HabilitaFinanceiro(false);
     return;

@@ -1747,3 +1747,22 @@ TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
                                                "AbreFaturaPeriodosLocacao 1", "AbreGeraNotaFiscalServico 501",
                                                "AbreSelPreNotaFaturamento"}));
 }
+
+// S1 of 1,000.00 without CFOP bills no receivable: what is financed is 918.50
+// - 1,000.00 = -81.50, less than nothing, and the count typed makes no title.
+TEST_F(NotaFiscalServico, ItemQueNaoFaturaNaoFazTitulo) {
+  TituloDaOperacao(Sessao, "S");
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "1000,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    ASSERT_EQ(Tela.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto("918.50"));
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    const size_t Mostrados = Janelas.Mostrados().size();
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
+    EXPECT_TRUE(Tela.cdsTitulosReceber().IsEmpty());
+  });
+}
