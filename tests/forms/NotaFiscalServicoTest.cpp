@@ -1766,3 +1766,46 @@ TEST_F(NotaFiscalServico, ItemQueNaoFaturaNaoFazTitulo) {
     EXPECT_TRUE(Tela.cdsTitulosReceber().IsEmpty());
   });
 }
+
+// Over the server by TCP: S1 of 1,000.00 for the company client, whose seller
+// CAIO (4.5 %) comes with it, 918.50 after its withholdings in 3 installments
+// (306.17, 306.17 and the rest 306.16), saved with the title, its
+// installments and the seller's commission of 45.00 on 1,000.00.
+TEST_F(NotaFiscalServicoPeloServidor, TituloEVendedorGravadosPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  TituloDaOperacao(Sessao, "S");
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N' where FK_EMPRESAS = 1",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, ATRIBUIVENDEDORDOCLIENTE) values (901, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+      "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 51",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+      " values (42, 42, 'CAIO', 4.5, 'S', 1)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 10, 42)",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, P.NUMERODAPARCELA, P.VALORPARCELA from TITULOPAGARRECEBER T"
+                          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK order by P.NUMERODAPARCELA"),
+            (TLinhas{{"918.50", "1", "306.17"}, {"918.50", "2", "306.17"}, {"918.50", "3", "306.16"}}));
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, T.VALORTOTAL from VENDEDORNOTAFISCAL V"
+                          " join TITULOPAGARRECEBER T on T.PK = V.FK_TITULOPAGARRECEBER"),
+            (TLinhas{{"42", "1000.00", "45.00", "918.50"}}));
+}
