@@ -1486,6 +1486,13 @@ TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+    // Browsing again, the tabs open to show a saved invoice's title.
+    if (Tela.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    }
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_TRUE(DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro")->Enabled());
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
   EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER"), "0");
