@@ -1716,6 +1716,47 @@ TEST_F(NotaFiscalServico, ApropriacoesDoTitulo) {
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
 }
 
+// S1 of 300.00: ISS 2 % 6.00, PIS 1.95, COFINS 9.00 and CSLL 3.00 withheld
+// (13.95, above 10.00), IR 4.50 not (10.00 or less): a title of 280.05 in
+// one installment, its one class line proposed with the whole title, saves
+// with no message.
+TEST_F(NotaFiscalServico, TituloApropriadoPorInteiroGrava) {
+  TituloDaOperacao(Sessao, "S");
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', APROPCLASSFINANOBRIGATORIO = 'S'",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (73, 1, '0102003', 'SERVICOS')"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "300,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Financeiro = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Financeiro->PageControl()->SetActivePage(Financeiro);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
+    ASSERT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("280.05"));
+    auto* Classes = DriverServico::Procura<TTabSheet>(Tela, "TSApropClassFinanceira");
+    Classes->PageControl()->SetActivePage(Classes);
+    Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    DigitaEm(Tela, "DBLCFK_CLASSFINANCEIRAApropriacaoClassFinanceira", "0102003");
+    Clica(Tela, "BtnGravaApropriacaoClassFinanceira");
+    if (Tela.Detalhe("ApropriacaoClassFinanceira")->Barra->EditandoItem())
+      Clica(Tela, "BtnCancelaApropriacaoClassFinanceira");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, A.FK_CLASSFINANCEIRA, A.VALOR from TITULOPAGARRECEBER T"
+                          " join APROPRIACAOCLASSFINANCEIRA A on A.FK_TITULOPAGARRECEBER = T.PK"),
+            (TLinhas{{"280.05", "73", "280.05"}}));
+}
+
 // "Gera Nota" on the saved invoice 500 of series 40: "Duplica Nota" opens the
 // copy's dialog with the series and the invoice, its answer 0 leaving the
 // form there and a key moving it to that invoice; "Locação" opens the rental
