@@ -61,6 +61,7 @@
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
+#include "forms/servicos/SelPreNotaFaturamento.h"
 #include "forms/faturamento/SelEmissaoNotaSaida.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
@@ -673,6 +674,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   LigaComResposta("AbreSelDuplicaNFSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaNFSaida(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });
+  LigaComResposta("AbreSelPreNotaFaturamento",
+                  [](TComponent* Dono, const TValoresAbertura&) { return AbreSelPreNotaFaturamento(Dono); });
   // The paths come as one text, a line each; 1 when the dialog closed on the last file.
   LigaComResposta("GeraNFSaidaPelosXML", [](TComponent* Dono, const TValoresAbertura& Valores) {
     std::vector<std::string> Arquivos;

@@ -134,11 +134,11 @@ DefinicaoCampo ValorDoTitulo(const char* Campo, const char* Caption, const char*
   return CampoTitulo(CT::Numero(Campo, Caption, "9.999.999,99", true), Nome);
 }
 
-long double TotalApropriado(TKvClientDataSet& Linhas) {
+TDecimal TotalApropriado(TKvClientDataSet& Linhas) {
   TDecimal Total;
   for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("VALOR").AsBCD();
   Linhas.First();
-  return Total.ComEscala(2).ParaReal();
+  return Total.ComEscala(2);
 }
 
 // One list's two checks: required when empty, its total equal to the title's.
@@ -308,7 +308,8 @@ void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnter
   TKvClientDataSet& T = Titulo();
   const bool TemCondicao = TemTitulo(T) && (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
                                          T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0);
-  if (Valor.ComEscala(2).EhZero() || !TemCondicao || !FNota.GeraFinanceiro()) {
+  // Nothing financed, or less than nothing (the withholdings of items that bill none), makes no title.
+  if (Valor.ComEscala(2) <= TDecimal() || !TemCondicao || !FNota.GeraFinanceiro()) {
     ExcluiLinhas(T);
     HabilitaFinanceiro(false);
     return;
@@ -498,7 +499,7 @@ void TTituloReceberNota::AplicaCentroCustoCliente(int CentroCusto) {
 bool TTituloReceberNota::ConfereApropriacoes() {
   const TKvClientDataSet& T = Titulo();
   if (!T.Active() || T.IsEmpty()) return true;
-  const long double ValorTitulo = Arredonda(2, T.FieldByName("VALORTOTAL").AsFloat());
+  const TDecimal ValorTitulo = T.FieldByName("VALORTOTAL").AsBCD().ComEscala(2);
   const TConferenciaApropriacao Listas[] = {
       {"ApropriacaoClassFinanceira", "TSApropClassFinanceira", "ApropClassFinanObrigatorio",
        "Apropriações em Classificações Financeiras obrigatórias",

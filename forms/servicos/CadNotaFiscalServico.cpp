@@ -469,6 +469,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
     cdsRetencoesAnterioresNFS.Close();
     HabilitaBotoesNotaGravada(true);
     TituloReceber.HabilitaFinanceiro(false);
+    HabilitaPaginasFinanceiro(true);
   };
   VendedoresNota.CriaControles([] { return false; });
   if (CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S" ||

@@ -59,6 +59,8 @@ public:
   std::string ColunaOperacao(const char* Coluna);
   // The operation shown: without receivables no title and its tabs closed.
   void AjustaFinanceiroOperacao();
+  // The title's tabs, open in browse mode to show a saved invoice's title.
+  void HabilitaPaginasFinanceiro(bool Habilitadas);
   // Another client: the title's, with the client's terms and payment type when it has them.
   void MudaClienteTitulo();
   // The order quantities each item delivers, nested in the item.

@@ -77,12 +77,16 @@ TDecimal TCadNotaFiscalServico::ValorFinanciado() {
   return Valor;
 }
 
+void TCadNotaFiscalServico::HabilitaPaginasFinanceiro(bool Habilitadas) {
+  for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropAreas", "TSApropCentroCusto"})
+    if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent(Aba))) Pagina->SetEnabled(Habilitadas);
+}
+
 void TCadNotaFiscalServico::AjustaFinanceiroOperacao() {
   if (!DataSet().EmEdicao()) return;
   const bool Gera = NotaGeraFinanceiro();
   if (!Gera) TituloReceber.GeraParcelasCondicao(false, 0);
-  for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropAreas", "TSApropCentroCusto"})
-    if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent(Aba))) Pagina->SetEnabled(Gera);
+  HabilitaPaginasFinanceiro(Gera);
   TituloReceber.HabilitaFinanceiro(Gera && TituloReceber.Existe());
   TituloReceber.HabilitaCamposTitulo();
 }

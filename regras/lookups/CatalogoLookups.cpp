@@ -184,6 +184,18 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"Vendedores", "VENDEDOR", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadVendedores"},
       {"Caixas", "CAIXA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      // The company's pre-invoices still to be invoiced: without invoice, not cancelled.
+      {.Nome = "PreNotasAFaturar",
+       .Tabela = "PRENOTA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "CODIGO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PRENOTA.FK_NOTAFISCALSAIDA is null and coalesce(PRENOTA.CANCELADO, 'N') <> 'S'",
+       .Colunas = {{"PRENOTA.CODIGO", "Código", 70},
+                   {"PRENOTA.DATA", "Data", 80},
+                   {"PRENOTA.VALORTOTAL", "Valor Total", 90},
+                   {"ENTIDADES.NOME", "Nome", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PRENOTA.FK_ENTIDADES"},
       // The company's orders received at a cash desk, for undoing the receipt.
       {.Nome = "PedidosRecebidosCaixa",
        .Tabela = "PEDIDOVENDA",

@@ -84,6 +84,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao", "MudaStatusPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao", "AprovacaoOrcManutencao",
         "MudaStatusOrcamentoManutencao", "GeraOrcamentoManutencao"}},
+      {"DMCadPreNota", false, {"SelPreNotaFaturamento"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",
        false,

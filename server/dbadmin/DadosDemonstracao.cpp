@@ -1587,6 +1587,54 @@ insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, F
 update OPNOTAFISCAL set FK_SITUACAOTRIBUTARIAISS = 1
   where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5 and FK_SITUACAOTRIBUTARIAISS is null;
 
+/* The services bill and raise receivables: the natures of a service taxed
+   by the ISS in the state (5.933) and outside it (6.933), no ICMS, IPI or
+   stock movement; the service operation 5 names them and raises titles;
+   the terms 30/60/90 days in three equal installments. */
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, INCORPORANOTOTAL,
+    GERAFINANCEIRO, CALCULAICMS, CALCULAICMSST, CALCULAIPI, CALCULAPIS, CALCULACOFINS, DEVOLUCAO)
+  select next value for G_NATUREZAFISCAL, 1, D.CODIGO, 'Prestação de serviço tributado pelo ISS', 'S', 'S', 'S',
+    'N', 'N', 'N', 'S', 'S', 'N'
+  from (select cast('5.933' as varchar(8)) as CODIGO from RDB$DATABASE
+        union all select '6.933' from RDB$DATABASE) D
+  where not exists (select 1 from NATUREZAFISCAL N where N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = D.CODIGO);
+
+update OPNOTAFISCAL set GERAFINANCEIRO = 'S',
+    FK_NATUREZALOCAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '5.933'),
+    FK_NATUREZAINTERESTADUAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '6.933')
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5 and FK_NATUREZALOCAL is null;
+
+insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSPAGAR, UTILIZATITULOSRECEBER,
+    NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA)
+  select next value for G_CONDICAOPAGAMENTO, 1, 2, '30/60/90 dias', 'S', 'S', 3,
+    '30-33,333333;60-33,333333;90-33,333334;', 6, 'N', 'N'
+  from RDB$DATABASE
+  where not exists (select 1 from CONDICAOPAGAMENTO where FK_GRUPOEMPRESAS = 1 and CODIGO = 2);
+
+/* The service titles' history: the revenue class of services, the whole
+   title to area 1 and cost centre 1 by their apportionments, named by the
+   service operation. */
+insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, RECEITADESPESA, ATIVO,
+    CUSTOINDIRETOPRODUCAO)
+  select next value for G_CLASSFINANCEIRA, 1, C.CODIGO, C.DESCRICAO, 'R', 'S', 'N'
+  from (select cast('01.02.   ' as varchar(9)) as CODIGO, cast('Serviços' as varchar(50)) as DESCRICAO
+        from RDB$DATABASE
+        union all select '01.02.001', 'Prestação de serviços' from RDB$DATABASE) C
+  where not exists (select 1 from CLASSFINANCEIRA X where X.FK_GRUPOEMPRESAS = 1
+                    and X.CODIGOCLASSIFICACAO = C.CODIGO);
+
+insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER, UTILIZACONTASPAGAR,
+    FK_CLASSFINANCEIRA, FK_RATEIOAREASEMPRESA, FK_RATEIOCENTROCUSTO)
+  select next value for G_HISTORICO, 1, 3, 'Recebimento de serviço', 'S', 'N', C.PK, A.PK, R.PK
+  from CLASSFINANCEIRA C
+  join RATEIOAREASEMPRESA A on A.FK_GRUPOEMPRESAS = 1 and A.CODIGO = 1
+  join RATEIOCENTROCUSTO R on R.FK_GRUPOEMPRESAS = 1 and R.CODIGO = 1
+  where C.FK_GRUPOEMPRESAS = 1 and C.CODIGOCLASSIFICACAO = '01.02.001'
+    and not exists (select 1 from HISTORICO where FK_GRUPOEMPRESAS = 1 and CODIGOHISTORICO = 3);
+
+update OPNOTAFISCAL set FK_HISTORICO = (select PK from HISTORICO where FK_GRUPOEMPRESAS = 1 and CODIGOHISTORICO = 3)
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5 and FK_HISTORICO is null;
+
 insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,
     FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, ATIVO, DATACADASTRO)
   select next value for G_PRODUTOS, 1, D.CODIGO, D.DESCRICAO, D.DESCRICAO, 10, U.PK, U.PK, U.PK, 1, 'S', current_date

@@ -62,6 +62,7 @@ extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
+extern const DefinicaoModulo DMCadPreNota;
 extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
@@ -241,6 +242,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMEnvioRPS,
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
+       &DMCadPreNota,
        &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,

@@ -1486,6 +1486,13 @@ TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+    // Browsing again, the tabs open to show a saved invoice's title.
+    if (Tela.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    }
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_TRUE(DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro")->Enabled());
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
   EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER"), "0");
@@ -1709,6 +1716,47 @@ TEST_F(NotaFiscalServico, ApropriacoesDoTitulo) {
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
 }
 
+// S1 of 300.00: ISS 2 % 6.00, PIS 1.95, COFINS 9.00 and CSLL 3.00 withheld
+// (13.95, above 10.00), IR 4.50 not (10.00 or less): a title of 280.05 in
+// one installment, its one class line proposed with the whole title, saves
+// with no message.
+TEST_F(NotaFiscalServico, TituloApropriadoPorInteiroGrava) {
+  TituloDaOperacao(Sessao, "S");
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', APROPCLASSFINANOBRIGATORIO = 'S'",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (73, 1, '0102003', 'SERVICOS')"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "300,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Financeiro = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Financeiro->PageControl()->SetActivePage(Financeiro);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
+    ASSERT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("280.05"));
+    auto* Classes = DriverServico::Procura<TTabSheet>(Tela, "TSApropClassFinanceira");
+    Classes->PageControl()->SetActivePage(Classes);
+    Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    DigitaEm(Tela, "DBLCFK_CLASSFINANCEIRAApropriacaoClassFinanceira", "0102003");
+    Clica(Tela, "BtnGravaApropriacaoClassFinanceira");
+    if (Tela.Detalhe("ApropriacaoClassFinanceira")->Barra->EditandoItem())
+      Clica(Tela, "BtnCancelaApropriacaoClassFinanceira");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, A.FK_CLASSFINANCEIRA, A.VALOR from TITULOPAGARRECEBER T"
+                          " join APROPRIACAOCLASSFINANCEIRA A on A.FK_TITULOPAGARRECEBER = T.PK"),
+            (TLinhas{{"280.05", "73", "280.05"}}));
+}
+
 // "Gera Nota" on the saved invoice 500 of series 40: "Duplica Nota" opens the
 // copy's dialog with the series and the invoice, its answer 0 leaving the
 // form there and a key moving it to that invoice; "Locação" opens the rental
@@ -1746,4 +1794,66 @@ TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelDuplicaNFSaida 40 500", "AbreSelDuplicaNFSaida 40 500",
                                                "AbreFaturaPeriodosLocacao 1", "AbreGeraNotaFiscalServico 501",
                                                "AbreSelPreNotaFaturamento"}));
+}
+
+// S1 of 1,000.00 without CFOP bills no receivable: what is financed is 918.50
+// - 1,000.00 = -81.50, less than nothing, and the count typed makes no title.
+TEST_F(NotaFiscalServico, ItemQueNaoFaturaNaoFazTitulo) {
+  TituloDaOperacao(Sessao, "S");
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "1000,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    ASSERT_EQ(Tela.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto("918.50"));
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    const size_t Mostrados = Janelas.Mostrados().size();
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
+    EXPECT_TRUE(Tela.cdsTitulosReceber().IsEmpty());
+  });
+}
+
+// Over the server by TCP: S1 of 1,000.00 for the company client, whose seller
+// CAIO (4.5 %) comes with it, 918.50 after its withholdings in 3 installments
+// (306.17, 306.17 and the rest 306.16), saved with the title, its
+// installments and the seller's commission of 45.00 on 1,000.00.
+TEST_F(NotaFiscalServicoPeloServidor, TituloEVendedorGravadosPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  TituloDaOperacao(Sessao, "S");
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N' where FK_EMPRESAS = 1",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, ATRIBUIVENDEDORDOCLIENTE) values (901, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+      "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 51",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+      " values (42, 42, 'CAIO', 4.5, 'S', 1)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 10, 42)",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, P.NUMERODAPARCELA, P.VALORPARCELA from TITULOPAGARRECEBER T"
+                          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK order by P.NUMERODAPARCELA"),
+            (TLinhas{{"918.50", "1", "306.17"}, {"918.50", "2", "306.17"}, {"918.50", "3", "306.16"}}));
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, T.VALORTOTAL from VENDEDORNOTAFISCAL V"
+                          " join TITULOPAGARRECEBER T on T.PK = V.FK_TITULOPAGARRECEBER"),
+            (TLinhas{{"42", "1000.00", "45.00", "918.50"}}));
 }

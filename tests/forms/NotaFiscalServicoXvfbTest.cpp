@@ -1,7 +1,8 @@
 // The service invoice on the Qt windows over the demonstration data as it is
 // made: a new invoice for customer 1 in the company's RPS series and service
 // operation, one service typed with its price, its taxes shown by
-// "Tributação" and confirmed, saved with no message box. Then an RPS typed
+// "Tributação" and confirmed, saved with no message box; another with its
+// receivable title of three installments typed on "Financeiro". Then an RPS typed
 // and saved, written into the day's batch file by its selection, and the
 // municipality's return imported from the screen the selection offers.
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTableView>
 #include <QWidget>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -121,6 +124,83 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
                           " join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"),
             (TLinhas{{"1", "150.00", "0.98", "1", "150.00", "4.50"}}));
   // The batch inclusion started the next invoice: cancelled before closing.
+  if (Forma->Barra().Modo() != 0) {
+    Cancelando = true;
+    UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                              [](QWidget& J) { UsuarioQt::Responde(J, "Sim"); });
+    UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
+    UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; });
+  }
+  Forma->Close();
+}
+
+// 300.00 of service 03.001.0001 of nature 5.933 for customer 1, a legal
+// entity, under the demonstration's operation 5: ISS 2 % withheld is 6.00;
+// PIS 0.65 % 1.95, COFINS 3 % 9.00 and CSLL 1 % 3.00 are withheld, 13.95
+// above the 10.00 below which they are not; IR 1.5 % 4.50 is below 10.00
+// and not withheld. The title is 300.00 - 6.00 - 13.95 = 280.05; the terms
+// 30/60/90 typed on "Financeiro" make three installments of 93.35 due in
+// 30, 60 and 90 days, and the operation's history apportions the whole
+// title to the services' revenue 01.02.001, area 1 and cost centre 1.
+TEST_F(NotaFiscalServicoXvfb, ServicoComTituloDeTresParcelas) {
+  auto Forma = Abre("TCadNotaFiscalServico");
+  auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
+  bool Cancelando = false;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
+                            [&Cancelando](QWidget& J) {
+                              if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
+                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              UsuarioQt::Responde(J, "Ok");
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 1; }));
+  Preenche(*Forma, "DbLCBCliente", "1");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("FK_ENTIDADES").AsInteger() != 0; }));
+  TKvClientDataSet& Itens = Nota.cdsItensNotaFiscalSaida();
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.State() == TDataSetState::dsInsert; }));
+  Preenche(*Forma, "DbLCBCodProduto", "03.001.0001");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0; }));
+  Preenche(*Forma, "DBLCBNatureza", "5.933");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.FieldByName("GERAFINANCEIRO").AsString() == "S"; }));
+  Preenche(*Forma, "DbENValorUnitario", "300,00");
+  UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("VALORSERVICO").AsFloat() == 300; }));
+  if (Nota.Detalhe("ItensNota")->Barra->EditandoItem()) UsuarioQt::Clica(Widget(*Forma, "BtnCancelaItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Itens.EmEdicao(); }));
+
+  MostraAba(*Forma, "TSFinanceiro");
+  auto* Condicao = dynamic_cast<TKvDbLookupComboBox*>(Nota.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"));
+  ASSERT_NE(Condicao, nullptr);
+  UsuarioQt::Clica(Widget(*Condicao->Edit()));
+  UsuarioQt::Digita("2");
+  UsuarioQt::Clica(Widget(*Forma, "DbECHistorico"));
+  TKvClientDataSet& Parcelas = Nota.cdsParcelasReceber();
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Parcelas.Active() && Parcelas.RecordCount() == 3; }));
+  auto* Grade = qobject_cast<QTableView*>(Widget(*Forma, "GrdParcelasReceber"));
+  ASSERT_NE(Grade, nullptr);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Grade->model() && Grade->model()->rowCount() == 3; }));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/CadNotaFiscalServicoFinanceiro.png");
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera(
+      [&] { return Sessao.Valor("select count(*) from NOTAFISCALSAIDA where NOTASERVICO = 'S'") == "1"; }));
+  EXPECT_EQ(Sessao.Linhas("select N.VALORSERVICO, N.VALORISS, N.VALORPISRETIDO, N.VALORCOFINSRETIDO, N.VALORCSLL,"
+                          " N.VALORIRRETIDO, N.VALORINSS, T.VALORTOTAL, C.CODIGO"
+                          " from NOTAFISCALSAIDA N join TITULOPAGARRECEBER T on T.FK_NOTAFISCALSAIDA = N.PK"
+                          " join CONDICAOPAGAMENTO C on C.PK = T.FK_CONDICAOPAGAMENTO where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"300.00", "6.00", "1.95", "9.00", "3.00", "0.00", "0.00", "280.05", "2"}}));
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA, P.DATAVENCIMENTO - T.DATAEMISSAO"
+                          " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"
+                          " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "93.35", "30"}, {"2", "93.35", "60"}, {"3", "93.35", "90"}}));
+  EXPECT_EQ(Sessao.Linhas("select C.CODIGOCLASSIFICACAO, A.VALOR, (select sum(X.VALOR) from APROPRIACAOAREAS X"
+                          " where X.FK_TITULOPAGARRECEBER = T.PK), (select sum(X.VALOR) from APROPRIACAOCENTROCUSTO X"
+                          " where X.FK_TITULOPAGARRECEBER = T.PK)"
+                          " from TITULOPAGARRECEBER T join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"
+                          " join APROPRIACAOCLASSFINANCEIRA A on A.FK_TITULOPAGARRECEBER = T.PK"
+                          " join CLASSFINANCEIRA C on C.PK = A.FK_CLASSFINANCEIRA where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"01.02.001", "280.05", "280.05", "280.05"}}));
   if (Forma->Barra().Modo() != 0) {
     Cancelando = true;
     UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },

@@ -602,3 +602,37 @@ TEST_F(DadosDemonstracao, RpsDoPrimeiroDia) {
               " join EMPRESAS E on E.PK = L.FK_EMPRESAS where L.FK_EMPRESAS = 1"),
             (TLinhas{{"4", "999", "1", "1", "1.234.567-8"}}));
 }
+
+// A service invoice raises its receivable title on day one: the service
+// operation raises titles and takes the ISS service's nature of a customer
+// in the state (5.933) or outside it (6.933), which bills and raises
+// titles without ICMS or stock; the terms 30/60/90 days make three
+// installments; its history apportions the title to the services' revenue,
+// area 1 and cost centre 1.
+TEST_F(DadosDemonstracao, ServicoGeraTituloNoPrimeiroDia) {
+  EXPECT_EQ(L("select GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO from OPNOTAFISCAL"
+              " where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5"),
+            (TLinhas{{"S", "N"}}));
+  const std::string Naturezas =
+      "select N.CODIGONATUREZA, N.FATURAMENTO, N.GERAFINANCEIRO, N.INCORPORANOTOTAL, N.CALCULAICMS,"
+      " coalesce(N.FK_OPFISICAESTOQUE, 0) from ENTIDADES E"
+      " join GRADEPRODUTO G on G.CODIGOPRODUTO = '03.001.0001'"
+      " join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 5"
+      " cross join P_NATUREZAFISCALPRODUTO(1, E.PK, G.PK, O.PK, 0) P"
+      " join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL"
+      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1";
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"5.933", "S", "S", "S", "N", "0"}}));
+  Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
+                        " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)"});
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"6.933", "S", "S", "S", "N", "0"}}));
+  EXPECT_EQ(L("select DESCRICAO, UTILIZATITULOSRECEBER, NUMEROPARCELAS from CONDICAOPAGAMENTO"
+              " where FK_GRUPOEMPRESAS = 1 and CODIGO = 2"),
+            (TLinhas{{"30/60/90 dias", "S", "3"}}));
+  EXPECT_EQ(L("select H.CODIGOHISTORICO, C.CODIGOCLASSIFICACAO, C.RECEITADESPESA, A.CODIGO, R.CODIGO"
+              " from OPNOTAFISCAL O join HISTORICO H on H.PK = O.FK_HISTORICO"
+              " join CLASSFINANCEIRA C on C.PK = H.FK_CLASSFINANCEIRA"
+              " join RATEIOAREASEMPRESA A on A.PK = H.FK_RATEIOAREASEMPRESA"
+              " join RATEIOCENTROCUSTO R on R.PK = H.FK_RATEIOCENTROCUSTO"
+              " where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 5"),
+            (TLinhas{{"3", "01.02.001", "R", "1", "1"}}));
+}
