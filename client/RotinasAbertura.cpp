@@ -57,6 +57,7 @@
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/compras/GeraNotaEntradaPedido.h"
 #include "forms/compras/GeraNFEntradaPelaNFSaida.h"
+#include "forms/compras/GeraNFEntradaPeloXML.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
@@ -747,6 +748,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return AbreGeraNotaSaidaPedido(Dono, !Valores.empty() && Valores[0].Inteiro != 0, Agrupa, Geracao) ? 1 : 0;
   });
   // The key of the incoming invoice made from an outgoing one, 0 for none.
+  Liga("AbreGeraNFEntradaPeloXML", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreGeraNFEntradaPeloXML(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
+  });
   LigaComResposta("AbreGeraNFEntradaPelaNFSaida",
                   [](TComponent* Dono, const TValoresAbertura&) { return AbreGeraNFEntradaPelaNFSaida(Dono); });
   // By name the generation of an incoming invoice from purchase orders over datasets of its own
@@ -1116,11 +1120,12 @@ const TRotinaAbertura& RotinaComValores(const std::string& Nome, size_t Quantida
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
   for (const DefinicaoTela* Tela : TelasDasAreas()) {
     if (Tela->Rotina != Nome) continue;
+    // A text (a file's path) goes to the routine's own opening.
+    if (std::any_of(Valores.begin(), Valores.end(),
+                    [](const TValorRotina& V) { return !std::holds_alternative<int>(V); }))
+      break;
     std::vector<int> Inteiros;
-    for (const TValorRotina& V : Valores) {
-      if (!std::holds_alternative<int>(V)) throw std::logic_error(Nome + ": texto não aceito");
-      Inteiros.push_back(std::get<int>(V));
-    }
+    for (const TValorRotina& V : Valores) Inteiros.push_back(std::get<int>(V));
     return AbreTelaListada(*Tela, Dono, Inteiros);
   }
   const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
