@@ -281,4 +281,88 @@ TEST_F(GeraNFEntradaPeloXML, SemCobrancaAbertoComArquivoFechaAoGravar) {
   EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALENTRADA = " + Pk), "0");
 }
 
+// The item checks of "Grava" in their order on the one item of the note
+// without duplicates (each case adding to the one before): the product
+// before the unit, the nature before both; nothing stored while one fails.
+TEST_F(GeraNFEntradaPeloXML, ConferenciaDosItensNaOrdem) {
+  const struct {
+    std::vector<std::string> Cadastros;
+    const char* Mensagem;
+  } Casos[] = {
+      // Neither product nor unit.
+      {{}, "Produto não determinado."},
+      {{"update GRADEPRODUTO set CODIGOPRODUTO = 'LUVA-G' where PK = 3"}, "Unidade de Medida não determinada."},
+      // Nor a nature for the operation.
+      {{"update OPNOTAFISCAL set FK_NATUREZALOCAL = null, FK_NATUREZAESTADUALSTRIB = null,"
+        " FK_NATUREZAINTERESTADUAL = null, FK_NATUREZAINTERESTADUALSTRIB = null, FK_NATUREZACONSUMIDOR = null,"
+        " FK_NATUREZAINTERNACIONAL = null, FK_NATUREZAZFM = null where PK = 50"},
+       "Natureza Fiscal não determinada."},
+  };
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (40, 40, 'LUVAS LTDA', '33.222.111/0001-77', 'S', 1, 1)",
+                  "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS)"
+                  " select 400, 40, 2, FK_ESTADOS from EMPRESAS where PK = 1"});
+  const std::string Arquivo = Grava("luvas.xml", TextoFixtureEntradaXML("nfe-sem-cobranca.xml"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    if (!C.Cadastros.empty()) Sessao.Executa(C.Cadastros);
+    const size_t Antes = Roteiro.Textos().size();
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_TRUE(F.ItemIncompleto());
+      DriverEntradaXML::Clica(*F.BtnGrava);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      ASSERT_EQ(Textos.size(), Antes + 1);
+      EXPECT_EQ(Textos.back(), C.Mensagem);
+      EXPECT_TRUE(F.NotaAberta());
+      Roteiro.Responde("Sim");
+      DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALENTRADA"), "0");
+}
+
+// The recipient another company's: "Não" stops at the selection, "Sim"
+// builds the invoice. Another file of the same issuer, number and series
+// (another key) is refused as already entered.
+TEST_F(GeraNFEntradaPeloXML, DestinatarioEOutroArquivoDoMesmoNumero) {
+  std::string Xml = TextoFixtureEntradaXML("nfe-normal.xml");
+  const std::string Destino = "<dest><CNPJ>11222333000181</CNPJ>";
+  Xml.replace(Xml.find(Destino), Destino.size(), "<dest><CNPJ>44555666000199</CNPJ>");
+  const std::string Arquivo = Grava("outra-empresa.xml", Xml);
+  for (const char* Resposta : {"Não", "Sim"}) {
+    SCOPED_TRACE(Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde(Resposta);
+    Roteiro.Responde("OK");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      EXPECT_TRUE(Mostrou("Destinatário da NF-e difere da Empresa selecionada.\rDeseja importar o arquivo XML"
+                          " assim mesmo ?",
+                          Antes));
+      EXPECT_EQ(F.NotaAberta(), std::string(Resposta) == "Sim");
+      if (F.NotaAberta()) {
+        Roteiro.Responde("Sim");
+        DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+      }
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (41, 41, 'METALURGICA FORTE', '99.888.777/0001-66', 'S', 1, 1)",
+                  "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, CHAVENFE)"
+                  " values (900, 1, 41, 1234, '1', '3525.0399.8887.7700.0166.5500.1000.0012.3410.0000.0001')"});
+  const size_t Antes = Roteiro.Textos().size();
+  const std::string Mesma = Grava("mesmo-numero.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Mesma);
+    EXPECT_TRUE(Mostrou("NF-e já cadastrada.", Antes));
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALENTRADA"), "1");
+}
+
 }  // namespace
