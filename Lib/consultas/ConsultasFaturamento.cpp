@@ -63,7 +63,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
        " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK",
        {"DMCadNotaSaida",
-        "DMCadNotaEntrada"},
+        "DMCadNotaEntrada", "DMGeraNFEntradaPeloXML"},
        {{"PK", "NATUREZAFISCAL"}}},
       {"Faturamento.ConversaoDaUnidade",
        "select count(*) as N from GRADEPRODUTO G where G.PK = :GRADE and (exists (select 1 from"

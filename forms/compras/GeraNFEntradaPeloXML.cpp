@@ -109,6 +109,7 @@ TGeraNFEntradaPeloXML::~TGeraNFEntradaPeloXML() {
   DbGParcelas->SetDataSource(nullptr);
   cdsFornecedores.AfterOpen = nullptr;
   cdsNotaFiscalEntrada.AfterOpen = nullptr;
+  cdsItensNotaFiscalEntrada.AfterScroll = nullptr;
 }
 
 void TGeraNFEntradaPeloXML::LigaAninhados() {
@@ -516,7 +517,8 @@ void TGeraNFEntradaPeloXML::AtribuiEntidadeTitulo() {
 
 void TGeraNFEntradaPeloXML::BtnGravaClick() {
   std::string ListaFCI;
-  if (!NotaAberta() || BarraItens->Modo() != 0 || !ValidaCamposObrigatorios(*PDados) || !ConfereItens(ListaFCI))
+  if (!NotaAberta() || BarraItens->Modo() != 0 || !ValidaCamposObrigatorios(*PDados) || !ConfereLotesSeries() ||
+      !ConfereItens(ListaFCI))
     return;
   std::vector<int> Pedidos;
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;

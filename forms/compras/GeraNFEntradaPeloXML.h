@@ -47,6 +47,7 @@ public:
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
+  TBitBtn *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
   TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
           *BtnIncluirEntidade = nullptr;
 
@@ -86,6 +87,16 @@ private:
   void ConverteQuantidadeEstoque();
   bool ConfereItens(std::string& ListaFCI);
   void SaiProdutoItem();
+  // Lots and serial numbers of the current item: controlled by its product
+  // under a nature whose stock movement has a first stock.
+  bool ItemControla(const char* Flag);
+  void HabilitaLotesSeries();
+  void BtnLotesClick();
+  void BtnNumeroSerieClick();
+  // Every item's serial numbers, then lots, against its stock quantity
+  // (else its quantity); the first that fails stays current.
+  bool ConfereLotesSeries();
+  double FEstoqueAoEditar = 0;
 
   // The mapping (GeraNFEntradaPeloXMLRegras.cpp).
   void CriaNotaEntrada();

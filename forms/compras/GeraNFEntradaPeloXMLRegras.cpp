@@ -4,6 +4,7 @@
 // stock quantity by the unit's conversion, and the checks "Grava" runs.
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/compras/GeraNFEntradaPeloXML.h"
+#include "forms/produtos/ManLoteProduto.h"
+#include "forms/produtos/ManNumeroSerieProduto.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -108,8 +111,21 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   CriaEm<TBtnUltimoDetalhe>(*this, *BarraItens, "BtnUltimoItensNota");
   BarraItens->ArrumaBotoes();
   BarraItens->SetHeight(24);
+  for (auto [Destino, Nome, Caption] : {std::tuple{&BtnLotes, "BtnLotes", "Lote de Produtos"},
+                                        {&BtnNumeroSerie, "BtnNumeroSerie", "Números de Série do Produto"}}) {
+    *Destino = BarraItens->AcrescentaBotao(*this, Nome, 160);
+    (*Destino)->SetCaption(Caption);
+    (*Destino)->SetEnabled(false);
+  }
+  BtnLotes->OnClick = [this](TComponent*) { BtnLotesClick(); };
+  BtnNumeroSerie->OnClick = [this](TComponent*) { BtnNumeroSerieClick(); };
   BarraItens->SetDataSet(&cdsItensNotaFiscalEntrada);
   BarraItens->SetGrid(DbGItens);
+  BarraItens->OnAfterModoEdicao = [this](TComponent*) {
+    FEstoqueAoEditar = cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    HabilitaLotesSeries();
+  };
+  cdsItensNotaFiscalEntrada.AfterScroll = [this](TClientDataSet&) { HabilitaLotesSeries(); };
   D.Linha().Campo("", *BarraItens, 860);
 
   DbLCBCodProduto = CriaLookup(this, "DbLCBCodProduto", "GradeProdutosNotaEntrada", F, "FK_GRADEPRODUTO");
@@ -147,6 +163,14 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   D.Campo("Unidade", *DbLCBUnidade, 80);
   DBENQuantidadeEstoque =
       EditNumEntradaXML(*this, "DBENQuantidadeEstoque", F, "QUANTIDADEESTOQUE", "999.999.999,999", false);
+  // A stock quantity changed opens the lots and then the serial numbers.
+  DBENQuantidadeEstoque->OnExit = [this](TComponent*) {
+    TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+    if (!I.EmEdicao() || I.FieldByName("QUANTIDADEESTOQUE").AsFloat() == FEstoqueAoEditar) return;
+    FEstoqueAoEditar = I.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    if (ItemControla("CONTROLALOTEPRODUTO")) BtnLotesClick();
+    if (ItemControla("CONTROLANUMEROSERIE")) BtnNumeroSerieClick();
+  };
   D.Campo("Qtde Estoque", *DBENQuantidadeEstoque, 100);
   D.Linha().Campo("Valor Unitário",
                   *EditNumEntradaXML(*this, "DbENValorUnitario", F, "VALORUNITARIO", "999.999.999,99", true), 100);
@@ -166,6 +190,80 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza}) L->Kovra()->SetObrigatorio(true);
   Grupo->SetHeight(D.Altura());
   Grupo->SetWidth(880);
+}
+
+namespace {
+
+// The nature's first stock and posting; a stock 0 controls nothing.
+std::pair<int, std::string> EstoqueNaturezaEntradaXML(int Natureza) {
+  if (Natureza == 0) return {0, ""};
+  auto Q = ConsultaTela("Faturamento.EstoqueDaNatureza");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Natureza);
+  Q->Abre();
+  if (Q->IsEmpty()) return {0, ""};
+  return {Q->FieldByName("FK_ESTOQUELCTO1").AsInteger(), Q->FieldByName("PRIMEIROLANCAMENTO").AsString()};
+}
+
+TDecimal QuantidadeLotesEntradaXML(const TKvClientDataSet& I) {
+  const TDecimal& Estoque = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
+  return Estoque.EhZero() ? I.FieldByName("QUANTIDADEITEM").AsBCD() : Estoque;
+}
+
+}  // namespace
+
+bool TGeraNFEntradaPeloXML::ItemControla(const char* Flag) {
+  const TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (!I.Active() || (I.IsEmpty() && !I.EmEdicao()) || I.FieldByName(Flag).AsString() != "S") return false;
+  const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(I.FieldByName("FK_GRADEPRODUTO").AsInteger());
+  return Produto.ControlaEstoque &&
+         EstoqueNaturezaEntradaXML(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).first != 0;
+}
+
+void TGeraNFEntradaPeloXML::HabilitaLotesSeries() {
+  if (!NotaAberta()) return;
+  BtnLotes->SetEnabled(ItemControla("CONTROLALOTEPRODUTO"));
+  BtnNumeroSerie->SetEnabled(ItemControla("CONTROLANUMEROSERIE"));
+}
+
+void TGeraNFEntradaPeloXML::BtnLotesClick() {
+  const TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  const auto [Estoque, Primeiro] = EstoqueNaturezaEntradaXML(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  AbreManLoteProduto(this, !I.EmEdicao(), cdsMovtoLoteProduto, QuantidadeLotesEntradaXML(I).ParaReal(), Primeiro,
+                     I.FieldByName("PK").AsInteger(), "FK_ItensNotaEntrada", Estoque,
+                     I.FieldByName("FK_GRADEPRODUTO").AsInteger());
+}
+
+void TGeraNFEntradaPeloXML::BtnNumeroSerieClick() {
+  const TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  AbreManNumeroSerieProduto(this, !I.EmEdicao(), cdsMovtoNumeroSerie, QuantidadeLotesEntradaXML(I).ParaReal(),
+                            I.FieldByName("PK").AsInteger(), "FK_ItensNotaEntrada",
+                            I.FieldByName("FK_GRADEPRODUTO").AsInteger());
+}
+
+bool TGeraNFEntradaPeloXML::ConfereLotesSeries() {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  for (const bool Series : {true, false}) {
+    for (I.First(); !I.Eof(); I.Next()) {
+      if (!ItemControla(Series ? "CONTROLANUMEROSERIE" : "CONTROLALOTEPRODUTO")) continue;
+      const TDecimal Quantidade = QuantidadeLotesEntradaXML(I);
+      TDecimal Feito;
+      if (Series) {
+        Feito = TDecimal(cdsMovtoNumeroSerie.Active() ? cdsMovtoNumeroSerie.RecordCount() : 0, 0);
+      } else if (cdsMovtoLoteProduto.Active()) {
+        for (cdsMovtoLoteProduto.First(); !cdsMovtoLoteProduto.Eof(); cdsMovtoLoteProduto.Next())
+          Feito += cdsMovtoLoteProduto.FieldByName("QUANTIDADE").AsBCD();
+      }
+      if (Series ? Feito == Quantidade : Feito.ComEscala(Casas) == Quantidade.ComEscala(Casas)) continue;
+      PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
+      Mensagem(Series ? "Quantidade dos Número Séries diferente da Quantidade do Item."
+                      : "Quantidade dos Lotes diferente da Quantidade do Item.",
+               1);
+      return false;
+    }
+  }
+  I.First();
+  return true;
 }
 
 bool TGeraNFEntradaPeloXML::ItemIncompleto() const {

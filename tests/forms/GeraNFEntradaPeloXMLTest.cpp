@@ -19,6 +19,7 @@
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/produtos/ManLoteProduto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -363,6 +364,59 @@ TEST_F(GeraNFEntradaPeloXML, DestinatarioEOutroArquivoDoMesmoNumero) {
     DriverEntradaXML::Clica(*F.BtnSair);
   });
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALENTRADA"), "1");
+}
+
+// Product 1 controlling lots under a nature posting stock: "Grava" refuses
+// the item without its lot; "Lote de Produtos" on the item being changed
+// takes lot L-77 for the 100 boxes, and the invoice is saved with it.
+TEST_F(GeraNFEntradaPeloXML, LoteDoItemAntesDeGravar) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                  // The code of the prefix the supplier (in SP) and the company's state offer.
+                  "update NATUREZAFISCAL set CODIGONATUREZA = iif((select FK_ESTADOS from EMPRESAS where PK = 1) ="
+                  " (select first 1 PK from ESTADOS where SIGLAESTADOS = 'SP'), '1.102', '2.102') where PK = 10",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 1",
+                  "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L-77')"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");   // "Cliente / Fornecedor não localizado."
+  Roteiro.Responde("OK");   // the lots refused
+  Roteiro.Responde("Não");  // "Deseja realizar a consulta da NF-e ?"
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    const size_t Antes = Roteiro.Textos().size();
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("CODITEM").AsInteger(), 1);
+    EXPECT_TRUE(F.BtnLotes->Enabled());
+    EXPECT_FALSE(F.BtnNumeroSerie->Enabled());
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      DriverEntradaXML::Procura<TControl>(L, "BtnInclue")->Click();
+      L.DBLCLoteProduto->AtribuiTextoELocaliza("L-77");
+      L.DBLCLoteProduto->OnExit(L.DBLCLoteProduto);
+      DriverEntradaXML::Clica(*L.DBEQuantidade);
+      DriverEntradaXML::Pressiona(Teclas::VK_END);
+      for (int I = 0; I < 12; ++I) DriverEntradaXML::Pressiona(Teclas::VK_BACK);
+      DriverEntradaXML::Digita("100");
+      DriverEntradaXML::Pressiona(Teclas::VK_TAB);
+      DriverEntradaXML::Procura<TControl>(L, "BtnGravaItem")->Click();
+      L.BtnConfirma->Click();
+    });
+    DriverEntradaXML::Clica(*F.BtnLotes);
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select M.FK_LOTEPRODUTO || '|' || M.QUANTIDADE || '|' || M.ENTRADASAIDA from MOVTOLOTEPRODUTO M"
+                  " join ITENSNOTAENTRADA I on I.PK = M.FK_ITENSNOTAENTRADA where I.CODITEM = 1"),
+            "1|100.000000|E");
 }
 
 }  // namespace
