@@ -389,6 +389,7 @@ void TGeraNFEntradaPeloXML::BtnConfirmaClick() {
   CriaItensNota();
   CriaTitulosPagar();
   BarraItens->ModoConsulta();
+  HabilitaLotesSeries();
   DbLCBFornecedor->AtualizaExibicao();
   const bool Titulo = NotaXML->cobr.dup.Quantidade() > 0;
   DbLCBHistorico->SetEnabled(Titulo);

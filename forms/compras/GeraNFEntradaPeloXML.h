@@ -47,7 +47,7 @@ public:
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
-  TBitBtn *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
+  TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
   TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
           *BtnIncluirEntidade = nullptr;
 
@@ -91,6 +91,8 @@ private:
   // under a nature whose stock movement has a first stock.
   bool ItemControla(const char* Flag);
   void HabilitaLotesSeries();
+  // "Produto": the product registered from an item without one.
+  void BtnInclueProdutoClick();
   void BtnLotesClick();
   void BtnNumeroSerieClick();
   // Every item's serial numbers, then lots, against its stock quantity

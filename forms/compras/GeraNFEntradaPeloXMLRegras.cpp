@@ -27,6 +27,7 @@
 #include "forms/produtos/ManNumeroSerieProduto.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
@@ -111,12 +112,14 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   CriaEm<TBtnUltimoDetalhe>(*this, *BarraItens, "BtnUltimoItensNota");
   BarraItens->ArrumaBotoes();
   BarraItens->SetHeight(24);
-  for (auto [Destino, Nome, Caption] : {std::tuple{&BtnLotes, "BtnLotes", "Lote de Produtos"},
+  for (auto [Destino, Nome, Caption] : {std::tuple{&BtnInclueProduto, "BtnInclueProduto", "Produto"},
+                                        {&BtnLotes, "BtnLotes", "Lote de Produtos"},
                                         {&BtnNumeroSerie, "BtnNumeroSerie", "Números de Série do Produto"}}) {
     *Destino = BarraItens->AcrescentaBotao(*this, Nome, 160);
     (*Destino)->SetCaption(Caption);
     (*Destino)->SetEnabled(false);
   }
+  BtnInclueProduto->OnClick = [this](TComponent*) { BtnInclueProdutoClick(); };
   BtnLotes->OnClick = [this](TComponent*) { BtnLotesClick(); };
   BtnNumeroSerie->OnClick = [this](TComponent*) { BtnNumeroSerieClick(); };
   BarraItens->SetDataSet(&cdsItensNotaFiscalEntrada);
@@ -221,8 +224,46 @@ bool TGeraNFEntradaPeloXML::ItemControla(const char* Flag) {
 
 void TGeraNFEntradaPeloXML::HabilitaLotesSeries() {
   if (!NotaAberta()) return;
+  BtnInclueProduto->SetEnabled(cdsItensNotaFiscalEntrada.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0);
   BtnLotes->SetEnabled(ItemControla("CONTROLALOTEPRODUTO"));
   BtnNumeroSerie->SetEnabled(ItemControla("CONTROLANUMEROSERIE"));
+}
+
+void TGeraNFEntradaPeloXML::BtnInclueProdutoClick() {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (!NotaAberta() || I.FieldByName("FK_GRADEPRODUTO").AsInteger() != 0) return;
+  NFeEntrada::TItemEntrada Valores;
+  for (const auto& [Campo, Valor] : {std::pair{"VALORTOTAL", &Valores.ValorTotal},
+                                     {"VALORIPI", &Valores.ValorIpi},
+                                     {"VALORICMSSUBSTTRIB", &Valores.ValorIcmsSubstTrib},
+                                     {"FRETEPROPORCIONAL", &Valores.FreteProporcional},
+                                     {"SEGUROPROPORCIONAL", &Valores.SeguroProporcional},
+                                     {"DESPACESSORIAPROPORCIONAL", &Valores.DespAcessoriaProporcional},
+                                     {"DESCONTOPROPORCIONAL", &Valores.DescontoProporcional},
+                                     {"QUANTIDADEITEM", &Valores.QuantidadeItem}})
+    *Valor = I.FieldByName(Campo).AsCurrency();
+  const bool EmitenteSimples = NFeEntrada::FornecedorEntrada(*NotaXML, "").SimplesNacional == "S";
+  const int Grade = AbreRotinaNomeada(
+      "CadastraProdutoDoItemXML", this,
+      {I.FieldByName("CalcCodigoProdutoXML").AsString(), I.FieldByName("DESCRICAOPRODUTO").AsString(),
+       I.FieldByName("CalcCodigoBarra").AsString(), I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(),
+       I.FieldByName("CLASSIFICACAOIPI").AsString(), I.FieldByName("CalcCEST").AsString(),
+       NFeEntrada::ChaveOrigemProdutoEntrada(I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger()),
+       NFeEntrada::ChaveSituacaoIcmsProdutoEntrada(EmitenteSimples, I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger()),
+       FloatToTextoPonto(NFeEntrada::CustoUnitarioProdutoEntrada(Valores)),
+       cdsFornecedores.Active() && !cdsFornecedores.IsEmpty() ? cdsFornecedores.FieldByName("PK").AsInteger() : 0});
+  if (Grade == 0) return;
+  const bool Editava = I.EmEdicao();
+  if (!Editava) BarraItens->BotaoAltera()->Click();
+  I.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Grade);
+  const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
+  if (Produto.UnidadeEstoque != 0) I.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Produto.UnidadeEstoque);
+  DbLCBCodProduto->AtualizaExibicao();
+  DbLCBUnidade->AtualizaExibicao();
+  SaiProdutoItem();
+  DBLCBNatureza->AtualizaExibicao();
+  if (!Editava) BarraItens->BotaoGrava()->Click();
+  HabilitaLotesSeries();
 }
 
 void TGeraNFEntradaPeloXML::BtnLotesClick() {

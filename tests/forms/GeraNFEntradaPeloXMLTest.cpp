@@ -18,6 +18,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "platform/data/Field.h"
@@ -417,6 +418,55 @@ TEST_F(GeraNFEntradaPeloXML, LoteDoItemAntesDeGravar) {
   EXPECT_EQ(Valor("select M.FK_LOTEPRODUTO || '|' || M.QUANTIDADE || '|' || M.ENTRADASAIDA from MOVTOLOTEPRODUTO M"
                   " join ITENSNOTAENTRADA I on I.PK = M.FK_ITENSNOTAENTRADA where I.CODITEM = 1"),
             "1|100.000000|E");
+}
+
+// "Produto" on the item without product (only there): the registration
+// opened with the supplier's code, the description, the unit, the cost
+// 150.00 / 20 pairs and the supplier; the grid item it answers taken with its
+// stock unit and nature, and the item saved.
+TEST_F(GeraNFEntradaPeloXML, ProdutoCadastradoDoItem) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (40, 40, 'LUVAS LTDA', '33.222.111/0001-77', 'S', 1, 1)",
+                  "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS)"
+                  " select 400, 40, 2, FK_ESTADOS from EMPRESAS where PK = 1",
+                  "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+                  " values (8, 1, 'PR', 'Par', 'N')"});
+  const std::string Arquivo = Grava("luvas.xml", TextoFixtureEntradaXML("nfe-sem-cobranca.xml"));
+  std::vector<std::pair<std::string, std::vector<TValorRotina>>> Chamadas;
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(F.BtnInclueProduto->Enabled());
+    F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+    DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+      Chamadas.emplace_back(Rotina, Valores);
+      return 3;
+    });
+    DriverEntradaXML::Clica(*F.BtnInclueProduto);
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
+    EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 3);
+    EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "CHAPA-3");
+    EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 7);
+    EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 10);
+    EXPECT_FALSE(I.EmEdicao());
+    EXPECT_FALSE(F.ItemIncompleto());
+    EXPECT_FALSE(F.BtnInclueProduto->Enabled());
+    Roteiro.Responde("Sim");
+    DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  ASSERT_EQ(Chamadas.size(), 1u);
+  const auto& [Rotina, Valores] = Chamadas.front();
+  EXPECT_EQ(Rotina, "CadastraProdutoDoItemXML");
+  ASSERT_EQ(Valores.size(), 10u);
+  EXPECT_EQ(Valores[0], TValorRotina("LUVA-G"));
+  EXPECT_EQ(Valores[1], TValorRotina("LUVA DE RASPA"));
+  EXPECT_EQ(Valores[2], TValorRotina(""));
+  EXPECT_EQ(Valores[3], TValorRotina(8));
+  EXPECT_EQ(Valores[4], TValorRotina("4203.29.00"));
+  EXPECT_EQ(Valores[8], TValorRotina("7.5"));
+  EXPECT_EQ(Valores[9], TValorRotina(40));
 }
 
 }  // namespace
