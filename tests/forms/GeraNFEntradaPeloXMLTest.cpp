@@ -469,4 +469,35 @@ TEST_F(GeraNFEntradaPeloXML, ProdutoCadastradoDoItem) {
   EXPECT_EQ(Valores[9], TValorRotina(40));
 }
 
+// Purchase order 12 of the company, open: the note's items naming its items
+// 3 and 1 deliver their quantities to them and take their products; the
+// order, named by both, is listed once and becomes partly invoiced (6)
+// with the save, its item 2 not received.
+TEST_F(GeraNFEntradaPeloXML, ItensDoPedidoEntreguesESituacaoDoPedido) {
+  Sessao.Executa({"insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 12, 1)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (11, 1, 1, 2, 10)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (12, 1, 2, 3, 30)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (13, 1, 3, 1, 200)"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select list(I.CODITEM || ' ' || I.FK_GRADEPRODUTO || ' ' || coalesce(E.FK_ITENSPEDIDOCOMPRA, 0) ||"
+                  " ' ' || coalesce(E.QUANTIDADEENTREGUE, 0), '; ') from (select I.CODITEM, I.FK_GRADEPRODUTO, I.PK"
+                  " from ITENSNOTAENTRADA I order by I.CODITEM) I left join ENTREGAPEDCOMPRAREALIZADO E"
+                  " on E.FK_ITENSNOTAENTRADA = I.PK"),
+            "1 1 13 100.000000; 2 2 11 10.000000; 3 3 0 0.000000");
+  EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+}
+
 }  // namespace
