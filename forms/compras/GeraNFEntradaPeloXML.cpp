@@ -365,6 +365,12 @@ void TGeraNFEntradaPeloXML::BtnConfirmaClick() {
   for (int I = 0; I < Operacao->FieldCount(); ++I)
     FOperacao.emplace_back(Operacao->Fields(I).FieldName(), Operacao->Fields(I).AsString());
   if (!LeArquivoNFe()) return;
+  // A note whose signature does not hold is refused before anything is read into the invoice.
+  if (const auto Recusa = NFeEntrada::RecusaAssinaturaNFe(MMXml->Text())) {
+    Mensagem(*Recusa, 1);
+    LimpaTela();
+    return;
+  }
   if (NFeEntrada::DestinatarioDiferente(*NotaXML, cdsEmpresas.FieldByName("CNPJ").AsString(),
                                         cdsEmpresas.FieldByName("CPF").AsString()) &&
       Mensagem("Destinatário da NF-e difere da Empresa selecionada.\rDeseja importar o arquivo XML assim mesmo ?", 3,

@@ -21,9 +21,12 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManLoteProduto.h"
+#include "platform/crypto/AssinaturaXml.h"
+#include "platform/crypto/Certificado.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -31,12 +34,33 @@ namespace {
 namespace fs = std::filesystem;
 using DriverEntradaXML = TDriverSemJanela;
 
-std::string TextoFixtureEntradaXML(const char* Nome) {
+std::string LeFixtureEntradaXML(const char* Nome) {
   std::ifstream Arquivo(std::string(PASTA_FONTES) + "/tests/fixtures/compras/" + Nome, std::ios::binary);
   std::ostringstream Texto;
   Texto << Arquivo.rdbuf();
   return Texto.str();
 }
+
+// The note signed anew by its issuer with the test company's certificate.
+std::string AssinaNotaEntradaXML(std::string Xml) {
+  const size_t Inicio = Xml.find("<Signature"), Fim = Xml.find("</Signature>") + 12;
+  Xml.erase(Inicio, Fim - Inicio);
+  const size_t IdInicio = Xml.find("Id=\"") + 4;
+  const std::string Id = Xml.substr(IdInicio, Xml.find('"', IdInicio) - IdInicio);
+  const std::string Modelo =
+      "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + Id +
+      "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+      "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
+      "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference>"
+      "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate>"
+      "</X509Data></KeyInfo></Signature>";
+  return AssinaXml(Xml, Modelo, "NFe", "Id",
+                   TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha));
+}
+
+std::string TextoFixtureEntradaXML(const char* Nome) { return AssinaNotaEntradaXML(LeFixtureEntradaXML(Nome)); }
 
 // Company 1 of CNPJ 11.222.333/0001-81 (the notes' recipient); entry
 // operation 50 for suppliers, every nature 10 (1.102); units CX, UN and KG;
@@ -44,6 +68,7 @@ std::string TextoFixtureEntradaXML(const char* Nome) {
 // (code CHAPA-3, KG); the received files archived under the test's folder.
 class GeraNFEntradaPeloXML : public ::testing::Test {
 protected:
+  explicit GeraNFEntradaPeloXML(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Pasta = fs::temp_directory_path() /
             ("entradaxml-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -117,7 +142,7 @@ protected:
   }
   std::string Valor(const std::string& Sql) { return Sessao.Valor(Sql); }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
@@ -330,10 +355,10 @@ TEST_F(GeraNFEntradaPeloXML, ConferenciaDosItensNaOrdem) {
 // builds the invoice. Another file of the same issuer, number and series
 // (another key) is refused as already entered.
 TEST_F(GeraNFEntradaPeloXML, DestinatarioEOutroArquivoDoMesmoNumero) {
-  std::string Xml = TextoFixtureEntradaXML("nfe-normal.xml");
+  std::string Xml = LeFixtureEntradaXML("nfe-normal.xml");
   const std::string Destino = "<dest><CNPJ>11222333000181</CNPJ>";
   Xml.replace(Xml.find(Destino), Destino.size(), "<dest><CNPJ>44555666000199</CNPJ>");
-  const std::string Arquivo = Grava("outra-empresa.xml", Xml);
+  const std::string Arquivo = Grava("outra-empresa.xml", AssinaNotaEntradaXML(Xml));
   for (const char* Resposta : {"Não", "Sim"}) {
     SCOPED_TRACE(Resposta);
     const size_t Antes = Roteiro.Textos().size();
@@ -498,6 +523,61 @@ TEST_F(GeraNFEntradaPeloXML, ItensDoPedidoEntreguesESituacaoDoPedido) {
                   " on E.FK_ITENSNOTAENTRADA = I.PK"),
             "1 1 13 100.000000; 2 2 11 10.000000; 3 3 0 0.000000");
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+}
+
+// Over the real server on 127.0.0.1: the issuer's signed note read into a
+// new invoice (the supplier created, the products by the supplier's code and
+// bar code, the installments of the duplicates) and saved; the same key
+// read again refused; a file whose signed content was altered refused
+// before anything is stored.
+class GeraNFEntradaPeloXMLTcp : public GeraNFEntradaPeloXML {
+protected:
+  GeraNFEntradaPeloXMLTcp() : GeraNFEntradaPeloXML(TTransporte::Tcp) {}
+};
+
+TEST_F(GeraNFEntradaPeloXMLTcp, NotaAssinadaGravadaUmaVezEAlteradaRecusada) {
+  const std::string Assinada = TextoFixtureEntradaXML("nfe-normal.xml");
+  std::string Alterada = Assinada;
+  Alterada.replace(Alterada.find("<vProd>200.00</vProd>"), 21, "<vProd>100.00</vProd>");
+  const std::string ArquivoAlterado = Grava("alterada.xml", Alterada);
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, ArquivoAlterado);
+    EXPECT_FALSE(F.NotaAberta());
+    EXPECT_TRUE(Mostrou("Assinatura da NF-e inválida: "));
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66'"), "0");
+  EXPECT_TRUE(fs::exists(ArquivoAlterado));
+
+  const std::string Arquivo = Grava("recebida.xml", Assinada);
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  const std::string Pk = Valor("select PK from NOTAFISCALENTRADA where CODIGONOTA = 1234");
+  EXPECT_EQ(Valor("select list(I.CODITEM || ' ' || I.FK_GRADEPRODUTO, '; ') from (select * from ITENSNOTAENTRADA"
+                  " where FK_NOTAFISCALENTRADA = " + Pk + " order by CODITEM) I"),
+            "1 1; 2 2; 3 3");
+  EXPECT_EQ(Valor("select list(P.DOCUMENTOPARCELA || ' ' || P.VALORPARCELA, '; ') from (select P.* from"
+                  " PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER where"
+                  " T.FK_NOTAFISCALENTRADA = " + Pk + " order by P.NUMERODAPARCELA) P"),
+            "001234-1/3 200.00; 001234-2/3 200.00; 001234-3/3 200.00");
+  EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66' and FORNECEDOR = 'S'"), "1");
+
+  const size_t Antes = Roteiro.Textos().size();
+  const std::string Outra = Grava("outra.xml", Assinada);
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Outra);
+    EXPECT_TRUE(Mostrou("NF-e já cadastrada.", Antes));
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALENTRADA"), "1");
 }
 
 }  // namespace
