@@ -120,7 +120,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {{"PK", "ENTIDADES"}}},
       {"Faturamento.DescricaoHistorico",
        "select DESCRICAO from HISTORICO where PK = :PK",
-       {"DMGeraNFSaidaPeloXML"},
+       {"DMGeraNFSaidaPeloXML", "DMGeraNFEntradaPeloXML"},
        {{"PK", "HISTORICO"}}},
       {"Faturamento.NotaReferenciada",
        "select N.CODIGONOTA, N.DATAEMISSAO, N.TOTALNOTASAIDA, N.CHAVENFE, S.SERIENOTAFISCAL,"

@@ -252,6 +252,14 @@ void TGeraNFEntradaPeloXML::CriaDados() {
   DbLCBHistorico->OnBeforeAtivaSelect = [this](TComponent*) {
     KvAmbiente().AtribuiParamEmpresa(DbLCBHistorico->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
   };
+  DbLCBHistorico->Edit()->OnEnter = [this, Anterior = DbLCBHistorico->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    FHistoricoAoEntrar = DbLCBHistorico->Edit()->Text();
+  };
+  DbLCBHistorico->Edit()->OnExit = [this, Anterior = DbLCBHistorico->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    SaiHistorico();
+  };
   D.Linha().Campo("Histórico Financeiro", *DbLCBHistorico, 110);
   auto* Descricao = Cria<TKvDbEditChar>(*this, "DBECDescricaoHistorico");
   Descricao->AtribuiDataSource(&dsTitulosPagar);
@@ -519,6 +527,19 @@ void TGeraNFEntradaPeloXML::AtribuiEntidadeTitulo() {
   cdsTitulosPagar.Edit();
   cdsTitulosPagar.FieldByName("FK_ENTIDADES")
       .SetAsInteger(cdsFornecedores.IsEmpty() ? 0 : cdsFornecedores.FieldByName("PK").AsInteger());
+  cdsTitulosPagar.Post();
+}
+
+void TGeraNFEntradaPeloXML::SaiHistorico() {
+  if (!NotaAberta() || !cdsTitulosPagar.Active() || cdsTitulosPagar.IsEmpty()) return;
+  const std::string Texto = DbLCBHistorico->Edit()->Text();
+  const bool Mudou = Texto != FHistoricoAoEntrar;
+  FHistoricoAoEntrar = Texto;
+  if (!Mudou && !Utf8::Apara(cdsTitulosPagar.FieldByName("DESCRICAOHISTORICO").AsString()).empty()) return;
+  const TKvClientDataSet& H = DbLCBHistorico->Dados();
+  if (!H.Active() || H.IsEmpty() || ChaveEscolhida(*DbLCBHistorico) == 0) return;
+  if (cdsTitulosPagar.State() == TDataSetState::dsBrowse) cdsTitulosPagar.Edit();
+  cdsTitulosPagar.FieldByName("DESCRICAOHISTORICO").SetAsString(H.FieldByName("DESCRICAO").AsString());
   cdsTitulosPagar.Post();
 }
 

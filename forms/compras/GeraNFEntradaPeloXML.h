@@ -82,6 +82,9 @@ private:
   bool CriaFornecedor();
   void ExibeFornecedor();
   void AtribuiEntidadeTitulo();
+  // The chosen history's text into the title's when it changed or is empty.
+  void SaiHistorico();
+  std::string FHistoricoAoEntrar;
   void AtribuiNaturezaItem();
   void AtribuiNaturezaTodosItens();
   void ConverteQuantidadeEstoque();

@@ -635,7 +635,18 @@ void TGeraNFEntradaPeloXML::CriaTitulosPagar() {
   T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(6);
   T.FieldByName("DATAEMISSAO").SetAsDateTime(Titulo->DataEmissao);
   T.FieldByName("DOCUMENTO").SetAsString(Titulo->Documento);
-  T.FieldByName("DESCRICAOHISTORICO").SetAsString(Titulo->DescricaoHistorico);
+  // The operation's history and its text, else the payable's text of the number.
+  std::string Descricao = Titulo->DescricaoHistorico;
+  if (const std::string Historico = ColunaOperacao("FK_HISTORICO"); !Historico.empty() && Historico != "0") {
+    auto H = ConsultaTela("Faturamento.DescricaoHistorico");
+    H->Params.ParamByName("PK").Value = TValor::Inteiro32(std::stoi(Historico));
+    H->Abre();
+    if (!H->IsEmpty()) {
+      T.FieldByName("FK_HISTORICOS").SetAsInteger(std::stoi(Historico));
+      Descricao = H->FieldByName("DESCRICAO").AsString();
+    }
+  }
+  T.FieldByName("DESCRICAOHISTORICO").SetAsString(Descricao);
   T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(Titulo->QuantidadeParcelas);
   T.FieldByName("VALORTOTAL").SetAsCurrency(Titulo->ValorTotal);
   T.FieldByName("VALORORIGINAL").SetAsCurrency(Titulo->ValorTotal);

@@ -525,6 +525,34 @@ TEST_F(GeraNFEntradaPeloXML, ItensDoPedidoEntreguesESituacaoDoPedido) {
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
 }
 
+// The operation's history on the title with its text; another history
+// typed gives the title its text, saved with it.
+TEST_F(GeraNFEntradaPeloXML, HistoricoDaOperacaoEDigitado) {
+  Sessao.Executa({"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASPAGAR)"
+                  " values (70, 7, 'COMPRAS IMPORTADAS', 1, 'S')",
+                  "insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASPAGAR)"
+                  " values (71, 8, 'COMPRA DE FERRAGENS', 1, 'S')",
+                  "update OPNOTAFISCAL set FK_HISTORICO = 70 where PK = 50"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_EQ(F.DbLCBHistorico->Edit()->Text(), "7");
+    EXPECT_EQ(F.cdsTitulosPagar.FieldByName("DESCRICAOHISTORICO").AsString(), "COMPRAS IMPORTADAS");
+    Digita(*F.DbLCBHistorico, "8");
+    EXPECT_EQ(F.cdsTitulosPagar.FieldByName("DESCRICAOHISTORICO").AsString(), "COMPRA DE FERRAGENS");
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select T.FK_HISTORICOS || '|' || T.DESCRICAOHISTORICO from TITULOPAGARRECEBER T"
+                  " join NOTAFISCALENTRADA N on N.PK = T.FK_NOTAFISCALENTRADA where N.CODIGONOTA = 1234"),
+            "71|COMPRA DE FERRAGENS");
+}
+
 // Over the real server on 127.0.0.1: the issuer's signed note read into a
 // new invoice (the supplier created, the products by the supplier's code and
 // bar code, the installments of the duplicates) and saved; the same key
