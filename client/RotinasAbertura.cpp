@@ -1120,12 +1120,16 @@ const TRotinaAbertura& RotinaComValores(const std::string& Nome, size_t Quantida
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
   for (const DefinicaoTela* Tela : TelasDasAreas()) {
     if (Tela->Rotina != Nome) continue;
-    // A text (a file's path) goes to the routine's own opening.
-    if (std::any_of(Valores.begin(), Valores.end(),
-                    [](const TValorRotina& V) { return !std::holds_alternative<int>(V); }))
+    // A screen of no integer values given a text (a file's path) opens
+    // through its routine's own opening.
+    if (std::string(Tela->Argumentos).empty() && Valores.size() == 1 &&
+        std::holds_alternative<std::string>(Valores.front()))
       break;
     std::vector<int> Inteiros;
-    for (const TValorRotina& V : Valores) Inteiros.push_back(std::get<int>(V));
+    for (const TValorRotina& V : Valores) {
+      if (!std::holds_alternative<int>(V)) throw std::logic_error(Nome + ": texto não aceito");
+      Inteiros.push_back(std::get<int>(V));
+    }
     return AbreTelaListada(*Tela, Dono, Inteiros);
   }
   const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
