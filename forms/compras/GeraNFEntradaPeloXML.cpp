@@ -26,6 +26,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataDigitada.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
@@ -583,8 +584,14 @@ void TGeraNFEntradaPeloXML::BtnGravaClick() {
       ECArquivoXML->Text(), cdsEmpresas.FieldByName("DIRETORIOARQUIVOSXMLENTRADA").AsString(),
       cdsNotaFiscalEntrada.FieldByName("DATAEMISSAO").AsDateTime(), NotaXML->infNFe.Id);
   if (!Arquivo.Mensagem.empty()) Mensagem(Arquivo.Mensagem, 1);
-  if (!AbertoComArquivo && Mensagem("Deseja realizar a consulta da NF-e ?", 3, bmNao) == mrYes)
-    AbreRotinaNomeada("ConsultaNFeRecebida", this, PkNotaGerada);
+  // The invoice is saved: a query that fails is told and the dialog still goes back to the selection.
+  if (!AbertoComArquivo && Mensagem("Deseja realizar a consulta da NF-e ?", 3, bmNao) == mrYes) {
+    try {
+      ConsultaNFeRecebida(this, PkNotaGerada);
+    } catch (const std::exception& E) {
+      Mensagem(E.what(), 1);
+    }
+  }
   LimpaTela();
   if (AbertoComArquivo) SetModalResult(mrOk);
 }

@@ -526,7 +526,9 @@ TEST_F(GeraNFEntradaPeloXML, ItensDoPedidoEntreguesESituacaoDoPedido) {
 }
 
 // The operation's history on the title with its text; another history
-// typed gives the title its text, saved with it.
+// typed gives the title its text, saved with it; "Sim" to the NF-e query
+// runs the received note's query, whose refusal (no NF-e folder set) is
+// told with the invoice kept and the dialog back at the selection.
 TEST_F(GeraNFEntradaPeloXML, HistoricoDaOperacaoEDigitado) {
   Sessao.Executa({"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASPAGAR)"
                   " values (70, 7, 'COMPRAS IMPORTADAS', 1, 'S')",
@@ -535,7 +537,7 @@ TEST_F(GeraNFEntradaPeloXML, HistoricoDaOperacaoEDigitado) {
                   "update OPNOTAFISCAL set FK_HISTORICO = 70 where PK = 50"});
   const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
   Roteiro.Responde("OK");
-  Roteiro.Responde("Não");
+  Roteiro.Responde("Sim");
   Abre([&](TGeraNFEntradaPeloXML& F) {
     Confirma(F, Arquivo);
     ASSERT_TRUE(F.NotaAberta());
@@ -545,7 +547,9 @@ TEST_F(GeraNFEntradaPeloXML, HistoricoDaOperacaoEDigitado) {
     Digita(*F.DbLCBHistorico, "8");
     EXPECT_EQ(F.cdsTitulosPagar.FieldByName("DESCRICAOHISTORICO").AsString(), "COMPRA DE FERRAGENS");
     DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_TRUE(Mostrou("Diretório para Arquivos XML não Definido."));
     EXPECT_FALSE(F.NotaAberta());
+    EXPECT_TRUE(F.BtnConfirma->Enabled());
     DriverEntradaXML::Clica(*F.BtnSair);
   });
   EXPECT_EQ(Valor("select T.FK_HISTORICOS || '|' || T.DESCRICAOHISTORICO from TITULOPAGARRECEBER T"
