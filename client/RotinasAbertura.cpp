@@ -58,6 +58,7 @@
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/compras/GeraNotaEntradaPedido.h"
 #include "forms/compras/GeraNFEntradaPelaNFSaida.h"
+#include "forms/compras/GeraNFEntradaPeloXML.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
@@ -754,6 +755,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return AbreGeraNotaSaidaPedido(Dono, !Valores.empty() && Valores[0].Inteiro != 0, Agrupa, Geracao) ? 1 : 0;
   });
   // The key of the incoming invoice made from an outgoing one, 0 for none.
+  Liga("AbreGeraNFEntradaPeloXML", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreGeraNFEntradaPeloXML(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
+  });
   LigaComResposta("AbreGeraNFEntradaPelaNFSaida",
                   [](TComponent* Dono, const TValoresAbertura&) { return AbreGeraNFEntradaPelaNFSaida(Dono); });
   // By name the generation of an incoming invoice from purchase orders over datasets of its own
@@ -1187,6 +1191,11 @@ const TRotinaAbertura& RotinaComValores(const std::string& Nome, size_t Quantida
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
   for (const DefinicaoTela* Tela : TelasDasAreas()) {
     if (Tela->Rotina != Nome) continue;
+    // A screen of no integer values given a text (a file's path) opens
+    // through its routine's own opening.
+    if (std::string(Tela->Argumentos).empty() && Valores.size() == 1 &&
+        std::holds_alternative<std::string>(Valores.front()))
+      break;
     std::vector<int> Inteiros;
     for (const TValorRotina& V : Valores) {
       if (!std::holds_alternative<int>(V)) throw std::logic_error(Nome + ": texto não aceito");

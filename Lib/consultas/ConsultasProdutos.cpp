@@ -186,6 +186,13 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        "select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
        "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :EMPRESA",
        {"DMCadProdutos"}},
+      // The first variant of the product a supplier's reference names.
+      {"Compras.GradePelaReferenciaFornecedor",
+       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from FORNECEDORPRODUTO F\n"
+       "  join GRADEPRODUTO G on G.FK_PRODUTOS = F.FK_PRODUTOS\n"
+       "where F.FK_ENTIDADES = :ENTIDADE and F.REFERENCIA = :CODIGO order by G.PK",
+       {"DMGeraNFEntradaPeloXML"},
+       {{"ENTIDADE", "ENTIDADES"}}},
       {"Produtos.CodigoNomeDaEntidade",
        "select CODIGO, NOME from ENTIDADES where PK = :PK",
        {"DMCadProdutos"},

@@ -507,15 +507,12 @@ int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::str
   });
 }
 
-bool TGeraNFSaidaPeloXML::NumeracaoEntidadesAutomatica() {
-  auto Q = ConsultaTela("Faturamento.SequencialEntidades");
-  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
-  Q->Abre();
-  return !Q->IsEmpty() && Q->FieldByName("SEQUENCIAL").AsString() == "S";
-}
-
-int TGeraNFSaidaPeloXML::ProximoCodigoEntidade() {
+int CodigoEntidadeDoXML() {
+  auto Sequencial = ConsultaTela("Faturamento.SequencialEntidades");
+  Sequencial->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Sequencial->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  Sequencial->Abre();
+  if (!Sequencial->IsEmpty() && Sequencial->FieldByName("SEQUENCIAL").AsString() == "S") return 0;
   auto Q = ConsultaTela("Faturamento.ProximoCodigoEntidade");
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
@@ -542,7 +539,7 @@ bool TGeraNFSaidaPeloXML::CriaEntidade() {
     KvAmbiente().AtribuiCampoEmpresa(E, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
     // Without the database's numbering the entity takes the next code of
     // its scope: one without code could not be chosen in the lookup.
-    if (!NumeracaoEntidadesAutomatica()) E.FieldByName("CODIGO").SetAsInteger(ProximoCodigoEntidade());
+    if (const int Codigo = CodigoEntidadeDoXML(); Codigo != 0) E.FieldByName("CODIGO").SetAsInteger(Codigo);
   } else {
     E.Edit();
   }

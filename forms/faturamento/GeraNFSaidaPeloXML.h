@@ -109,10 +109,6 @@ private:
   void LimpaTela();
   bool CriaEntidade();
   int PaisPeloCodigoBacen(int Codigo);
-  // The customers' codes given by the database (a sequential numbering
-  // parameter of the company, its group or neither), else the next one.
-  bool NumeracaoEntidadesAutomatica();
-  int ProximoCodigoEntidade();
   void AtribuiEntidadeTitulo();
   void AtribuiNaturezaTodosItens();
   // The chosen history's text into the title's when it changed or is empty.
@@ -210,6 +206,12 @@ private:
   std::string FArquivoLido;
   std::vector<std::pair<std::string, std::string>> FOperacao;  // column, value
 };
+
+// The code of an entity registered from an NF-e: 0 when the database gives
+// it (a sequential numbering parameter of the company, its group or
+// neither), else the next one of the scope; one without code could not be
+// chosen in a lookup.
+int CodigoEntidadeDoXML();
 
 // The dialog for one file, after its access right: the key of the last
 // invoice it saved, 0 when none (or no right).

@@ -162,7 +162,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMExportaSPED", false, {"ExportaSpedFiscal", "ExportaSpedBlocoK", "ExportaSpedContribuicoes"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
       {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida", "GeraNFSaidaPeloXML"}},
-      {"DMGeraNFEntradaPeloXML", false, {"CadNotaFiscalEntrada"}},
+      {"DMGeraNFEntradaPeloXML", false, {"CadNotaFiscalEntrada", "GeraNFEntradaPeloXML"}},
       {"DMGeraNotaEntradaPedido", false, {"GeraNotaEntradaPedido"}},
       {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "GeraNFSaidaInfNFDevolucao"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/fiscal/ConsultaDFe.h"
 #include "fiscal/core/Compactacao.h"
@@ -530,6 +531,25 @@ TEST_F(ConsultaDFeTela, ImportaPeloCatalogoNoCaminhoEsperado) {
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo XML não localizado. Deseja realizar o download ?"});
   EXPECT_EQ(Abertas, std::vector<std::string>{"AbreGeraNFEntradaPeloXML:" +
                                                (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string()});
+}
+
+// "Importa NF" through the real catalogue: the incoming invoice's XML dialog
+// opens with the document's path in its file field.
+TEST_F(ConsultaDFeTela, ImportaNFAbreODialogoDoXML) {
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  Documento(1, 0, {1, 2});
+  auto Tela = Abre();
+  std::string Aberta, Arquivo;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Aberta = F.Name();
+    Arquivo = DriverDFe::Procura<TCustomEdit>(F, "ECArquivoXML")->Text();
+    DriverDFe::Clica(*DriverDFe::Procura<TControl>(F, "BtnSair"));
+  });
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Não");
+  Clica(*Tela, "BtnImportaNF");
+  EXPECT_EQ(Aberta, "GeraNFEntradaPeloXML");
+  EXPECT_EQ(Arquivo, (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string());
 }
 
 namespace {

@@ -583,24 +583,28 @@ TEST_F(NotaEntradaItens, UnidadeTributavel) {
   });
 }
 
-// "Gera Nota" while browsing: the generation routines still to come show
-// their box, "Retorno Locação" nothing; the invoice and its items stay.
-TEST_F(NotaEntradaItens, GeraNotaRotinasPorFazer) {
-  const auto Caixa = [](const char* Rotina) {
-    return TTextosItensEntrada{TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina))};
-  };
+// "Gera Nota" while browsing: "Pelo XML" opens the XML dialog without a
+// file, "Retorno Locação" does nothing; the invoice and its items stay.
+TEST_F(NotaEntradaItens, GeraNotaPeloXMLERetornoLocacao) {
   const struct {
     const char* Item;
-    TTextosItensEntrada Mensagens;
-  } Casos[] = {{"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
-               {"imRetornoLocacao", {}}};
+    const char* Janela;
+  } Casos[] = {{"imPeloXML", "GeraNFEntradaPeloXML"}, {"imRetornoLocacao", ""}};
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     for (const auto& C : Casos) {
       SCOPED_TRACE(C.Item);
       const size_t Antes = Roteiro.Textos().size();
+      std::string Aberta, Arquivo = "-";
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        Aberta = F.Name();
+        Arquivo = DriverItensEntrada::Procura<TCustomEdit>(F, "ECArquivoXML")->Text();
+        DriverItensEntrada::Clica(*DriverItensEntrada::Procura<TControl>(F, "BtnSair"));
+      });
       Clique(Tela, "BtnGeraNota");
       EXPECT_TRUE(DriverItensEntrada::EscolheMenu(Tela, C.Item));
-      EXPECT_EQ(Desde(Antes), C.Mensagens);
+      EXPECT_EQ(Aberta, C.Janela);
+      EXPECT_EQ(Arquivo, *C.Janela ? "" : "-");
+      EXPECT_EQ(Desde(Antes), TTextosItensEntrada{});
       EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 100);
       EXPECT_FALSE(Tela.DataSet().EmEdicao());
       EXPECT_EQ(Tela.cdsItensNota().RecordCount(), 1);

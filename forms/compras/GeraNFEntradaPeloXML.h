@@ -1,0 +1,118 @@
+#pragma once
+// "Gera Nota de Entrada pelo XML" (GeraNFEntradaPeloXML.cpp): a supplier's
+// authorised NF-e read into a new incoming invoice (regras/compras's
+// NFeEntrada), the issuer found or registered, the items completed and
+// checked (GeraNFEntradaPeloXMLRegras.cpp), saved with the supplier, the
+// products' FCI codes and the orders' situations in one server transaction,
+// then the file archived.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/DataSource.h"
+#include "platform/net/SocketConnection.h"
+
+class TBitBtn;
+class TKvDbEditNum;
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvToolBarDetalhe;
+class TNFe;
+class TVEZuNFe;
+class TMemo;
+
+class TGeraNFEntradaPeloXML : public TTelaGenerica {
+public:
+  explicit TGeraNFEntradaPeloXML(TComponent* Dono);
+  ~TGeraNFEntradaPeloXML() override;
+
+  TKvSharedConnection ShCGeraNFEntradaPeloXML, ShCProcedures;
+  TKvClientDataSet cdsEmpresas, cdsFornecedores, cdsEnderecosFornecedores, cdsTelefoneFornecedores;
+  TKvClientDataSet cdsNotaFiscalEntrada, cdsItensNotaFiscalEntrada, cdsEntregaPedido, cdsMovtoLoteProduto,
+      cdsMovtoNumeroSerie, cdsTitulosPagar, cdsParcelasPagar;
+  TKvClientDataSet cdsAtualizaProdutosFCI, cdsMudaStatusPedido;
+  TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
+  TDataSource dsNotaFiscalEntrada{&cdsNotaFiscalEntrada}, dsItensNotaFiscalEntrada{&cdsItensNotaFiscalEntrada},
+      dsTitulosPagar{&cdsTitulosPagar}, dsParcelasPagar{&cdsParcelasPagar};
+
+  TCustomEdit* ECArquivoXML = nullptr;
+  TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
+  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBFornecedor = nullptr, *DbLCBHistorico = nullptr;
+  TPanel* PDados = nullptr;
+  TPageControl* PCNFe = nullptr;
+  TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
+  TMemo* MMXml = nullptr;
+  TKvToolBarDetalhe* BarraItens = nullptr;
+  TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
+  TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
+  TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
+  TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
+          *BtnIncluirEntidade = nullptr;
+
+  // Opened with a path: the dialog closes after a successful save.
+  bool AbertoComArquivo = false;
+  int PkNotaGerada = 0;
+  const TNFe* NotaXML = nullptr;
+
+  void FormShow();
+  void BtnConfirmaClick();
+  void BtnGravaClick();
+  void BtnCancelaClick();
+  void BtnIncluirEntidadeClick();
+  bool NotaAberta() const { return cdsNotaFiscalEntrada.Active() && !cdsNotaFiscalEntrada.IsEmpty(); }
+  // An item the invoice cannot carry yet: without nature, product or unit.
+  bool ItemIncompleto() const;
+
+private:
+  void CriaSelecao();
+  void CriaDados();
+  void CriaItens(TWinControl& Pagina);
+  void LigaAninhados();
+  void FormKeyDown(uint16_t& Key, TShiftState Shift);
+  bool FormCloseQuery();
+  void LeResumoArquivo();
+  bool LeArquivoNFe();
+  void AbreFornecedores(int Pk);
+  bool NotaJaCadastrada();
+  void LimpaTela();
+  std::string ColunaOperacao(const std::string& Coluna) const;
+  int ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor);
+  bool CriaFornecedor();
+  void ExibeFornecedor();
+  void AtribuiEntidadeTitulo();
+  // The chosen history's text into the title's when it changed or is empty.
+  void SaiHistorico();
+  std::string FHistoricoAoEntrar;
+  void AtribuiNaturezaItem();
+  void AtribuiNaturezaTodosItens();
+  void ConverteQuantidadeEstoque();
+  bool ConfereItens(std::string& ListaFCI);
+  void SaiProdutoItem();
+  // Lots and serial numbers of the current item: controlled by its product
+  // under a nature whose stock movement has a first stock.
+  bool ItemControla(const char* Flag);
+  void HabilitaLotesSeries();
+  // "Produto": the product registered from an item without one.
+  void BtnInclueProdutoClick();
+  void BtnLotesClick();
+  void BtnNumeroSerieClick();
+  // Every item's serial numbers, then lots, against its stock quantity
+  // (else its quantity); the first that fails stays current.
+  bool ConfereLotesSeries();
+  double FEstoqueAoEditar = 0;
+
+  // The mapping (GeraNFEntradaPeloXMLRegras.cpp).
+  void CriaNotaEntrada();
+  void CriaItensNota();
+  void CriaTitulosPagar();
+
+  std::unique_ptr<TVEZuNFe> FNFe;
+  std::string FArquivoLido, FProdutoAoEntrar, FChavesPedidos;
+  std::vector<std::pair<std::string, std::string>> FOperacao;  // column, value
+};
+
+// The dialog, after its access right, over the file of that path (empty:
+// one chosen here).
+void AbreGeraNFEntradaPeloXML(TComponent* Owner, const std::string& Arquivo);
