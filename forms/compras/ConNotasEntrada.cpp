@@ -166,14 +166,14 @@ TConNotasEntrada::TConNotasEntrada(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdNotas, 800);
   GrdNotas->SetHeight(230);
+  Disposicao.Campo("", *GrdNotas, 800);
   Disposicao.Linha().Campo("", *LbTotalMercadorias, 200);
   Disposicao.Campo("", *LbTotalIpi, 190);
   Disposicao.Campo("", *LbTotalIcms, 190);
   Disposicao.Campo("", *LbTotalNota, 200);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
   GrdItens->SetHeight(200);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   Disposicao.Linha().Campo("", *BtnNota, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientHeight(Disposicao.Altura());

@@ -63,12 +63,12 @@ TConProgEntregaPedidoEntrada::TConProgEntregaPedidoEntrada(TComponent* AOwner) :
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdPedidos, 800);
   GrdPedidos->SetHeight(220);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
+  Disposicao.Campo("", *GrdPedidos, 800);
   GrdItens->SetHeight(200);
-  Disposicao.Linha().Campo("", *MemoCentroCusto, 800);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   MemoCentroCusto->SetHeight(40);
+  Disposicao.Linha().Campo("", *MemoCentroCusto, 800);
   Disposicao.Linha().Campo("", *BtnPedido, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientHeight(Disposicao.Altura());
