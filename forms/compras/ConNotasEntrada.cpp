@@ -47,9 +47,6 @@ TLabel* RotuloTotal(TForm& Form, const char* Nome) {
   return L;
 }
 
-int ChaveAtual(TClientDataSet& D, const char* Campo) {
-  return D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsInteger() : 0;
-}
 
 std::string PedidoFornecedorDaConsulta(const std::string& Digitado) { return Digitado.empty() ? " " : Digitado; }
 

@@ -10,6 +10,7 @@
 #include "forms/compras/ConCarteiraPedidoEntrada.h"
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/faturamento/ComponentesConsulta.h"
+#include "forms/vendas/ConPedidosSaida.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Disposicao.h"
 
