@@ -2,7 +2,8 @@
 // fits the screen without a control covering another nor a caption cut; on
 // the demonstration data the order book, asked by a click on "Consulta",
 // lists purchase order 1 with its screws, the first received whole and the
-// second still 50 to receive, and Esc and "Cancela" close both windows.
+// second still 50 to receive, as the purchase position shows the screws'
+// family, and Esc and "Cancela" close both windows.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -73,6 +74,45 @@ TEST_F(ConsultasComprasXvfb, CarteiraDaDemonstracao) {
   EXPECT_EQ(Linhas, 2);
   EXPECT_EQ(Saldos, " 0,000 50,000");
   EXPECT_TRUE(ResultadoFechou);
+  EXPECT_TRUE(SelecaoFechou);
+}
+
+// The position of the demonstration's screws, the family typed: the first
+// received whole, 50 of the second still to receive.
+TEST_F(ConsultasComprasXvfb, PosicaoDosParafusosDaDemonstracao) {
+  std::string Carteiras;
+  bool SelecaoFechou = false;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T == QString::fromUtf8("Consulta Posição Compras"); },
+      [&](QWidget&) {
+        auto* Selecao = dynamic_cast<TSelConsultaPosicaoCompras*>(Screen().ActiveForm());
+        ASSERT_NE(Selecao, nullptr);
+        UsuarioQt::Clica(Widget(*Selecao->DBLCProduto));
+        UsuarioQt::Digita("01.001");
+        UsuarioQt::QuandoAparecer(
+            [](const QString& T) { return T == QString::fromUtf8("Posição de Compras"); },
+            [&](QWidget&) {
+              auto* Resultado = dynamic_cast<TConPosicaoCompras*>(Screen().ActiveForm());
+              ASSERT_NE(Resultado, nullptr);
+              auto* Vista = qobject_cast<QTableView*>(Widget(*Resultado->GrdProdutos));
+              ASSERT_NE(Vista, nullptr);
+              UsuarioQt::Espera([&] { return Vista->isVisible() && Vista->model()->rowCount() > 0; });
+              TClientDataSet& P = Resultado->cdsConPosicaoCompras;
+              for (P.First(); !P.Eof(); P.Next())
+                if (P.FieldByName("CODIGOPRODUTO").AsString().rfind("01.001.000", 0) == 0)
+                  Carteiras += " " + P.FieldByName("CODIGOPRODUTO").AsString() + "=" +
+                               P.FieldByName("SALDOCARTEIRA").DisplayText();
+              UsuarioQt::Tecla(Qt::Key_Escape);
+              UsuarioQt::Espera([&] { return Resultado->ModalResult() != mrNone; });
+            });
+        UsuarioQt::Clica(Widget(*Selecao->BtnConsulta));
+        UsuarioQt::Espera([&] { return Widget(*Selecao)->isActiveWindow(); }, 30000);
+        UsuarioQt::Clica(Widget(*Selecao->BtnCancela));
+        SelecaoFechou = UsuarioQt::Espera([&] { return Selecao->ModalResult() != mrNone; });
+      });
+  AbreSelConsultaPosicaoCompras(nullptr);
+  EXPECT_NE(Carteiras.find(" 01.001.0001=0,000"), std::string::npos) << Carteiras;
+  EXPECT_NE(Carteiras.find(" 01.001.0002=50,000"), std::string::npos) << Carteiras;
   EXPECT_TRUE(SelecaoFechou);
 }
 
