@@ -186,15 +186,15 @@ TConCarteiraPedidoEntrada::TConCarteiraPedidoEntrada(TComponent* AOwner) : TForm
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdPedidos, 800);
   GrdPedidos->SetHeight(200);
+  Disposicao.Campo("", *GrdPedidos, 800);
   Disposicao.Linha().Campo("Total Pedidos", *LbTotalPedidos, 300);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
   GrdItens->SetHeight(130);
-  Disposicao.Linha().Campo("", *MemoDescricao, 800);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   MemoDescricao->SetHeight(40);
-  Disposicao.Linha().Campo("", *GrdEntregas, 800);
+  Disposicao.Linha().Campo("", *MemoDescricao, 800);
   GrdEntregas->SetHeight(110);
+  Disposicao.Linha().Campo("", *GrdEntregas, 800);
   Disposicao.Linha().Campo("", *BtnPedido, 100);
   Disposicao.Campo("", *BtnNota, 100);
   Disposicao.Campo("", *BtnSair, 100);

@@ -167,8 +167,8 @@ TConCotacao::TConCotacao(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdCotacao, 800);
   GrdCotacao->SetHeight(160);
+  Disposicao.Campo("", *GrdCotacao, 800);
   Disposicao.Linha().Campo("", *PCCotacao, 800);
   Disposicao.Linha().Campo("", *BtnCotacao, 100);
   Disposicao.Campo("", *BtnFornecedor, 100);

@@ -47,9 +47,6 @@ TLabel* RotuloTotal(TForm& Form, const char* Nome) {
   return L;
 }
 
-int ChaveAtual(TClientDataSet& D, const char* Campo) {
-  return D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsInteger() : 0;
-}
 
 std::string PedidoFornecedorDaConsulta(const std::string& Digitado) { return Digitado.empty() ? " " : Digitado; }
 
@@ -166,14 +163,14 @@ TConNotasEntrada::TConNotasEntrada(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdNotas, 800);
   GrdNotas->SetHeight(230);
+  Disposicao.Campo("", *GrdNotas, 800);
   Disposicao.Linha().Campo("", *LbTotalMercadorias, 200);
   Disposicao.Campo("", *LbTotalIpi, 190);
   Disposicao.Campo("", *LbTotalIcms, 190);
   Disposicao.Campo("", *LbTotalNota, 200);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
   GrdItens->SetHeight(200);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   Disposicao.Linha().Campo("", *BtnNota, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientHeight(Disposicao.Altura());

@@ -132,8 +132,6 @@ std::vector<Currency> SomasDaConsulta(TClientDataSet& D, const std::vector<const
 // "Rotulo: " and the value with two decimals.
 std::string TextoTotal(const char* Rotulo, const Currency& Valor);
 TLabel* RotuloTotal(TForm& Form, const char* Nome);
-// The column's key on the current row; 0 on an empty or closed list.
-int ChaveAtual(TClientDataSet& D, const char* Campo);
 
 // The store appropriates purchases by production order.
 bool ApropriaCompraPorOP();

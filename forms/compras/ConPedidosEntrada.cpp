@@ -155,17 +155,17 @@ TConPedidosEntrada::TConPedidosEntrada(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdPedidos, 800);
   GrdPedidos->SetHeight(200);
+  Disposicao.Campo("", *GrdPedidos, 800);
   Disposicao.Linha().Campo("", *LbTotalBruto, 260);
   Disposicao.Campo("", *LbTotalDescontos, 260);
   Disposicao.Campo("", *LbTotalLiquido, 260);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
   GrdItens->SetHeight(140);
-  Disposicao.Linha().Campo("", *GrdEntregas, 260);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   GrdEntregas->SetHeight(110);
-  Disposicao.Campo("", *GrdDocumentos, 530);
+  Disposicao.Linha().Campo("", *GrdEntregas, 260);
   GrdDocumentos->SetHeight(110);
+  Disposicao.Campo("", *GrdDocumentos, 530);
   Disposicao.Linha().Campo("", *BtnPedido, 100);
   Disposicao.Campo("", *BtnNota, 100);
   Disposicao.Campo("", *BtnSair, 100);

@@ -149,10 +149,10 @@ TConPosicaoCompras::TConPosicaoCompras(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 110, 16);
-  Disposicao.Campo("", *GrdProdutos, 800);
   GrdProdutos->SetHeight(220);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
+  Disposicao.Campo("", *GrdProdutos, 800);
   GrdItens->SetHeight(200);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   Disposicao.Linha().Campo("Total Previsto", *EdTotalPrevisto, 130);
   Disposicao.Campo("Total Entrege", *EdTotalEntregue, 130);
   Disposicao.Campo("Saldo a Entregar", *EdSaldoEntregar, 130);

@@ -10,6 +10,7 @@
 #include "forms/compras/ConCarteiraPedidoEntrada.h"
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/faturamento/ComponentesConsulta.h"
+#include "forms/vendas/ConPedidosSaida.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Disposicao.h"
 
@@ -63,12 +64,12 @@ TConProgEntregaPedidoEntrada::TConProgEntregaPedidoEntrada(TComponent* AOwner) :
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdPedidos, 800);
   GrdPedidos->SetHeight(220);
-  Disposicao.Linha().Campo("", *GrdItens, 800);
+  Disposicao.Campo("", *GrdPedidos, 800);
   GrdItens->SetHeight(200);
-  Disposicao.Linha().Campo("", *MemoCentroCusto, 800);
+  Disposicao.Linha().Campo("", *GrdItens, 800);
   MemoCentroCusto->SetHeight(40);
+  Disposicao.Linha().Campo("", *MemoCentroCusto, 800);
   Disposicao.Linha().Campo("", *BtnPedido, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientHeight(Disposicao.Altura());

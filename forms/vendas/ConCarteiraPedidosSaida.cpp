@@ -58,11 +58,6 @@ TButton* BotaoSair(TForm& Form) {
   return Sair;
 }
 
-// The key of the dataset's current row, 0 for none.
-int ChaveAtual(TClientDataSet& Dados, const char* Campo) {
-  return !Dados.Active() || Dados.IsEmpty() ? 0 : Dados.FieldByName(Campo).AsInteger();
-}
-
 std::string TotalFormatado(Currency Valor) { return Utf8::Apara(StrPicture(16, 2, Valor.ParaReal())); }
 
 }  // namespace

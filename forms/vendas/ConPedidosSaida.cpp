@@ -34,6 +34,10 @@ int VendedorDoUsuarioAtual() { return DMKovraLoja() ? DMKovraLoja()->VendedorDoU
 
 const char* MarcadaSN(const TKvCheckBox& Caixa) { return Caixa.Checked() ? "S" : "N"; }
 
+int ChaveAtual(TClientDataSet& D, const char* Campo) {
+  return D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsInteger() : 0;
+}
+
 std::string ConsolidadoMarcado(const TKvCheckBox& Caixa) { return Caixa.Visible() ? MarcadaSN(Caixa) : "N"; }
 
 int VendedorDaConsulta(int Escolhido) { return FiltraVendasDoVendedor() ? VendedorDoUsuarioAtual() : Escolhido; }

@@ -101,6 +101,8 @@ int VendedorDaConsulta(int Escolhido);
 // is read-only; it stays editable (and empty) for a user without one.
 void FixaVendedorDoUsuario(TKvDbLookupComboBox& Caixa);
 
+// The column's key on the current row; 0 on an empty or closed list.
+int ChaveAtual(TClientDataSet& D, const char* Campo);
 // "S" when the box is ticked, else "N".
 const char* MarcadaSN(const TKvCheckBox& Caixa);
 // "S" when the box is shown and ticked.

@@ -804,19 +804,39 @@ insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTO
            and cast(:CodigoFinal as varchar(9))' from RDB$DATABASE) T
   where not exists (select 1 from SELECTSRELATORIOS S where S.PK = T.PK);
 
+/* The incoming invoices of the invoice report (group 13): number and
+   supplier of the company's invoices, or of its group's with "Consolidado",
+   by issue and entry periods (the empty date: no bound), supplier and the
+   supplier's order (empty: any). */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 1301, 13, 1301, 'Notas de Entrada',
+    'select lpad(cast(N.CODIGONOTA as varchar(10)), 6, ''0'') as CODIGO, E.NOME as DESCRICAO
+       from NOTAFISCALENTRADA N
+       join EMPRESAS EM on EM.PK = N.FK_EMPRESAS
+       left join ENTIDADES E on E.PK = N.FK_ENTIDADES
+       where (EM.PK = :iFK_Empresas
+           or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or N.DATAEMISSAO >= :dEmissaoInicial)
+         and (cast(:dEmissaoFinal as date) = date ''1899-12-30'' or N.DATAEMISSAO <= :dEmissaoFinal)
+         and (cast(:dEntradaInicial as date) = date ''1899-12-30'' or N.DATALANCAMENTO >= :dEntradaInicial)
+         and (cast(:dEntradaFinal as date) = date ''1899-12-30'' or N.DATALANCAMENTO <= :dEntradaFinal)
+         and (cast(:iFK_Entidades as integer) = 0 or N.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:sPedidoFornecedor as varchar(20)) = '''' or N.PEDIDOFORNECEDOR = :sPedidoFornecedor)'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 1301);
+
 /* Their built-in layouts, keyed and coded as the type: a page header with
    the column titles and a detail line per record, in code order. */
 insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
     IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)
   select S.PK, S.PK, S.PK, S.DESCRICAO, 'N', 'S', 'N', 6, 'N' from SELECTSRELATORIOS S
   where S.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301)
     and not exists (select 1 from LAYOUTSCUSTOMIZADOS L where L.FK_SELECTSRELATORIOS = S.PK);
 
 insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
   select next value for G_ORDEMRELATORIO, L.PK, 1, 'CODIGO', 'N', 'N' from LAYOUTSCUSTOMIZADOS L
   where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301)
     and not exists (select 1 from ORDEMRELATORIO O where O.FK_LAYOUTSCUSTOMIZADOS = L.PK);
 
 insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
@@ -825,7 +845,7 @@ insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELAT
   from LAYOUTSCUSTOMIZADOS L
   cross join (select 1 as CODIGO, 2 as TIPO from RDB$DATABASE union all select 2, 4 from RDB$DATABASE) A
   where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301)
     and not exists (select 1 from AREASRELATORIO R where R.FK_LAYOUTSCUSTOMIZADOS = L.PK);
 
 insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)
@@ -834,7 +854,7 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
   where A.CODIGO = 1
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
       3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301)
     and not exists (select 1 from CAMPOSRELATORIO C where C.FK_AREASRELATORIO = A.PK);
 
 insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
@@ -846,7 +866,7 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
   where A.CODIGO = 2
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
       3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301)
     and not exists (select 1 from CAMPOSRELATORIO X where X.FK_AREASRELATORIO = A.PK);
 
 /* The card administrators' list of the company scope between two codes, with
@@ -1082,8 +1102,8 @@ insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDO, DATAEMISS
   from ENTIDADES E
   where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 3 and not exists (select 1 from PEDIDOCOMPRA where FK_EMPRESAS = 1);
 
-insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)
-  select next value for G_ITENSPEDIDOCOMPRA, PC.PK, D.ITEM, G.PK, D.QUANTIDADE
+insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO, QUANTIDADE)
+  select next value for G_ITENSPEDIDOCOMPRA, PC.PK, D.ITEM, G.PK, G.DESCRICAO, D.QUANTIDADE
   from PEDIDOCOMPRA PC
   join (select 1 as ITEM, '01.001.0001' as CODIGO, 100 as QUANTIDADE from RDB$DATABASE
         union all select 2, '01.001.0002', 50 from RDB$DATABASE) D on 1 = 1

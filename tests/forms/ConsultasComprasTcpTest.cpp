@@ -21,6 +21,7 @@
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
 #include "platform/data/Field.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
@@ -101,7 +102,53 @@ protected:
         " POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)"
         " values (70133, 7013, 2, 1, 20, 'TOTAL', 8, 2, 0, 0, 'S', 'N', 'N')",
     });
+    Sessao.Executa(LayoutPedidosTcp());
     RecarregaConfiguracaoLoja();
+  }
+
+  // Layout 7008 of group 8: the orders of the company (and group when
+  // consolidated) issued up to the final date, with their net totals.
+  static std::vector<std::string> LayoutPedidosTcp() {
+    return {"insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (7008, 8, 7008,"
+            " 'Pedidos', 'select P.CODIGOPEDIDO as PEDIDO, P.TOTALLIQUIDO as TOTAL from PEDIDOCOMPRA P"
+            " join EMPRESAS E on E.PK = P.FK_EMPRESAS where (E.PK = :iFK_Empresas or (:sConsolidado = ''S''"
+            " and E.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas)) and P.DATAEMISSAO <= :dEmissaoFinal')",
+            "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,"
+            " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (7008, 7008, 7008, 'Pedidos', 'N', 'N', 'N', 6, 'N')",
+            "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
+            " values (7008, 7008, 1, 'PEDIDO', 'N', 'N')",
+            "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,"
+            " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (7008, 7008, 1, 4, 1, 'N', 'S')",
+            "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)"
+            " values (70081, 7008, 1, 1, 1, 'Pedido:')",
+            "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS,"
+            " DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)"
+            " values (70082, 7008, 2, 1, 9, 'PEDIDO', 6, 0, 0, 0, 'N', 'N', 'N')",
+            "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS,"
+            " DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)"
+            " values (70083, 7008, 2, 1, 20, 'TOTAL', 8, 2, 0, 0, 'S', 'N', 'N')"};
+  }
+
+  // The selection's date and layout typed, "Consolidado" ticked when asked,
+  // printed into the PDF.
+  template <class Form>
+  void ImprimeEmPdf(const std::string& Pdf, Form& F, TControl& Data, const char* Dia, const char* Layout,
+                    bool Consolidado) {
+    for (auto [Controle, Texto] : {std::pair<TControl*, const char*>{&Data, Dia},
+                                   std::pair<TControl*, const char*>{F.DBLCConfiguracao, Layout}}) {
+      DriverComprasTcp::Clica(*Controle);
+      DriverComprasTcp::Digita(Texto);
+      DriverComprasTcp::Pressiona(Teclas::VK_TAB);
+    }
+    if (Consolidado) DriverComprasTcp::Clica(*F.CKConsolidado);
+    Amb.Configura([](TLibConfigImpressao& Config) {
+      if (!Config.CKArquivo->Checked()) DriverComprasTcp::Clica(*Config.CKArquivo);
+      if (Config.CKVisualizar->Checked()) DriverComprasTcp::Clica(*Config.CKVisualizar);
+    });
+    Amb.SalvaComo(Pdf);
+    DisparaEsperaTcp();
+    DriverComprasTcp::Clica(*F.BtnImprime);
+    DriverComprasTcp::Clica(*F.BtnCancela);
   }
 
   void DisparaEsperaTcp() {
@@ -182,24 +229,24 @@ TEST_F(ConsultasComprasTcp, RelatorioDeNotasEmPdf) {
   const std::string Pdf = Pasta / "Notas.pdf";
   Amb.Driver.QuandoAbrir([&](TCustomForm& Aberta) {
     auto& F = dynamic_cast<TSelRelNotasEntrada&>(Aberta);
-    for (auto [Controle, Texto] : {std::pair<TControl*, const char*>{F.EDEmissaoInicial, "01032026"},
-                                   std::pair<TControl*, const char*>{F.DBLCConfiguracao, "7013"}}) {
-      DriverComprasTcp::Clica(*Controle);
-      DriverComprasTcp::Digita(Texto);
-      DriverComprasTcp::Pressiona(Teclas::VK_TAB);
-    }
-    DriverComprasTcp::Clica(*F.CKConsolidado);
-    Amb.Configura([](TLibConfigImpressao& Config) {
-      if (!Config.CKArquivo->Checked()) DriverComprasTcp::Clica(*Config.CKArquivo);
-      if (Config.CKVisualizar->Checked()) DriverComprasTcp::Clica(*Config.CKVisualizar);
-    });
-    Amb.SalvaComo(Pdf);
-    DisparaEsperaTcp();
-    DriverComprasTcp::Clica(*F.BtnImprime);
-    DriverComprasTcp::Clica(*F.BtnCancela);
+    ImprimeEmPdf(Pdf, F, *F.EDEmissaoInicial, "01032026", "7013", true);
   });
   AbreSelRelNotasEntrada(nullptr, false);
   EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
   ASSERT_TRUE(std::filesystem::exists(Pdf));
   EXPECT_EQ(PaginaComprasTcp(Pdf), LeArquivo(std::string(PASTA_ESPERADOS) + "/NotasEntradaTcp.txt"));
+}
+
+// The purchase order report up to 31/03/2026 for the company alone: order 1
+// with its 100,00, the title with the period's final date.
+TEST_F(ConsultasComprasTcp, RelatorioDePedidosEmPdf) {
+  const std::string Pdf = Pasta / "Pedidos.pdf";
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Aberta) {
+    auto& F = dynamic_cast<TSelRelPedidosEntrada&>(Aberta);
+    ImprimeEmPdf(Pdf, F, *F.EDEmissaoFinal, "31032026", "7008", false);
+  });
+  AbreSelRelPedidosEntrada(nullptr, false);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  EXPECT_EQ(PaginaComprasTcp(Pdf), LeArquivo(std::string(PASTA_ESPERADOS) + "/PedidosCompraTcp.txt"));
 }

@@ -738,4 +738,23 @@ TEST_F(ConsultasComprasTelas, CotacoesPeloFornecedor) {
   EXPECT_EQ(Vazias.Abertas, (std::vector<std::string>{"AbreCadCotacao 0", "AbreCadFornecedores 0", "AbreCadProdutos 0 1"}));
 }
 
+// A company without a group: "Consolidado" hidden in the report selection
+// and in the query selection, "N" and the group 0 reach the report and the query.
+TEST_F(ConsultasComprasTelas, SemGrupoConsolidadoEscondido) {
+  const int Grupo = KvAmbiente().PkGrupoEmpresas;
+  KvAmbiente().PkGrupoEmpresas = 0;
+  bool RelatorioVisivel = true, ConsultaVisivel = true;
+  const TChamada C = ImprimeTela<TSelRelNotasEntrada>(
+      [] { AbreSelRelNotasEntrada(nullptr, false); },
+      [&](TSelRelNotasEntrada& F) { RelatorioVisivel = F.CKConsolidado->Visible(); }, "1301");
+  std::string Consolidado = "não aberta";
+  ConsultaNotas([&](TSelConNotasEntrada& S) { ConsultaVisivel = S.CKConsolidado->Visible(); },
+                [&](TConNotasEntrada& R) { Consolidado = R.Filtros.Consolidado; });
+  KvAmbiente().PkGrupoEmpresas = Grupo;
+  EXPECT_FALSE(RelatorioVisivel);
+  EXPECT_FALSE(ConsultaVisivel);
+  EXPECT_EQ(C.Linhas, Trocadas(LinhasNotasVazias(), {"iFK_GrupoEmpresas=0"}));
+  EXPECT_EQ(Consolidado, "N");
+}
+
 }  // namespace

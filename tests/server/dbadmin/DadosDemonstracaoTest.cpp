@@ -207,6 +207,28 @@ TEST_F(DadosDemonstracao, PedidoDeCompraImprimeEEtiquetaNoPrimeiroDia) {
   EXPECT_EQ(Dados[0].at(3), "01.001.0001");
 }
 
+// The incoming invoice report on day one: its report type of group 13 with
+// the built-in layout; with the selection's empty filters it lists the
+// demonstration's invoice 4521 of the company and its supplier.
+TEST_F(DadosDemonstracao, RelatorioDeNotasDeEntradaNoPrimeiroDia) {
+  EXPECT_EQ(L("select S.FK_GRUPOSRELATORIOS, L.CODIGO from SELECTSRELATORIOS S join LAYOUTSCUSTOMIZADOS L"
+              " on L.FK_SELECTSRELATORIOS = S.PK where S.PK = 1301"),
+            (TLinhas{{"13", "1301"}}));
+  std::string Sql = L("select TEXTOSQL from SELECTSRELATORIOS where PK = 1301").at(0).at(0);
+  for (const auto& [Parametro, Valor] :
+       {std::pair<std::string, std::string>{":iFK_GrupoEmpresas", "1"}, {":iFK_Empresas", "1"},
+        {":sConsolidado", "'N'"}, {":dEmissaoInicial", "date '1899-12-30'"},
+        {":dEmissaoFinal", "date '1899-12-30'"}, {":dEntradaInicial", "date '1899-12-30'"},
+        {":dEntradaFinal", "date '1899-12-30'"}, {":iFK_Entidades", "0"}, {":sPedidoFornecedor", "''"}})
+    for (size_t P = Sql.find(Parametro); P != std::string::npos; P = Sql.find(Parametro))
+      Sql.replace(P, Parametro.size(), Valor);
+  const TLinhas Notas = L(Sql);
+  ASSERT_EQ(Notas.size(), 1u);
+  EXPECT_EQ(Notas[0].at(0), "004521");
+  EXPECT_EQ(Notas[0].at(1), L("select E.NOME from NOTAFISCALENTRADA N join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+                              " where N.CODIGONOTA = 4521").at(0).at(0));
+}
+
 // The production order's labels on day one: a layout of the order type
 // over the data of the demonstration's order, which has no origin.
 TEST_F(DadosDemonstracao, OrdemDeProducaoEtiquetaNoPrimeiroDia) {
