@@ -97,7 +97,7 @@ TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
        "Relação de Centro de Custo - Codigos de:000001 ate:000001", "Loja Centro"},
       {[](TComponent* Dono) { AbreSelRelatorioClassFinanceira(Dono, false); }, "26",
        "Relação Natureza Fiscal- Codigos de:01.", "Venda de mercadorias"},
-      {AbreSelRelatorioHistorico, "15", "Relação de Históricos - 000001 a 000002", "Recebimento de venda"},
+      {AbreSelRelatorioHistorico, "15", "Relação de Históricos - 000001 a 000003", "Recebimento de venda"},
       {AbreSelRelatorioBancos, "25", "Relação de Bancos - Codigos de:000001 ate:000341", "Banco Comercial Paulista"},
   };
   for (const auto& C : Casos) {
