@@ -2,7 +2,8 @@
 // real server on 127.0.0.1: the phase order typed and saved on its form by
 // keys and clicks, then printed from the emission dialog on a text layout
 // and e-mailed to the address chosen for the supplier, received by a local
-// SMTP fake.
+// SMTP fake; then invoiced through the invoice form's generation from phase
+// orders, after which the order refuses change.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/GeraNotaSaidaPedidoFaseExterna.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -31,6 +34,8 @@
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/SmtpFalso.h"
 #include "tests/forms/LayoutNumeroTeste.h"
+#include "tests/forms/NotaEnderecoTeste.h"
+#include "tests/forms/PedidoNotaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -172,6 +177,76 @@ TEST_F(FaseExternaCaminhoTcp, PedidoDigitadoImpressoEEnviado) {
   ASSERT_EQ(Smtp.Recebidas().size(), 1u);
   EXPECT_EQ(Smtp.Recebidas().back().Para, std::vector<std::string>{"compras@acabamentos.com.br"});
   EXPECT_TRUE(Amb.Mensagens().empty());
+}
+
+// Order 20 of the supplier, also a customer, invoiced through "Gera Nota",
+// "Pedido de Fase Externa": one item of 5 KG (its net weight) on the order;
+// saved, the order refuses change and delete.
+TEST_F(FaseExternaCaminhoTcp, PedidoFaturadoRecusaAlteracao) {
+  TPedidoNotaDigitados Nota{Sessao, Amb.Driver, Roteiro};
+  Nota.Prepara();
+  Sessao.Executa({
+      "update ENTIDADES set CLIENTE = 'S', FK_PAISES = 1, LIMITECREDITO = 100 where PK = 10",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (6, 1, 'KG',"
+      " 'Quilo', 'N')",
+      "update PRODUTOS set FK_EMPRESAS = 1, FK_UNIDADEESTOQUE = 6, FK_UNIDADESAIDA = 6 where PK = 31",
+      "insert into PEDIDOFASEEXTERNA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_ENTIDADESCONTATO, FK_FASESORDEMPRODUCAO,"
+      " FK_GRADEPRODUTO, CODIGO, DATAEMISSAO, QUANTIDADE, PESOLIQUIDO, PESOBRUTO, VALORUNITARIO, VALORFRETE,"
+      " VALORTOTAL, VOLUMES) values (700, 1, 10, 21, 600, 41, 20, '2026-03-02', 10, 5, 6, 4, 3, 23, 1)",
+      "update CONFIGURACAOLOJA set NOTASAIDASEMPEDIDO = 'S', LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'"
+      " where FK_EMPRESAS = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  bool Abriu = false;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
+    Amb.Driver.QuandoAbrir([&](TCustomForm& G) {
+      auto& D = dynamic_cast<TGeraNotaSaidaPedidoFaseExterna&>(G);
+      Nota.DigitaEm(*D.DbLCBOperacaoNota, "20");
+      Nota.Aguarda();
+      DriverCaminhoFase::Clica(*D.BtnPesquisa);
+      DriverCaminhoFase::Clica(*D.BtnConfirma);
+    });
+    Clica(T, "BtnGeraNota");
+    ASSERT_TRUE(DriverCaminhoFase::EscolheMenu(T, "imPedidoFaseExterna"));
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    EnderecoFaturamentoCompleto(T);
+    Clica(T, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+    // Saved, the next invoice is begun at once: left.
+    EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+    if (T.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(T, "BtnCancela");
+    }
+    F.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+  ASSERT_TRUE(Abriu);
+  EXPECT_EQ(Sessao.Linhas("select I.QUANTIDADEITEM, U.CODIGOUNIDADE from ITENSNOTAFISCALSAIDA I"
+                          " join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA where I.FK_PEDIDOFASEEXTERNA = 700"),
+            (TLinhas{{"5.000000", "KG"}}));
+
+  Abriu = false;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TTelaGenerica&>(F);
+    for (const char* Botao : {"BtnAltera", "BtnExclue"}) {
+      SCOPED_TRACE(Botao);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, Botao);
+      const std::vector<std::string> Todos = Roteiro.Textos();
+      EXPECT_EQ(std::vector<std::string>(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()),
+                std::vector<std::string>{"Pedido já possui Nota Fiscal gerada"});
+      EXPECT_FALSE(Tela.DataSet().EmEdicao());
+    }
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadPedidoFaseExterna", nullptr, 700);
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Sessao.Valor("select VALORTOTAL from PEDIDOFASEEXTERNA where PK = 700"), "23.00");
 }
 
 }  // namespace
