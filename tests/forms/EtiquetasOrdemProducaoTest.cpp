@@ -55,6 +55,7 @@ std::string CampoTermicoOrdem(int Pk, int Linha, const char* Expressao) {
 // code on one line.
 class EtiquetasOrdemProducao : public ::testing::Test {
 protected:
+  explicit EtiquetasOrdemProducao(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({
         "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (9010, 1, 9010, 'ANA', 'S')",
@@ -165,6 +166,36 @@ protected:
     return Linhas;
   }
 
+  // Order 72's row marked on Eltron layout 83, its two labels typed and printed; the job compared byte for byte.
+  void ImprimeNaTermica() {
+    Sessao.Executa({ConfiguracaoEtq(83, 3, 3, 184, 400), CampoTermicoOrdem(831, 10, "CODIGOTEXTO"),
+                    CampoTermicoOrdem(832, 40, "CODIGOEMBALAGEM"), CampoTermicoOrdem(833, 70, "OBSERVACAOETIQUETA")});
+    PorUnidade(false);
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TEmissaoEtiquetasOrdemProducao").Fabrica(nullptr));
+    auto& F = dynamic_cast<TEmissaoEtiquetasOrdemProducao&>(*Tela);
+    F.OrdemInicial = 72;
+    ASSERT_TRUE(F.Abre(0));
+    F.Show();
+    Digita(F, "DbLCBConfiguracaoEtiquetas", "83");
+    Clica(F, "BtnConfirma");
+    Linha(F, 1);
+    DriverEtqOrdem::Pressiona(Teclas::VK_SPACE);
+    Clica(F, "BtnAlteraEtiquetas");
+    Digita(F, "DBECodigoEmbalagem", "CX-1");
+    Digita(F, "DBEObservacaoEtiqueta", "FRAGIL");
+    GravaEtiqueta(F);
+    Clica(F, "BtnInclueEtiquetas");
+    Digita(F, "DBECodigoEmbalagem", "CX-2");
+    GravaEtiqueta(F);
+    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { DriverEtqOrdem::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Amb.Configura([](TLibConfigImpressao&) {});
+    Clica(F, "BtnImprime");
+    EXPECT_TRUE(Amb.Mensagens().empty());
+    const std::string Faixa = "\r\nN\r\nJF\r\nD7\r\nS2\r\nQ184,0\r\nA015,10,0,2,1,1,N,\"720\"\r\n";
+    EXPECT_EQ(Amb.Filas.Trabalho(1), Faixa + "A015,40,0,2,1,1,N,\"CX-1\"\r\nA015,70,0,2,1,1,N,\"FRAGIL\"\r\nP1\r\n" +
+                                         Faixa + "A015,40,0,2,1,1,N,\"CX-2\"\r\nA015,70,0,2,1,1,N,\"\"\r\nP1\r\n");
+  }
+
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
 };
@@ -269,33 +300,17 @@ TEST_F(EtiquetasOrdemProducao, EtiquetaImpressaComSeusCampos) {
 
 // On an Eltron layout each label of order 72's row is a strip of its
 // order's code and the label's package code and remark, in label order.
-TEST_F(EtiquetasOrdemProducao, EtiquetasNaTermica) {
-  Sessao.Executa({ConfiguracaoEtq(83, 3, 3, 184, 400), CampoTermicoOrdem(831, 10, "CODIGOTEXTO"),
-                  CampoTermicoOrdem(832, 40, "CODIGOEMBALAGEM"), CampoTermicoOrdem(833, 70, "OBSERVACAOETIQUETA")});
-  PorUnidade(false);
-  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TEmissaoEtiquetasOrdemProducao").Fabrica(nullptr));
-  auto& F = dynamic_cast<TEmissaoEtiquetasOrdemProducao&>(*Tela);
-  F.OrdemInicial = 72;
-  ASSERT_TRUE(F.Abre(0));
-  F.Show();
-  Digita(F, "DbLCBConfiguracaoEtiquetas", "83");
-  Clica(F, "BtnConfirma");
-  Linha(F, 1);
-  DriverEtqOrdem::Pressiona(Teclas::VK_SPACE);
-  Clica(F, "BtnAlteraEtiquetas");
-  Digita(F, "DBECodigoEmbalagem", "CX-1");
-  Digita(F, "DBEObservacaoEtiqueta", "FRAGIL");
-  GravaEtiqueta(F);
-  Clica(F, "BtnInclueEtiquetas");
-  Digita(F, "DBECodigoEmbalagem", "CX-2");
-  GravaEtiqueta(F);
-  Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { DriverEtqOrdem::Procura<TTimer>(Espera, "Timer")->Dispara(); });
-  Amb.Configura([](TLibConfigImpressao&) {});
-  Clica(F, "BtnImprime");
-  EXPECT_TRUE(Amb.Mensagens().empty());
-  const std::string Faixa = "\r\nN\r\nJF\r\nD7\r\nS2\r\nQ184,0\r\nA015,10,0,2,1,1,N,\"720\"\r\n";
-  EXPECT_EQ(Amb.Filas.Trabalho(1), Faixa + "A015,40,0,2,1,1,N,\"CX-1\"\r\nA015,70,0,2,1,1,N,\"FRAGIL\"\r\nP1\r\n" +
-                                       Faixa + "A015,40,0,2,1,1,N,\"CX-2\"\r\nA015,70,0,2,1,1,N,\"\"\r\nP1\r\n");
+TEST_F(EtiquetasOrdemProducao, EtiquetasNaTermica) { ImprimeNaTermica(); }
+
+// The same labels through the application server over 127.0.0.1.
+class EtiquetasOrdemProducaoTcp : public EtiquetasOrdemProducao {
+protected:
+  EtiquetasOrdemProducaoTcp() : EtiquetasOrdemProducao(TTransporte::Tcp) {}
+};
+
+TEST_F(EtiquetasOrdemProducaoTcp, EtiquetasNaTermicaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ImprimeNaTermica();
 }
 
 }  // namespace
