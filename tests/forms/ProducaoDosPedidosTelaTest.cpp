@@ -112,7 +112,7 @@ std::vector<std::string> NosDaArvore(TCustomForm& Tela) {
 
 class ProducaoDosPedidosTela : public ::testing::Test {
 protected:
-  ProducaoDosPedidosTela() : Sessao("ADMINISTRADOR") {}
+  explicit ProducaoDosPedidosTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(CadastroPedidos);
     RecarregaConfiguracaoLoja();
@@ -133,6 +133,43 @@ protected:
     EXPECT_TRUE(Abriu);
   }
 
+  // The query's sales orders, items, orders, tree and components.
+  void ConfereProducaoDosPedidos() {
+    std::vector<std::string> Pedidos, Itens, Ordens, Arvore, Dados, Componentes, DadosDoParafuso;
+    std::string Memo;
+    Consulta([&](TTelaGenerica& F) {
+      EXPECT_EQ(F.Caption(), "Consulta da Produção dos Pedidos de Venda");
+      EXPECT_LE(F.Width(), 1366);
+      EXPECT_LE(F.Height(), 768);
+      Pedidos = LinhasPedidos(F, "GrdPedidos", {"NUMEROPEDIDOVENDA", "NOMEENTIDADE"});
+      Itens = LinhasPedidos(F, "GrdItens",
+                            {"CodItemDisplay", "CodigoProdutoDisplay", "DescricaoProdutoDisplay", "QuantidadeDisplay",
+                             "QUANTIDADEPREVISTA"});
+      Ordens = LinhasPedidos(F, "GrdOrdens", {"CODORDEMPRODUCAO"});
+      Arvore = NosDaArvore(F);
+      Memo = dynamic_cast<TMemo&>(*F.FindComponent("MMNoArvore")).Text();
+      Dados = LinhasPedidos(F, "GrdDadosProducao",
+                            {"CodOrdemProdDisplay", "CodFaseProducaoDisplay", "DescricaoFaseDisplay",
+                             "CodProgramacaoDisplay", "QuantidadePrevistaDisplay"});
+      Componentes = LinhasPedidos(F, "GrdComponentes",
+                                  {"DESCRICAOPRODUTO", "CalcQuantidadeProducao", "QUANTIDADECONSUMIDA", "CODIGOSUBOP"});
+      // The next node, PARAFUSO without a sub-order: no production data.
+      F.FocusControl(dynamic_cast<TWinControl*>(F.FindComponent("TVComposicaoOP")));
+      DriverPedidos::Pressiona(Teclas::VK_DOWN);
+      DadosDoParafuso = LinhasPedidos(F, "GrdDadosProducao", {"CodOrdemProdDisplay"});
+    });
+    EXPECT_EQ(Pedidos, std::vector<std::string>{"45|ANA"});
+    EXPECT_EQ(Itens,
+              (std::vector<std::string>{"1|A|MESA|30,000|10,000", "||||10,000", "||||10,000", "2|A|MESA|5,000|5,000"}));
+    EXPECT_EQ(Ordens, std::vector<std::string>{"50"});
+    EXPECT_EQ(Arvore, (std::vector<std::string>{"MESA", "  D - PARAFUSO", "  C - TAMPO - OP: 51", "    D - PARAFUSO"}));
+    EXPECT_EQ(Memo, "MESA");
+    EXPECT_EQ(Dados, std::vector<std::string>{"50|1|CORTE|1|10,000"});
+    EXPECT_EQ(Componentes, (std::vector<std::string>{"TAMPO|10,000|0,000|51", "PARAFUSO|40,000|28,000|"}));
+    EXPECT_EQ(DadosDoParafuso, std::vector<std::string>{});
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  }
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -140,40 +177,17 @@ protected:
 
 // Components: TAMPO 1 x 10 planned = 10 estimated, none consumed; PARAFUSO
 // 4 x 10 = 40 estimated, 30 - 2 = 28 consumed.
-TEST_F(ProducaoDosPedidosTela, PedidosItensOrdensArvoreEComponentes) {
-  std::vector<std::string> Pedidos, Itens, Ordens, Arvore, Dados, Componentes, DadosDoParafuso;
-  std::string Memo;
-  Consulta([&](TTelaGenerica& F) {
-    EXPECT_EQ(F.Caption(), "Consulta da Produção dos Pedidos de Venda");
-    EXPECT_LE(F.Width(), 1366);
-    EXPECT_LE(F.Height(), 768);
-    Pedidos = LinhasPedidos(F, "GrdPedidos", {"NUMEROPEDIDOVENDA", "NOMEENTIDADE"});
-    Itens = LinhasPedidos(F, "GrdItens",
-                          {"CodItemDisplay", "CodigoProdutoDisplay", "DescricaoProdutoDisplay", "QuantidadeDisplay",
-                           "QUANTIDADEPREVISTA"});
-    Ordens = LinhasPedidos(F, "GrdOrdens", {"CODORDEMPRODUCAO"});
-    Arvore = NosDaArvore(F);
-    Memo = dynamic_cast<TMemo&>(*F.FindComponent("MMNoArvore")).Text();
-    Dados = LinhasPedidos(F, "GrdDadosProducao",
-                          {"CodOrdemProdDisplay", "CodFaseProducaoDisplay", "DescricaoFaseDisplay",
-                           "CodProgramacaoDisplay", "QuantidadePrevistaDisplay"});
-    Componentes = LinhasPedidos(F, "GrdComponentes",
-                                {"DESCRICAOPRODUTO", "CalcQuantidadeProducao", "QUANTIDADECONSUMIDA", "CODIGOSUBOP"});
-    // The next node, PARAFUSO without a sub-order: no production data.
-    F.FocusControl(dynamic_cast<TWinControl*>(F.FindComponent("TVComposicaoOP")));
-    DriverPedidos::Pressiona(Teclas::VK_DOWN);
-    DadosDoParafuso = LinhasPedidos(F, "GrdDadosProducao", {"CodOrdemProdDisplay"});
-  });
-  EXPECT_EQ(Pedidos, std::vector<std::string>{"45|ANA"});
-  EXPECT_EQ(Itens,
-            (std::vector<std::string>{"1|A|MESA|30,000|10,000", "||||10,000", "||||10,000", "2|A|MESA|5,000|5,000"}));
-  EXPECT_EQ(Ordens, std::vector<std::string>{"50"});
-  EXPECT_EQ(Arvore, (std::vector<std::string>{"MESA", "  D - PARAFUSO", "  C - TAMPO - OP: 51", "    D - PARAFUSO"}));
-  EXPECT_EQ(Memo, "MESA");
-  EXPECT_EQ(Dados, std::vector<std::string>{"50|1|CORTE|1|10,000"});
-  EXPECT_EQ(Componentes, (std::vector<std::string>{"TAMPO|10,000|0,000|51", "PARAFUSO|40,000|28,000|"}));
-  EXPECT_EQ(DadosDoParafuso, std::vector<std::string>{});
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+TEST_F(ProducaoDosPedidosTela, PedidosItensOrdensArvoreEComponentes) { ConfereProducaoDosPedidos(); }
+
+// The same query through the application server over 127.0.0.1.
+class ProducaoDosPedidosTcp : public ProducaoDosPedidosTela {
+protected:
+  ProducaoDosPedidosTcp() : ProducaoDosPedidosTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ProducaoDosPedidosTcp, PedidosItensOrdensArvoreEComponentesPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereProducaoDosPedidos();
 }
 
 }  // namespace
