@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "forms/faturamento/CadNotaFiscalSaida.h"
-#include "forms/faturamento/GeraNotaSaidaPedidoFaseExterna.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -22,6 +20,8 @@
 #include "forms/cadastros/LibEmailDireto.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/GeraNotaSaidaPedidoFaseExterna.h"
 #include "forms/producao/SelEmissaoPedidoFaseExterna.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/LibCriptografia.h"

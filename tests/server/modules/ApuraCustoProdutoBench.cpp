@@ -23,52 +23,54 @@ void PreparaProducaoBench(TBancoTeste& B) {
       "insert into FUNCIONARIOS (PK, CODIGO, NOME, FK_EMPRESAS) values (1, 1, 'ANA', 1)"};
   for (int P = 1; P <= 10; ++P) {
     const std::string N = std::to_string(P);
-    Comandos.push_back("insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, CONTROLAESTOQUE,"
-                       " FATORCUSTOINDIRETOPRODUCAO) values (" + N + ", 1, 'P" + N + "', 'P" + N + "', 'N', " +
-                       std::to_string(P * 10) + ")");
-    Comandos.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (" + N + ", " +
-                       N + ", 'P" + N + "', 'P" + N + "')");
+    Comandos.push_back(
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, CONTROLAESTOQUE,"
+        " FATORCUSTOINDIRETOPRODUCAO) values (" +
+        N + ", 1, 'P" + N + "', 'P" + N + "', 'N', " + std::to_string(P * 10) + ")");
+    Comandos.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (" + N + ", " + N +
+                       ", 'P" + N + "', 'P" + N + "')");
   }
   Executa(B.Banco, Comandos);
   TKvQuery Q;
   Q.SetDatabase(&B.Banco);
   Q.SetParamCheck(false);  // the block's own variables
-  Q.SetSQLText("execute block as\n"
-               "declare variable I integer = 1;\n"
-               "declare variable F integer;\n"
-               "declare variable K integer;\n"
-               "begin\n"
-               "  while (I <= " + std::to_string(OrdensBench) + ") do\n"
-               "  begin\n"
-               "    insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, QUANTIDADE)\n"
-               "      values (:I, 1, :I, mod(:I, 10) + 1, 10);\n"
-               "    F = 1;\n"
-               "    while (F <= 3) do\n"
-               "    begin\n"
-               "      K = :I * 10 + :F;\n"
-               "      insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO, FK_FASESPRODUCAO, CUSTOHORA)\n"
-               "        values (:K, :I, :F, 1, 30);\n"
-               "      insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, DATAINICIO, HORAINICIO,\n"
-               "        DATATERMINO, HORATERMINO, QUANTIDADEPRODUZIDA)\n"
-               "        values (:K, :K, '2024-03-10', '08:00', '2024-03-10', '09:30', 10);\n"
-               "      insert into FUNCIONARIOSAPONTAMENTO (FK_APONTAMENTOPRODUCAO, FK_FUNCIONARIOS, VALORCUSTOTOTAL)\n"
-               "        values (:K, 1, 12.50);\n"
-               "      insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE,\n"
-               "        ENTRADASAIDA, PRECOCUSTO, DATA) values (:K * 2, :K, 1, 3, 'S', 10, '2024-03-10');\n"
-               "      insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE,\n"
-               "        ENTRADASAIDA, PRECOCUSTO, DATA) values (:K * 2 + 1, :K, 1, 1, 'E', 10, '2024-03-10');\n"
-               "      insert into OUTRASDESPESASPRODUCAO (FK_FASESORDEMPRODUCAO, VALORTOTAL) values (:K, 1.5);\n"
-               "      F = F + 1;\n"
-               "    end\n"
-               "    I = I + 1;\n"
-               "  end\n"
-               "end");
+  Q.SetSQLText(
+      "execute block as\n"
+      "declare variable I integer = 1;\n"
+      "declare variable F integer;\n"
+      "declare variable K integer;\n"
+      "begin\n"
+      "  while (I <= " +
+      std::to_string(OrdensBench) +
+      ") do\n"
+      "  begin\n"
+      "    insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, QUANTIDADE)\n"
+      "      values (:I, 1, :I, mod(:I, 10) + 1, 10);\n"
+      "    F = 1;\n"
+      "    while (F <= 3) do\n"
+      "    begin\n"
+      "      K = :I * 10 + :F;\n"
+      "      insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO, FK_FASESPRODUCAO, CUSTOHORA)\n"
+      "        values (:K, :I, :F, 1, 30);\n"
+      "      insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, DATAINICIO, HORAINICIO,\n"
+      "        DATATERMINO, HORATERMINO, QUANTIDADEPRODUZIDA)\n"
+      "        values (:K, :K, '2024-03-10', '08:00', '2024-03-10', '09:30', 10);\n"
+      "      insert into FUNCIONARIOSAPONTAMENTO (FK_APONTAMENTOPRODUCAO, FK_FUNCIONARIOS, VALORCUSTOTOTAL)\n"
+      "        values (:K, 1, 12.50);\n"
+      "      insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE,\n"
+      "        ENTRADASAIDA, PRECOCUSTO, DATA) values (:K * 2, :K, 1, 3, 'S', 10, '2024-03-10');\n"
+      "      insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE,\n"
+      "        ENTRADASAIDA, PRECOCUSTO, DATA) values (:K * 2 + 1, :K, 1, 1, 'E', 10, '2024-03-10');\n"
+      "      insert into OUTRASDESPESASPRODUCAO (FK_FASESORDEMPRODUCAO, VALORTOTAL) values (:K, 1.5);\n"
+      "      F = F + 1;\n"
+      "    end\n"
+      "    I = I + 1;\n"
+      "  end\n"
+      "end");
   Q.ExecutaSQL();
 }
 
-TDecimal DecimalLidoBench(const TValor& V) {
-  return V.EhInteiro() ? TDecimal(V.ComoInteiro(), 0) : V.ComoDecimal();
-}
+TDecimal DecimalLidoBench(const TValor& V) { return V.EhInteiro() ? TDecimal(V.ComoInteiro(), 0) : V.ComoDecimal(); }
 
 void BM_ApuraCustoProducao_Base(benchmark::State& Estado) {
   TBancoTeste B(CopiaBancoModelo());
@@ -76,11 +78,12 @@ void BM_ApuraCustoProducao_Base(benchmark::State& Estado) {
   for (auto _ : Estado) {
     TKvQuery Q;
     Q.SetDatabase(&B.Banco);
-    Q.SetSQLText("select cast(sum(A.QuantidadeProduzida) as numeric(18,6)) as Qtde, count(*) as Linhas\n"
-                 "from ApontamentoProducao A\n"
-                 "  join FasesOrdemProducao F on F.Pk = A.FK_FasesOrdemProducao\n"
-                 "  join OrdemProducao O on O.Pk = F.FK_OrdemProducao\n"
-                 "where O.FK_Empresas = 1 and A.DataTermino between '2024-03-01' and '2024-03-31'");
+    Q.SetSQLText(
+        "select cast(sum(A.QuantidadeProduzida) as numeric(18,6)) as Qtde, count(*) as Linhas\n"
+        "from ApontamentoProducao A\n"
+        "  join FasesOrdemProducao F on F.Pk = A.FK_FasesOrdemProducao\n"
+        "  join OrdemProducao O on O.Pk = F.FK_OrdemProducao\n"
+        "where O.FK_Empresas = 1 and A.DataTermino between '2024-03-01' and '2024-03-31'");
     Q.Open();
     if (Q.FieldByName("Linhas").ComoInteiro() != 3 * OrdensBench) throw std::runtime_error("apontamentos");
     benchmark::DoNotOptimize(Q.FieldByName("Qtde"));
