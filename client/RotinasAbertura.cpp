@@ -358,7 +358,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConPedidoCompraPorGrupoGrade", "TSelConPedidoCompraPorGrupoGrade", "Seleção Consulta Pedido de Compra por Grupo e Grade", "", {0}, {}},
       {"AbreSelConPreNota", "TSelConPreNota", "Seleção Consulta Pré Notas", "", {0}, {}},
       {"AbreSelConPrevisaoEstoque", "TSelConPrevisaoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
-      {"AbreSelConProducaoDosPedidos", "TSelConProducaoDosPedidos", "Seleção de Filtro para Consulta de Produção dos Pedidos", "", {0}, {}},
       {"AbreSelConProdutos", "TSelConProdutos", "Seleção Consulta", "valores", {1}, {}},
       {"AbreSelConProdutosPorCliente", "TSelConProdutosPorCliente", "Seleção Consulta de Produtos por Clientes", "valores", {1}, {}},
       {"AbreSelConProgEntregaPedidoEntrada", "TSelConProgEntregaPedidoEntrada", "Seleção da programação de entrega de Pedidos de entrada", "", {0}, {}},

@@ -259,6 +259,17 @@ void TKvDbGrid::ClicaTituloColuna(int Coluna) {
   if (Coluna >= 0 && Coluna < static_cast<int>(Colunas.size())) ClicaTitulo(Colunas[static_cast<size_t>(Coluna)]);
 }
 
+void TKvDbGrid::ClicaColuna(int Coluna) {
+  int Visivel = -1;
+  for (size_t I = 0; I < FColumns.size(); ++I) {
+    if (!FColumns[I]->Visible || ++Visivel != Coluna) continue;
+    if (static_cast<int>(I) == FSelectedIndex) return;
+    FSelectedIndex = static_cast<int>(I);
+    if (OnColunaSelecionada) OnColunaSelecionada();
+    return;
+  }
+}
+
 void TKvDbGrid::ClicaLinha(int Linha, bool Duplo) {
   TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
   if (!Dados || !Dados->Active() || Linha < 0 || Linha >= Dados->RecordCount()) return;

@@ -58,7 +58,7 @@ public:
   // The form's own handlers, run after the grid's.
   std::function<void(TColumn* Column)> OnTitleClick;
   std::function<void(int FromIndex, int ToIndex)> OnColumnMoved;
-  // The selected column changed (the Left and Right keys).
+  // The selected column changed (the Left and Right keys, a click on another column's cell).
   std::function<void()> OnColunaSelecionada;
 
   void OrdenaPorColuna(TColumn* Column);
@@ -101,6 +101,7 @@ public:
   int ColunaAtual() const override;
   void ClicaTituloColuna(int Coluna) override;
   void ClicaLinha(int Linha, bool Duplo) override;
+  void ClicaColuna(int Coluna) override;
 
 private:
   struct TLinha {

@@ -278,9 +278,11 @@ private:
           std::tuple{"PnlEmExecucao", "Em Execução", clInfoBk},
           std::tuple{"PnlFinalizado", "Finalizado", CorFaseFinalizada}}) {
       auto* P = CriaEm<TPanel>(*this, Painel, Nome);
-      P->SetCaption(Caption);
       P->SetColor(Cor);
       P->SetBounds(Esquerda, Topo, 324, 30);
+      auto* Legenda = CriaEm<TLabel>(*this, *P, std::string("Lb") + Nome);
+      Legenda->SetCaption(Caption);
+      Legenda->SetBounds(8, 7, 308, 16);
       Topo += 36;
       Esquerda = 676;
     }

@@ -32,4 +32,6 @@ public:
   virtual void ClicaTituloColuna(int Coluna) = 0;
   // A click (or the second click of a double click) on a cell of the row: its record becomes the current one.
   virtual void ClicaLinha(int Linha, bool Duplo) = 0;
+  // The column of a clicked cell, among those shown, before its row's click.
+  virtual void ClicaColuna(int /*Coluna*/) {}
 };

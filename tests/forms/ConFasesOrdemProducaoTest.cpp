@@ -88,7 +88,8 @@ std::vector<std::string> LinhasDaGrade(TCustomForm& Tela, const char* Grade, con
 
 class ConFasesOrdemProducaoTela : public ::testing::Test {
 protected:
-  ConFasesOrdemProducaoTela() : Sessao("ADMINISTRADOR") {}
+  explicit ConFasesOrdemProducaoTela(TTransporte Transporte = TTransporte::Padrao)
+      : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(CadastroFases);
     RecarregaConfiguracaoLoja();
@@ -98,7 +99,8 @@ protected:
     std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TSelConFasesOrdemProducao").Fabrica(nullptr));
     ASSERT_TRUE(Tela->Abre(0));
     Tela->Show();
-    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(*Tela, "EdFK_PedidoVenda")).Text(), "Todos os Pedidos de Venda");
+    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(*Tela, "EdFK_PedidoVenda")).Text(),
+              "Todos os Pedidos de Venda");
     if (*Pedido) DigitaNoForm(*Tela, "DBLCFK_PedidoVenda", Pedido, "DBLCFK_OrdemProducao");
     Janelas.QuandoAbrir([](TCustomForm&) {});  // the wait window
     Janelas.QuandoAbrir([&](TCustomForm& F) {
@@ -108,35 +110,50 @@ protected:
     Driver::Clica(ControleDoForm(*Tela, "BtnConfirma"));
   }
 
+  // The query's orders, phases, schedules and postings.
+  void ConfereOrdensEFases() {
+    std::vector<std::string> Ordens, Fases, Programacao, Apontamentos, Abertos;
+    Consulta("45", [&](TCustomForm& F) {
+      EXPECT_EQ(F.Caption(), "Consulta da Produção dos Pedidos de Venda");
+      EXPECT_LE(F.Width(), 1366);
+      EXPECT_LE(F.Height(), 768);
+      Ordens = LinhasDaGrade(F, "GrdOrdemProducao", {"CODIGO", "DESCRICAOSTATUSORDEMPRODUCAO", "QUANTIDADE"});
+      Fases = LinhasDaGrade(F, "GrdFases",
+                            {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO"});
+      Programacao = LinhasDaGrade(F, "GrdProgramacao", {"CODIGO", "QUANTIDADEPREVISTA"});
+      Apontamentos = LinhasDaGrade(
+          F, "GrdApontamentos",
+          {"HORAINICIO", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO", "CalcNomesFuncionarios", "OBSERVACAO"});
+      Janelas.QuandoAbrir([&](TCustomForm& Ordem) {
+        Abertos.push_back(Ordem.Caption());
+        Ordem.Close();
+      });
+      Driver::Clica(ControleDoForm(F, "BtnOrdemProducao"));
+    });
+    EXPECT_EQ(Ordens, std::vector<std::string>{"80|Em Aberto|10,000"});
+    EXPECT_EQ(Fases, (std::vector<std::string>{"1|CORTE|N|10,000|1,500", "2|SOLDA|S|0,000|0,000"}));
+    EXPECT_EQ(Programacao, (std::vector<std::string>{"1|10,000", "2|0,000"}));
+    EXPECT_EQ(Apontamentos, (std::vector<std::string>{"08:00|6,000|1,500|ANA / BRUNO|A", "07:00|4,000|0,000||B"}));
+    EXPECT_EQ(Abertos, std::vector<std::string>{"Ordem de Produção - Consulta"});
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  }
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
 
-TEST_F(ConFasesOrdemProducaoTela, OrdensFasesProgramacaoEApontamentos) {
-  std::vector<std::string> Ordens, Fases, Programacao, Apontamentos, Abertos;
-  Consulta("45", [&](TCustomForm& F) {
-    EXPECT_EQ(F.Caption(), "Consulta da Produção dos Pedidos de Venda");
-    EXPECT_LE(F.Width(), 1366);
-    EXPECT_LE(F.Height(), 768);
-    Ordens = LinhasDaGrade(F, "GrdOrdemProducao", {"CODIGO", "DESCRICAOSTATUSORDEMPRODUCAO", "QUANTIDADE"});
-    Fases = LinhasDaGrade(F, "GrdFases", {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA",
-                                          "QUANTIDADEREFUGO"});
-    Programacao = LinhasDaGrade(F, "GrdProgramacao", {"CODIGO", "QUANTIDADEPREVISTA"});
-    Apontamentos = LinhasDaGrade(F, "GrdApontamentos", {"HORAINICIO", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO",
-                                                        "CalcNomesFuncionarios", "OBSERVACAO"});
-    Janelas.QuandoAbrir([&](TCustomForm& Ordem) {
-      Abertos.push_back(Ordem.Caption());
-      Ordem.Close();
-    });
-    Driver::Clica(ControleDoForm(F, "BtnOrdemProducao"));
-  });
-  EXPECT_EQ(Ordens, std::vector<std::string>{"80|Em Aberto|10,000"});
-  EXPECT_EQ(Fases, (std::vector<std::string>{"1|CORTE|N|10,000|1,500", "2|SOLDA|S|0,000|0,000"}));
-  EXPECT_EQ(Programacao, (std::vector<std::string>{"1|10,000", "2|0,000"}));
-  EXPECT_EQ(Apontamentos, (std::vector<std::string>{"08:00|6,000|1,500|ANA / BRUNO|A", "07:00|4,000|0,000||B"}));
-  EXPECT_EQ(Abertos, std::vector<std::string>{"Ordem de Produção - Consulta"});
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+TEST_F(ConFasesOrdemProducaoTela, OrdensFasesProgramacaoEApontamentos) { ConfereOrdensEFases(); }
+
+// The same query through the application server over 127.0.0.1.
+class ConFasesOrdemProducaoTcp : public ConFasesOrdemProducaoTela {
+protected:
+  ConFasesOrdemProducaoTcp() : ConFasesOrdemProducaoTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ConFasesOrdemProducaoTcp, OrdensFasesProgramacaoEApontamentosPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereOrdensEFases();
 }
 
 // Without a sales order both orders show.

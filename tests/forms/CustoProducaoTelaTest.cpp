@@ -78,7 +78,7 @@ std::vector<std::string> LinhasDaGradeCusto(TCustomForm& Tela, const char* Grade
 
 class CustoProducaoTela : public ::testing::Test {
 protected:
-  CustoProducaoTela() : Sessao("ADMINISTRADOR") {}
+  explicit CustoProducaoTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(CadastroCusto);
     RecarregaConfiguracaoLoja();
@@ -101,6 +101,34 @@ protected:
     EXPECT_TRUE(Abriu);
   }
 
+  // The query's grids of orders, phases, postings, employees and inputs.
+  void ConfereCustosDaOrdem() {
+    std::vector<std::string> Ordens, Fases, Apontamentos, Funcionarios, Insumos;
+    Consulta([&](TTelaGenerica& F) {
+      EXPECT_EQ(F.Caption(), "Consulta de Producção por Fase");
+      EXPECT_LE(F.Width(), 1366);
+      EXPECT_LE(F.Height(), 768);
+      Ordens = LinhasDaGradeCusto(F, "GrdOrdemProducao",
+                                  {"CODIGO", "CalcQtdeProduzida", "CalcCustoIndireto", "CalcCustoInsumos",
+                                   "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
+      Fases = LinhasDaGradeCusto(F, "GrdFases",
+                                 {"CODIGO", "CalcDescricaoFase", "CalcHorasEfetivas", "CalcCustoInsumos",
+                                  "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
+      Apontamentos = LinhasDaGradeCusto(F, "GrdApontamentos",
+                                        {"CalcHorasApontadas", "TEMPOPARADA", "CalcHorasEfetivas", "VALORCUSTOTOTAL"});
+      Funcionarios = LinhasDaGradeCusto(F, "GrdFuncionarios", {"NOMEFUNCIONARIO", "CalcHoras"});
+      Insumos = LinhasDaGradeCusto(F, "GrdInsumos", {"ENTRADASAIDA", "CalcDescricaoProduto", "CalcValorTotalItem"});
+    });
+    EXPECT_EQ(Ordens, (std::vector<std::string>{"80|10,000|50,00|20,00|1062,00|50,00|15,00|1197,00",
+                                                "81|0,000|0,00|0,00|0,00|0,00|0,00|0,00"}));
+    EXPECT_EQ(Fases, (std::vector<std::string>{"1|CORTE|29:30:00|20,00|1062,00|50,00|15,00|1147,00",
+                                               "2|Sem Controle de Fases|00:00:00|0,00|0,00|0,00|0,00|0,00"}));
+    EXPECT_EQ(Apontamentos, std::vector<std::string>{"30:00:00|00:30:00|29:30:00|50"});
+    EXPECT_EQ(Funcionarios, std::vector<std::string>{"ANA|04:00:00"});
+    EXPECT_EQ(Insumos, (std::vector<std::string>{"S|PARAFUSO|30,00", "E|PARAFUSO|-10,00"}));
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  }
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -110,31 +138,17 @@ protected:
 // 36,00 an hour 1 062,00; labour 50,00; other 15,00: 1 147,00. Phase 2: 0.
 // Order 80: the last phase made 10, at March's 5,000000 an indirect 50,00,
 // total 1 197,00; order 81 without phases all zero.
-TEST_F(CustoProducaoTela, CustosDaOrdemEDasFases) {
-  std::vector<std::string> Ordens, Fases, Apontamentos, Funcionarios, Insumos;
-  Consulta([&](TTelaGenerica& F) {
-    EXPECT_EQ(F.Caption(), "Consulta de Producção por Fase");
-    EXPECT_LE(F.Width(), 1366);
-    EXPECT_LE(F.Height(), 768);
-    Ordens = LinhasDaGradeCusto(F, "GrdOrdemProducao",
-                                {"CODIGO", "CalcQtdeProduzida", "CalcCustoIndireto", "CalcCustoInsumos",
-                                 "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
-    Fases = LinhasDaGradeCusto(F, "GrdFases",
-                               {"CODIGO", "CalcDescricaoFase", "CalcHorasEfetivas", "CalcCustoInsumos",
-                                "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
-    Apontamentos = LinhasDaGradeCusto(F, "GrdApontamentos",
-                                      {"CalcHorasApontadas", "TEMPOPARADA", "CalcHorasEfetivas", "VALORCUSTOTOTAL"});
-    Funcionarios = LinhasDaGradeCusto(F, "GrdFuncionarios", {"NOMEFUNCIONARIO", "CalcHoras"});
-    Insumos = LinhasDaGradeCusto(F, "GrdInsumos", {"ENTRADASAIDA", "CalcDescricaoProduto", "CalcValorTotalItem"});
-  });
-  EXPECT_EQ(Ordens, (std::vector<std::string>{"80|10,000|50,00|20,00|1062,00|50,00|15,00|1197,00",
-                                              "81|0,000|0,00|0,00|0,00|0,00|0,00|0,00"}));
-  EXPECT_EQ(Fases, (std::vector<std::string>{"1|CORTE|29:30:00|20,00|1062,00|50,00|15,00|1147,00",
-                                             "2|Sem Controle de Fases|00:00:00|0,00|0,00|0,00|0,00|0,00"}));
-  EXPECT_EQ(Apontamentos, std::vector<std::string>{"30:00:00|00:30:00|29:30:00|50"});
-  EXPECT_EQ(Funcionarios, std::vector<std::string>{"ANA|04:00:00"});
-  EXPECT_EQ(Insumos, (std::vector<std::string>{"S|PARAFUSO|30,00", "E|PARAFUSO|-10,00"}));
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+TEST_F(CustoProducaoTela, CustosDaOrdemEDasFases) { ConfereCustosDaOrdem(); }
+
+// The same query through the application server over 127.0.0.1.
+class CustoProducaoTcp : public CustoProducaoTela {
+protected:
+  CustoProducaoTcp() : CustoProducaoTela(TTransporte::Tcp) {}
+};
+
+TEST_F(CustoProducaoTcp, CustosDaOrdemEDasFasesPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereCustosDaOrdem();
 }
 
 // Without an end date the order takes the end of its last phase's last

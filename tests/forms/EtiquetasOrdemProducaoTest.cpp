@@ -38,6 +38,16 @@ std::string CampoEtqOrdem(int Pk, int Coluna, const char* Nome, int Inteiros, in
          std::to_string(Inteiros) + ", " + std::to_string(Decimais) + ", 0, 0, 'N', 'N', 'N')";
 }
 
+// A text expression of the thermal layout 83 at the dots.
+std::string CampoTermicoOrdem(int Pk, int Linha, const char* Expressao) {
+  return "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, EXPRESSAO, FK_FORMATOIMPRESSAOCAMPO,"
+         " INTEIROS, DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS, ALTURA,"
+         " COMPRIMENTO, ROTACAO, FONTE, SUBTIPOFONTE, REVERSO, LARGURABARRALARGA, LARGURABARRAFINA, CODBARRASVISIVEL)"
+         " values (" +
+         std::to_string(Pk) + ", 83, " + std::to_string(Linha) + ", 15, '" + Expressao +
+         "', 1, 0, 0, 0, 0, 'N', 'N', 'N', 0, 0, 0, 2, 0, 'N', 0, 0, 'N')";
+}
+
 // Order 71 (code 710) of 12 units of P01 from two origins: a delivery of
 // ANA's sales order 3 and BIA by hand; order 72 (code 720) of 5 units
 // without origins. The text layout 73 (type 3) prints the order's code, the
@@ -45,6 +55,7 @@ std::string CampoEtqOrdem(int Pk, int Coluna, const char* Nome, int Inteiros, in
 // code on one line.
 class EtiquetasOrdemProducao : public ::testing::Test {
 protected:
+  explicit EtiquetasOrdemProducao(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({
         "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (9010, 1, 9010, 'ANA', 'S')",
@@ -63,7 +74,8 @@ protected:
         "insert into ORIGEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, QUANTIDADE) values (81, 71, 62, 8)",
         "insert into ORIGEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_ENTIDADES, QUANTIDADE) values (82, 71, 9011, 4)",
         "insert into TIPOETIQUETA (PK, DESCRICAO, TEXTOSQL) values (3, 'Ordem de Produção',"
-        " 'select O.PK, O.CODIGO, 0 as CODITEM, 0 as NUMERODAETIQUETA, 0 as NUMEROTOTALETIQUETAS,"
+        " 'select O.PK, O.CODIGO, cast(O.CODIGO as varchar(10)) as CODIGOTEXTO, 0 as CODITEM, 0 as NUMERODAETIQUETA,"
+        " 0 as NUMEROTOTALETIQUETAS,"
         " cast(0 as numeric(18,3)) as QUANTIDADENAETIQUETA, cast(0 as numeric(18,3)) as PESOBRUTOETIQUETA,"
         " cast(0 as numeric(18,3)) as PESOLIQUIDOETIQUETA, cast(null as varchar(30)) as OBSERVACAOETIQUETA,"
         " cast(null as date) as DATAETIQUETA, cast(null as varchar(30)) as CODIGOEMBALAGEM"
@@ -152,6 +164,36 @@ protected:
       if (const size_t P = L.find("7"); P != std::string::npos) Linhas.push_back(L.substr(P));
     }
     return Linhas;
+  }
+
+  // Order 72's row marked on Eltron layout 83, its two labels typed and printed; the job compared byte for byte.
+  void ImprimeNaTermica() {
+    Sessao.Executa({ConfiguracaoEtq(83, 3, 3, 184, 400), CampoTermicoOrdem(831, 10, "CODIGOTEXTO"),
+                    CampoTermicoOrdem(832, 40, "CODIGOEMBALAGEM"), CampoTermicoOrdem(833, 70, "OBSERVACAOETIQUETA")});
+    PorUnidade(false);
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TEmissaoEtiquetasOrdemProducao").Fabrica(nullptr));
+    auto& F = dynamic_cast<TEmissaoEtiquetasOrdemProducao&>(*Tela);
+    F.OrdemInicial = 72;
+    ASSERT_TRUE(F.Abre(0));
+    F.Show();
+    Digita(F, "DbLCBConfiguracaoEtiquetas", "83");
+    Clica(F, "BtnConfirma");
+    Linha(F, 1);
+    DriverEtqOrdem::Pressiona(Teclas::VK_SPACE);
+    Clica(F, "BtnAlteraEtiquetas");
+    Digita(F, "DBECodigoEmbalagem", "CX-1");
+    Digita(F, "DBEObservacaoEtiqueta", "FRAGIL");
+    GravaEtiqueta(F);
+    Clica(F, "BtnInclueEtiquetas");
+    Digita(F, "DBECodigoEmbalagem", "CX-2");
+    GravaEtiqueta(F);
+    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { DriverEtqOrdem::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Amb.Configura([](TLibConfigImpressao&) {});
+    Clica(F, "BtnImprime");
+    EXPECT_TRUE(Amb.Mensagens().empty());
+    const std::string Faixa = "\r\nN\r\nJF\r\nD7\r\nS2\r\nQ184,0\r\nA015,10,0,2,1,1,N,\"720\"\r\n";
+    EXPECT_EQ(Amb.Filas.Trabalho(1), Faixa + "A015,40,0,2,1,1,N,\"CX-1\"\r\nA015,70,0,2,1,1,N,\"FRAGIL\"\r\nP1\r\n" +
+                                         Faixa + "A015,40,0,2,1,1,N,\"CX-2\"\r\nA015,70,0,2,1,1,N,\"\"\r\nP1\r\n");
   }
 
   TSessaoTelas Sessao;
@@ -254,6 +296,21 @@ TEST_F(EtiquetasOrdemProducao, EtiquetaImpressaComSeusCampos) {
   const std::vector<std::string> Linhas = LinhasDaOrdem(Job);
   ASSERT_EQ(Linhas.size(), 1u) << Job;
   EXPECT_EQ(Linhas[0], "720    1    1    5    2,500     2,000   20/03/2026 FRAGIL CX-1") << Job;
+}
+
+// On an Eltron layout each label of order 72's row is a strip of its
+// order's code and the label's package code and remark, in label order.
+TEST_F(EtiquetasOrdemProducao, EtiquetasNaTermica) { ImprimeNaTermica(); }
+
+// The same labels through the application server over 127.0.0.1.
+class EtiquetasOrdemProducaoTcp : public EtiquetasOrdemProducao {
+protected:
+  EtiquetasOrdemProducaoTcp() : EtiquetasOrdemProducao(TTransporte::Tcp) {}
+};
+
+TEST_F(EtiquetasOrdemProducaoTcp, EtiquetasNaTermicaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ImprimeNaTermica();
 }
 
 }  // namespace

@@ -604,6 +604,10 @@ struct TRenderizadorQt::TImpl : public QObject {
       Protegido([&] { Tabela.ClicaTituloColuna(Coluna); });
       Depois();
     });
+    QObject::connect(Vista, &QAbstractItemView::pressed, this, [this, &Tabela](const QModelIndex& Indice) {
+      if (Sincronizando) return;
+      Protegido([&] { Tabela.ClicaColuna(Indice.column()); });
+    });
     LigaCliques(Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
     return Vista;
   }
