@@ -326,7 +326,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreOperacoesCRM", "TOperacoesCRM", "Eventos Relacionados", "", {0}, {}},
       {"AbrePerfilCliente", "TPerfilCliente", "Perfil Cliente", "chave", {1}, {}},
       {"AbrePesqEntidadeCnpjCpf", "TPesqEntidadeCnpjCpf", "Pesquisa Entidade Pelo Cnpj/Cpf", "tipo", {1}, {}},
-      {"AbreOperacoesOrcManutencao", "TOperacoesOrcManutencao", "Operações Orçamentos de Manutenção", "", {0}, {}},
       {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
       {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
       {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},

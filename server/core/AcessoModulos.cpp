@@ -81,7 +81,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao", "MudaStatusPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao", "AprovacaoOrcManutencao",
-        "MudaStatusOrcamentoManutencao", "GeraOrcamentoManutencao"}},
+        "MudaStatusOrcamentoManutencao", "GeraOrcamentoManutencao", "OperacoesOrcManutencao"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",
        false,
