@@ -359,7 +359,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConResumoImpostos", "TSelConResumoImpostos", "Seleção Consulta de Resumo de Impostos", "valores", {1}, {}},
       {"AbreSelConResumoMvtoProdutos", "TSelConResumoMvtoProdutos", "Seleção Consulta Resumo de Produtos", "valores", {1}, {}},
       {"AbreSelConSaldoEstoque", "TSelConSaldoEstoque", "Seleção Consulta de Saldo de Estoque", "", {0}, {}},
-      {"AbreSelConServicoManutencao", "TSelConServicoManutencao", "Seleção Consulta Orçamento Manutenção", "valores", {1}, {}},
       {"AbreSelConSituacaoFinanContratos", "TSelConSituacaoFinanContratos", "Seleção para Consulta da Situação Financeira dos Contratos", "", {0}, {}},
       {"AbreSelConsultaCustoVenda", "TSelConsultaCustoVenda", "Seleção Consulta Comparativo de Preços de Custo e Venda por", "valores", {1}, {}},
       {"AbreSelConsultaEntidades", "TSelConsultaEntidades", "Seleção de Impressão de", "tipo, exportação", {0, 2}, {}},
