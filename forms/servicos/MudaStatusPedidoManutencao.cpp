@@ -29,7 +29,8 @@ TMudaStatusPedidoManutencao::TMudaStatusPedidoManutencao(TComponent* Dono)
                              .Parametro = "iFK_PedidoManutencao",
                              .CampoDocumento = "FK_PedidoManutencao",
                              .CampoSituacao = "FK_SituacaoPedidoManutencao",
-                             .RotuloSituacao = "Stituação Pedido"}) {}
+                             .RotuloSituacao = "Stituação Pedido",
+                             .HoraNaLinha = true}) {}
 
 bool TMudaStatusPedidoManutencao::NovaSituacaoAceita(int) {
   if (SituacaoAtual() != FaturadoPedManut ||
