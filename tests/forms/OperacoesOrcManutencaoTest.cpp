@@ -122,6 +122,15 @@ TEST_F(OperacoesOrcManutencao, PassosRecusadosPelasSituacoes) {
       {Teclas::VK_F1 + 7, 0, nullptr, {"Este orçamento não pode entrar em execução do serviço."}},
       {Teclas::VK_F1 + 6, ssAlt, nullptr, {}},
       {0, 0, "BtnStatusPedido", {"Orçamento não possui Pedido de Manutenção."}},
+      // Allowed, the steps of forms still to come say so.
+      {Teclas::VK_F1 + 5,
+       0,
+       nullptr,
+       {"A tela \"Análise Técnica do Orçamento de Manutenção\" ainda não está disponível nesta versão do sistema."}},
+      {Teclas::VK_F1 + 8,
+       0,
+       nullptr,
+       {"A tela \"Emissão de Orcamento de Manutenção\" ainda não está disponível nesta versão do sistema."}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Botao ? C.Botao : std::to_string(C.Tecla));
