@@ -102,6 +102,7 @@
 #include "forms/vendas/SelRelOrcamento.h"
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
+#include "forms/servicos/SelEmissaoOrcamentoManutencao.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
@@ -933,6 +934,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoOrcamento", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoOrcamento(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoOrcamentoManutencao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoOrcamentoManutencao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);

@@ -2244,6 +2244,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .ColunasOcultas = {"ENTIDADES.CODIGO as CODIGOCLIENTE", "ORCAMENTO.FK_ENTIDADESCONTATO as PKCONTATO",
                           "ENTIDADES.PK as PKENTIDADE", "ORCAMENTO.FK_VENDEDORES"},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES"},
+      // The company's maintenance quotations, with the customer and the product row's contact their printing reads.
+      {.Nome = "OrcamentosManutencaoEmissao",
+       .Tabela = "ORCAMENTOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTOMANUTENCAO.CODIGO", "Código Orçamento"},
+                   {"ORCAMENTOMANUTENCAO.DATA", "Emissão"},
+                   {"ENTIDADES.NOME", "Cliente"}},
+       .ColunasOcultas = {"ENTIDADES.CODIGO as CODIGOCLIENTE", "PRODUTOSEMMANUTENCAO.FK_ENTIDADESCONTATO as PKCONTATO",
+                          "ENTIDADES.PK as PKENTIDADE"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_ORCAMENTOMANUTENCAO ="
+                 " ORCAMENTOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"},
       // The company's sales returns, with the customer their printing reads.
       {.Nome = "DevolucoesEmissao",
        .Tabela = "DEVOLUCAOVENDA",

@@ -127,10 +127,6 @@ TEST_F(OperacoesOrcManutencao, PassosRecusadosPelasSituacoes) {
        0,
        nullptr,
        {"A tela \"Análise Técnica do Orçamento de Manutenção\" ainda não está disponível nesta versão do sistema."}},
-      {Teclas::VK_F1 + 8,
-       0,
-       nullptr,
-       {"A tela \"Emissão de Orcamento de Manutenção\" ainda não está disponível nesta versão do sistema."}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Botao ? C.Botao : std::to_string(C.Tecla));
@@ -160,6 +156,17 @@ TEST(OperacoesOrcManutencaoCores, CorDaLinhaPelasSituacoes) {
     EXPECT_EQ(CorLinhaManutencao(C.Orcamento, C.Pedido, false), C.Normal);
     EXPECT_EQ(CorLinhaManutencao(C.Orcamento, C.Pedido, true), C.Selecionada);
   }
+}
+
+// F9 opens the emission on the row's quotation.
+TEST_F(OperacoesOrcManutencao, F9EmiteOOrcamento) {
+  std::string Aberta;
+  Janelas.QuandoAbrir([&Aberta](TCustomForm& F) {
+    Aberta = F.ClassName();
+    F.Close();
+  });
+  DriverPainel::Pressiona(Teclas::VK_F1 + 8);
+  EXPECT_EQ(Aberta, "TSelEmissaoOrcamentoManutencao");
 }
 
 }  // namespace
