@@ -445,7 +445,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelRankingProdutos", "TSelRelRankingProdutos", "Seleção Relatório Ranking Produtos", "", {0}, {}},
       {"AbreSelRelRequisicao", "TSelRelRequisicao", "Seleção para Relatório de Requisição", "valores", {1}, {}},
       {"AbreSelRelRequisicaoCompra", "TSelRelRequisicaoCompra", "Relatório de Requisição de Compra", "", {0}, {}},
-      {"AbreSelRelServicoManutencao", "TSelRelServicoManutencao", "Seleção Relatório Orçamento Manutenção", "valores", {1}, {}},
       {"AbreSelRelSituacaoFinanContratos", "TSelRelSituacaoFinanContratos", "Relatório de Situação Financeira dos Contratos", "", {0}, {}},
       {"AbreSelRelatorioCentroCusto", "TSelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo", "valores", {1}, {}},
       {"AbreSelRelatorioClassFinanceira", "TSelRelatorioClassFinanceira", "Seleção para Impressão das Tabelas Classificação Financeira", "valores", {1}, {}},
