@@ -150,7 +150,6 @@ void TMudaStatusManutencao::AcrescentaSituacao(int Status) {
   H.FieldByName("FK_Usuarios").SetAsInteger(KvAmbiente().iPkUsuario);
   H.FieldByName(FHistorico.CampoSituacao).SetAsInteger(Status);
   H.FieldByName("Data").SetAsDateTime(Date());
-  if (FHistorico.HoraNaLinha) H.FieldByName("Hora").SetValue(TValor::Hora(Now()));
   H.Post();
 }
 

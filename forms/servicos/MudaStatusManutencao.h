@@ -20,9 +20,6 @@ struct THistoricoManutencao {
   const char* CampoDocumento;  // FK_OrcamentoManutencao
   const char* CampoSituacao;   // FK_SituacaoOrcamentoManutencao
   const char* RotuloSituacao;  // "Stituação Orçamento"
-  // The table's trigger leaves a row's time empty: the row added takes the
-  // current time, so that it stands after the rows timed before it.
-  bool HoraNaLinha = false;
 };
 
 class TMudaStatusManutencao : public TTelaGenerica {

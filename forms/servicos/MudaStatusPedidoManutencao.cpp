@@ -29,8 +29,7 @@ TMudaStatusPedidoManutencao::TMudaStatusPedidoManutencao(TComponent* Dono)
                              .Parametro = "iFK_PedidoManutencao",
                              .CampoDocumento = "FK_PedidoManutencao",
                              .CampoSituacao = "FK_SituacaoPedidoManutencao",
-                             .RotuloSituacao = "Stituação Pedido",
-                             .HoraNaLinha = true}) {}
+                             .RotuloSituacao = "Stituação Pedido"}) {}
 
 bool TMudaStatusPedidoManutencao::NovaSituacaoAceita(int) {
   if (SituacaoAtual() != FaturadoPedManut ||
