@@ -105,6 +105,7 @@
 #include "forms/vendas/SelRelOrcamento.h"
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
+#include "forms/servicos/SelEmissaoOrcamentoManutencao.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/compras/ConCarteiraPedidoEntrada.h"
 #include "forms/compras/ConCotacao.h"
@@ -231,6 +232,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
+      {"AbreSelEmissaoOrcamentoManutencao", "TSelEmissaoOrcamentoManutencao", "Emissão de Orcamento de Manutenção",
+       "orçamento, lista, fecha após imprimir", {1, 3}, {}},
+      {"AbreLancaAnaliseTecnicaOrcManut", "TLancaAnaliseTecnicaOrcManut", "Análise Técnica do Orçamento de Manutenção",
+       "chave", {1}, {}},
+      {"AbreExecucaoServicoManutencao", "TExecucaoServicoManutencao", "Execução do Serviço de Manutenção", "chave",
+       {1}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoFaseExterna", "TSelEmissaoPedidoFaseExterna", "Emissão de Pedidos de Fase Externa",
@@ -335,7 +342,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreOperacoesCRM", "TOperacoesCRM", "Eventos Relacionados", "", {0}, {}},
       {"AbrePerfilCliente", "TPerfilCliente", "Perfil Cliente", "chave", {1}, {}},
       {"AbrePesqEntidadeCnpjCpf", "TPesqEntidadeCnpjCpf", "Pesquisa Entidade Pelo Cnpj/Cpf", "tipo", {1}, {}},
-      {"AbreOperacoesOrcManutencao", "TOperacoesOrcManutencao", "Operações Orçamentos de Manutenção", "", {0}, {}},
       {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
       {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
       {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},
@@ -366,7 +372,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConResumoImpostos", "TSelConResumoImpostos", "Seleção Consulta de Resumo de Impostos", "valores", {1}, {}},
       {"AbreSelConResumoMvtoProdutos", "TSelConResumoMvtoProdutos", "Seleção Consulta Resumo de Produtos", "valores", {1}, {}},
       {"AbreSelConSaldoEstoque", "TSelConSaldoEstoque", "Seleção Consulta de Saldo de Estoque", "", {0}, {}},
-      {"AbreSelConServicoManutencao", "TSelConServicoManutencao", "Seleção Consulta Orçamento Manutenção", "valores", {1}, {}},
       {"AbreSelConSituacaoFinanContratos", "TSelConSituacaoFinanContratos", "Seleção para Consulta da Situação Financeira dos Contratos", "", {0}, {}},
       {"AbreSelConsultaCustoVenda", "TSelConsultaCustoVenda", "Seleção Consulta Comparativo de Preços de Custo e Venda por", "valores", {1}, {}},
       {"AbreSelConsultaEntidades", "TSelConsultaEntidades", "Seleção de Impressão de", "tipo, exportação", {0, 2}, {}},
@@ -444,7 +449,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelRankingProdutos", "TSelRelRankingProdutos", "Seleção Relatório Ranking Produtos", "", {0}, {}},
       {"AbreSelRelRequisicao", "TSelRelRequisicao", "Seleção para Relatório de Requisição", "valores", {1}, {}},
       {"AbreSelRelRequisicaoCompra", "TSelRelRequisicaoCompra", "Relatório de Requisição de Compra", "", {0}, {}},
-      {"AbreSelRelServicoManutencao", "TSelRelServicoManutencao", "Seleção Relatório Orçamento Manutenção", "valores", {1}, {}},
       {"AbreSelRelSituacaoFinanContratos", "TSelRelSituacaoFinanContratos", "Relatório de Situação Financeira dos Contratos", "", {0}, {}},
       {"AbreSelRelatorioCentroCusto", "TSelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo", "valores", {1}, {}},
       {"AbreSelRelatorioClassFinanceira", "TSelRelatorioClassFinanceira", "Seleção para Impressão das Tabelas Classificação Financeira", "valores", {1}, {}},
@@ -1004,6 +1008,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoOrcamento", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoOrcamento(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoOrcamentoManutencao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoOrcamentoManutencao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);

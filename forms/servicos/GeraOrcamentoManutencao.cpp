@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
@@ -49,6 +50,10 @@ TGeraOrcamentoManutencao::TGeraOrcamentoManutencao(TComponent* Dono) : TTelaGene
   for (const char* Nome : {"dEmissaoInicial", "dEmissaoFinal"})
     cdsItensParaManutencao.Params.CreateParam(TFieldType::ftDate, Nome);
   cdsItensParaManutencao.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
+  if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
+    Cliente->ExibeMensagemSeVazio = true;
+    Cliente->MensagemSeVazio = "Todos os Clientes";
+  }
   TWinControl& Selecao = PanelDados();
   TDisposicao Botoes(Selecao, 110, 8);
   Botoes.AbaixoDoConteudo();

@@ -83,7 +83,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao", "MudaStatusPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao", "AprovacaoOrcManutencao",
-        "MudaStatusOrcamentoManutencao", "GeraOrcamentoManutencao"}},
+        "MudaStatusOrcamentoManutencao", "GeraOrcamentoManutencao", "OperacoesOrcManutencao"}},
       {"DMCadPreNota", false, {"SelPreNotaFaturamento"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",

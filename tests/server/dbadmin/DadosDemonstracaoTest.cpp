@@ -576,6 +576,18 @@ TEST_F(DadosDemonstracao, PedidoDeCompraRecebidoEmParteNaNotaDeEntrada) {
             (TLinhas{{"E", "F", "3", "1", "01.001.0001", "100.000000", "45.00", "100.000000", "6", "Pedidos: 1"}}));
 }
 
+// A maintenance quotation from an incoming invoice on day one: the customer's
+// invoice 4530 of the technical assistance operation holds one item, no
+// product under maintenance taken from it yet.
+TEST_F(DadosDemonstracao, NotaDeEntradaParaAssistenciaTecnica) {
+  EXPECT_EQ(L("select O.CODIGOOPNOTA, O.TIPO, E.CODIGO, E.CLIENTE, I.CODIGOPRODUTO, I.QUANTIDADEITEM,"
+              " (select count(*) from PRODUTOSEMMANUTENCAO PM where PM.FK_ITENSNOTAENTRADA = I.PK)"
+              " from NOTAFISCALENTRADA N join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL"
+              " join ENTIDADES E on E.PK = N.FK_ENTIDADES join ITENSNOTAENTRADA I on I.FK_NOTAFISCALENTRADA = N.PK"
+              " where N.FK_EMPRESAS = 1 and O.ENTRADAASSISTTECNICA = 'S'"),
+            (TLinhas{{"9", "E", "1", "S", "02.001.0001", "1.000000", "0"}}));
+}
+
 // A purchase's payable title on day one: operation 2 makes one, the
 // supplier's condition pays it in two, and the three apportionments are in
 // use with an expense class, an area and a cost centre to pick.

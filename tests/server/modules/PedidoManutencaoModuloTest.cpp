@@ -52,8 +52,8 @@ std::string StatusAtual(TKvDataBase& Banco, int Pedido) {
 
 }  // namespace
 
-// The latest row by date, then time (none before any), then the last
-// recorded; an order without history answers no row.
+// The latest row by date, then the time the database wrote it at (never the
+// time sent), then the last recorded; an order without history answers no row.
 TEST(CadPedidoManutencao, StatusAtualPeloHistorico) {
   TBancoTeste B(CopiaBancoModelo());
   GravaPedidoManutencao(B.Banco);
@@ -71,10 +71,9 @@ TEST(CadPedidoManutencao, StatusAtualPeloHistorico) {
       {"(0, 70, 2, 12, '2026-02-12', null)", "2 12"},
       // An earlier date does not.
       {"(3, 70, 5, 13, '2026-02-11', '18:00')", "2 12"},
-      // The same date with a time comes after the one without.
+      // The same date: the row written later, whatever time it was sent with.
       {"(4, 70, 3, 14, '2026-02-12', '09:30')", "3 14"},
-      // The same date and time: the last recorded.
-      {"(5, 70, 5, 15, '2026-02-12', '09:30')", "5 15"},
+      {"(5, 70, 5, 15, '2026-02-12', '00:00')", "5 15"},
       // Another order's row changes nothing.
       {"(6, 71, 1, 16, '2026-03-01', null)", "5 15"},
   };
