@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/controls/CLibRadioGroup.h"
 #include "forms/servicos/SelRelServicoManutencao.h"
+#include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
