@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -23,6 +24,8 @@ TConServicoManutencao& ConsultaOrcManut(TTelaGenerica& T) { return dynamic_cast<
 }  // namespace
 
 void AbreConOrcamentoManutencao(TComponent* Dono, const TFiltrosServicoManutencao& Filtros) {
+  // The query answers to its selection's right.
+  if (!VerificaDireito("SelConServicoManutencao", 2)) return;
   RecarregaConfiguracaoLoja();
   std::unique_ptr<TConOrcamentoManutencao> Tela(new TConOrcamentoManutencao(Dono));
   Tela->Prepara(Filtros);
@@ -70,6 +73,11 @@ extern const DefinicaoTela ConOrcamentoManutencao{
                 {"BtnNFServico", "OnClick",
                  [](TTelaGenerica& T) { ConsultaOrcManut(T).AbreNota("FK_NFSSERVICO", "AbreCadNotaFiscalServico"); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TConOrcamentoManutencao(Dono); },
+    .Abertura =
+        [](TComponent* Dono, const std::vector<int>&) {
+          AbreConOrcamentoManutencao(Dono, {});
+          return 0;
+        },
     .Consulta = {.Filtros = {"iFK_Empresas", "dInicial", "dFinal", "sGarantia", "iFK_Entidades", "iFK_Situacao",
                              "sNumeroDeSerie", "sControlePatrimonial"}},
 };

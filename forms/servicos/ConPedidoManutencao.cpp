@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -23,6 +24,8 @@ TConServicoManutencao& ConsultaPedManut(TTelaGenerica& T) { return dynamic_cast<
 }  // namespace
 
 void AbreConPedidoManutencao(TComponent* Dono, const TFiltrosServicoManutencao& Filtros) {
+  // The query answers to its selection's right.
+  if (!VerificaDireito("SelConServicoManutencao", 2)) return;
   RecarregaConfiguracaoLoja();
   std::unique_ptr<TConPedidoManutencao> Tela(new TConPedidoManutencao(Dono));
   Tela->Prepara(Filtros);
@@ -77,6 +80,11 @@ extern const DefinicaoTela ConPedidoManutencao{
                 {"BtnNFServico", "OnClick",
                  [](TTelaGenerica& T) { ConsultaPedManut(T).AbreNota("FK_NFSSERVICO", "AbreCadNotaFiscalServico"); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TConPedidoManutencao(Dono); },
+    .Abertura =
+        [](TComponent* Dono, const std::vector<int>&) {
+          AbreConPedidoManutencao(Dono, {});
+          return 0;
+        },
     .Consulta = {.Filtros = {"iFK_Empresas", "dInicial", "dFinal", "sGarantia", "iFK_Entidades", "iFK_Situacao",
                              "sNumeroDeSerie", "sControlePatrimonial"}},
 };

@@ -74,8 +74,9 @@ namespace CTS = CamposTela;
 }  // namespace
 
 void AbreSelConServicoManutencao(TComponent* Dono, int Tipo) {
+  if (!VerificaDireito("SelConServicoManutencao", 2)) return;
   std::unique_ptr<TSelConServicoManutencao> Tela(new TSelConServicoManutencao(Dono));
-  if (!VerificaDireito("SelConServicoManutencao", 2) || !Tela->Abre(0)) return;
+  if (!Tela->Abre(0)) return;
   Tela->Prepara(Tipo);
   ExibeModal(*Tela);
 }

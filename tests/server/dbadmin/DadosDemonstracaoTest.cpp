@@ -209,7 +209,8 @@ TEST_F(DadosDemonstracao, PedidoDeCompraImprimeEEtiquetaNoPrimeiroDia) {
 
 // The incoming invoice report on day one: its report type of group 13 with
 // the built-in layout; with the selection's empty filters it lists the
-// demonstration's invoice 4521 of the company and its supplier.
+// demonstration's invoices of the company with their entities: 4521 of the
+// supplier and 4530, the customer's product in for repair.
 TEST_F(DadosDemonstracao, RelatorioDeNotasDeEntradaNoPrimeiroDia) {
   EXPECT_EQ(L("select S.FK_GRUPOSRELATORIOS, L.CODIGO from SELECTSRELATORIOS S join LAYOUTSCUSTOMIZADOS L"
               " on L.FK_SELECTSRELATORIOS = S.PK where S.PK = 1301"),
@@ -223,10 +224,13 @@ TEST_F(DadosDemonstracao, RelatorioDeNotasDeEntradaNoPrimeiroDia) {
     for (size_t P = Sql.find(Parametro); P != std::string::npos; P = Sql.find(Parametro))
       Sql.replace(P, Parametro.size(), Valor);
   const TLinhas Notas = L(Sql);
-  ASSERT_EQ(Notas.size(), 1u);
-  EXPECT_EQ(Notas[0].at(0), "004521");
-  EXPECT_EQ(Notas[0].at(1), L("select E.NOME from NOTAFISCALENTRADA N join ENTIDADES E on E.PK = N.FK_ENTIDADES"
-                              " where N.CODIGONOTA = 4521").at(0).at(0));
+  ASSERT_EQ(Notas.size(), 2u);
+  for (size_t I = 0; I < Notas.size(); ++I) {
+    const std::string Codigo = I == 0 ? "4521" : "4530";
+    EXPECT_EQ(Notas[I].at(0), "00" + Codigo);
+    EXPECT_EQ(Notas[I].at(1), L("select E.NOME from NOTAFISCALENTRADA N join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+                                " where N.CODIGONOTA = " + Codigo).at(0).at(0));
+  }
 }
 
 // The production order's labels on day one: a layout of the order type
