@@ -24,8 +24,6 @@ TConServicoManutencao& ConsultaOrcManut(TTelaGenerica& T) { return dynamic_cast<
 }  // namespace
 
 void AbreConOrcamentoManutencao(TComponent* Dono, const TFiltrosServicoManutencao& Filtros) {
-  // The query answers to its selection's right.
-  if (!VerificaDireito("SelConServicoManutencao", 2)) return;
   RecarregaConfiguracaoLoja();
   std::unique_ptr<TConOrcamentoManutencao> Tela(new TConOrcamentoManutencao(Dono));
   Tela->Prepara(Filtros);
@@ -75,7 +73,11 @@ extern const DefinicaoTela ConOrcamentoManutencao{
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TConOrcamentoManutencao(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>&) {
-          AbreConOrcamentoManutencao(Dono, {});
+          // Opened by its routine: its selection's right, then every row.
+          if (!VerificaDireito("SelConServicoManutencao", TipoDireito::Acesso)) return 0;
+          const std::unique_ptr<TConOrcamentoManutencao> Tela(new TConOrcamentoManutencao(Dono));
+          Tela->Prepara({});
+          if (Tela->Abre(0)) Tela->ShowModal();
           return 0;
         },
     .Consulta = {.Filtros = {"iFK_Empresas", "dInicial", "dFinal", "sGarantia", "iFK_Entidades", "iFK_Situacao",

@@ -24,8 +24,6 @@ TConServicoManutencao& ConsultaPedManut(TTelaGenerica& T) { return dynamic_cast<
 }  // namespace
 
 void AbreConPedidoManutencao(TComponent* Dono, const TFiltrosServicoManutencao& Filtros) {
-  // The query answers to its selection's right.
-  if (!VerificaDireito("SelConServicoManutencao", 2)) return;
   RecarregaConfiguracaoLoja();
   std::unique_ptr<TConPedidoManutencao> Tela(new TConPedidoManutencao(Dono));
   Tela->Prepara(Filtros);
@@ -82,7 +80,11 @@ extern const DefinicaoTela ConPedidoManutencao{
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TConPedidoManutencao(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>&) {
-          AbreConPedidoManutencao(Dono, {});
+          // Opened by its routine: its selection's right, then every row.
+          if (!VerificaDireito("SelConServicoManutencao", TipoDireito::Acesso)) return 0;
+          const std::unique_ptr<TConPedidoManutencao> Tela(new TConPedidoManutencao(Dono));
+          Tela->Prepara({});
+          if (Tela->Abre(0)) Tela->ShowModal();
           return 0;
         },
     .Consulta = {.Filtros = {"iFK_Empresas", "dInicial", "dFinal", "sGarantia", "iFK_Entidades", "iFK_Situacao",
