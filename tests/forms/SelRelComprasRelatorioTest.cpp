@@ -1,5 +1,4 @@
-// The incoming invoice and purchase order report selections printed through
-// the report generator to a text file, on layouts stored as a user makes
+// The purchasing report selections printed through the report generator to a text file, on layouts stored as a user makes
 // them: a supplier's order typed with a quote reaches the layout's select
 // as one bound literal and changes nothing else.
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/core/LibFuncoesLoja.h"
@@ -20,13 +20,14 @@
 
 namespace {
 
-// A layout Pk of report group Grupo printing one line "Doc: <DOC>" per row.
-std::vector<std::string> LayoutDeCompras(int Pk, int Grupo, const std::string& Sql) {
-  const std::string P = std::to_string(Pk);
-  return {"insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (" + P + ", " +
-              std::to_string(Grupo) + ", " + P + ", 'Compras', '" + Sql + "')",
+// A layout Pk printing one line "Doc: <DOC>" per row, of report group Grupo
+// or, with Tipo, of the report Tipo.
+std::vector<std::string> LayoutDeCompras(int Pk, int Grupo, const std::string& Sql, int Tipo = 0) {
+  const std::string P = std::to_string(Pk), S = std::to_string(Tipo ? Tipo : Pk);
+  return {"insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (" + S + ", " +
+              (Tipo ? std::string("null") : std::to_string(Grupo)) + ", " + S + ", 'Compras', '" + Sql + "')",
           "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,"
-          " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (" + P + ", " + P + ", " + P +
+          " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (" + P + ", " + S + ", " + P +
               ", 'Compras', 'N', 'N', 'N', 6, 'N')",
           "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
           " values (" + P + ", " + P + ", 1, 'DOC', 'N', 'N')",
@@ -43,7 +44,11 @@ std::vector<std::string> LayoutDeCompras(int Pk, int Grupo, const std::string& S
 // orders AB'1, AB and X, and one of company 2 with AB'1. Layout 1310 (group
 // 13) lists the company's invoices of one supplier's order, every one for
 // an empty text; layout 810 (group 8) the same of the purchase orders, from
-// the issue date on.
+// the issue date on, and so do layouts 910 and 1010 (groups 9 and 10) and
+// 8201 and 8101 (reports 82 and 81); 12501 and 6901 (reports 125 and 69)
+// list the orders from the date on. Company 1 has an older order "OLD" and
+// the requisitions 11 and, older, 12, company 2 the requisition 13; layout
+// 3201 (report 32) lists the company's requisitions from the issue date on.
 class SelRelComprasImpressos : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -60,8 +65,28 @@ protected:
       Comandos.push_back("insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, DATAEMISSAO, PEDIDOFORNECEDOR)"
                          " values (" + K + ", " + K + ", " + E + ", '2026-03-10', '" + Pedido + "')");
     }
+    Comandos.push_back("insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, DATAEMISSAO, PEDIDOFORNECEDOR)"
+                       " values (905, 905, 1, '2026-01-05', 'OLD')");
+    for (const auto& [K, Empresa, Data] : {std::tuple{11, 1, "2026-03-10"}, std::tuple{12, 1, "2026-01-05"},
+                                           std::tuple{13, 2, "2026-03-10"}})
+      Comandos.push_back("insert into REQUISICAOCOMPRA (PK, CODIGO, FK_EMPRESAS, DATA) values (" + std::to_string(K) +
+                         ", " + std::to_string(K) + ", " + std::to_string(Empresa) + ", '" + Data + "')");
+    const std::string PedidosDoFornecedor =
+        "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
+        " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dEmissaoInicial"
+        " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)";
+    const std::string PedidosDaData = "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
+                                      " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dDataInicial";
     for (const auto& L :
-         {LayoutDeCompras(1310, 13,
+         {LayoutDeCompras(910, 9, PedidosDoFornecedor + " and cast(:sSituacao as varchar(1)) = ''A''"),
+          LayoutDeCompras(1010, 10, PedidosDoFornecedor), LayoutDeCompras(8201, 0, PedidosDoFornecedor, 82),
+          LayoutDeCompras(8101, 0, PedidosDoFornecedor, 81), LayoutDeCompras(12501, 0, PedidosDaData, 125),
+          LayoutDeCompras(6901, 0, PedidosDaData, 69),
+          LayoutDeCompras(3201, 0,
+                          "select cast(R.CODIGO as varchar(10)) as DOC from REQUISICAOCOMPRA R"
+                          " where R.FK_EMPRESAS = :iFK_Empresas and R.DATA >= :dEmissaoIni",
+                          32),
+          LayoutDeCompras(1310, 13,
                           "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
                           " where N.FK_EMPRESAS = :iFK_Empresas and (cast(:sPedidoFornecedor as varchar(20)) = ''''"
                           " or N.PEDIDOFORNECEDOR = :sPedidoFornecedor)"),
@@ -157,6 +182,57 @@ TEST_F(SelRelComprasImpressos, PedidosPeloPedidoDoFornecedor) {
                   "810"),
               C.Documentos);
   }
+}
+
+// The order selections with a supplier's order: from 01/03/2026, "OLD" left out.
+const struct {
+  const char* Digitado;
+  std::vector<std::string> Documentos;
+} CasosDaEmissao[] = {
+    {"AB'1", {"AB'1"}},
+    {"", {"AB", "AB'1", "X"}},
+    {"X' or '1'='1", {"vazio"}},
+};
+
+template <class Form>
+void DigitaEmissaoEPedido(Form& F, const char* Pedido) {
+  DigitaCompra(*F.EDEmissaoInicial, "01032026");
+  if (*Pedido) DigitaCompra(*F.EdPedidoFornecedor, Pedido);
+}
+
+TEST_F(SelRelComprasImpressos, OutrasSelecoesDePedidosPeloPedidoDoFornecedor) {
+  for (const auto& C : CasosDaEmissao) {
+    SCOPED_TRACE(C.Digitado);
+    const auto Acoes = [&C](auto& F) { DigitaEmissaoEPedido(F, C.Digitado); };
+    EXPECT_EQ(Impressos<TSelRelProgramacaoEntregaPedidoCompra>([] { AbreSelRelProgramacaoEntregaPedidoCompra(nullptr); },
+                                                               Acoes, "910"),
+              C.Documentos);
+    EXPECT_EQ(Impressos<TSelRelPedidosCompraComEntrega>([] { AbreSelRelPedidosCompraComEntrega(nullptr); }, Acoes,
+                                                        "1010"),
+              C.Documentos);
+    EXPECT_EQ(Impressos<TSelConPedidoCompraPorGrupoGrade>([] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); }, Acoes,
+                                                          "8201"),
+              C.Documentos);
+    EXPECT_EQ(Impressos<TSelConPedidoCompraPorGrupo>([] { AbreSelConPedidoCompraPorGrupo(nullptr); }, Acoes, "8101"),
+              C.Documentos);
+  }
+}
+
+TEST_F(SelRelComprasImpressos, PedidosPorCentroDeCustoDaData) {
+  for (const auto& [Modo, Layout] : {std::pair{"N", "12501"}, std::pair{"S", "6901"}}) {
+    SCOPED_TRACE(Modo);
+    EXPECT_EQ(Impressos<TSelRelPedidosEntradaCentroCusto>(
+                  [M = std::string(Modo)] { AbreSelRelPedidosEntradaCentroCusto(nullptr, M); },
+                  [](TSelRelPedidosEntradaCentroCusto& F) { DigitaCompra(*F.EDEmissaoInicial, "01032026"); }, Layout),
+              (std::vector<std::string>{"AB", "AB'1", "X"}));
+  }
+}
+
+TEST_F(SelRelComprasImpressos, RequisicoesDaEmpresaDaEmissao) {
+  EXPECT_EQ(Impressos<TSelRelRequisicaoCompra>(
+                [] { AbreSelRelRequisicaoCompra(nullptr); },
+                [](TSelRelRequisicaoCompra& F) { DigitaCompra(*F.EDEmissaoInicial, "01032026"); }, "3201"),
+            std::vector<std::string>{"11"});
 }
 
 }  // namespace
