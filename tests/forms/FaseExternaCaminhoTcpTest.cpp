@@ -1,11 +1,13 @@
 // An external phase of a production order sent to its supplier over the
 // real server on 127.0.0.1: the phase order typed and saved on its form by
 // keys and clicks, then printed from the emission dialog on a text layout
-// and e-mailed to the address chosen for the supplier, received by a local
+// and into a PDF on a graphic layout whose page is compared with the
+// expected one, and e-mailed to the address chosen for the supplier, received by a local
 // SMTP fake; then invoiced through the invoice form's generation from phase
 // orders, after which the order refuses change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/printing/KvRelatorio.h"
+#include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/LibEmailDireto.h"
@@ -33,6 +36,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/SmtpFalso.h"
+#include "tests/forms/LayoutGraficoNotaTeste.h"
 #include "tests/forms/LayoutNumeroTeste.h"
 #include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
@@ -177,6 +181,72 @@ TEST_F(FaseExternaCaminhoTcp, PedidoDigitadoImpressoEEnviado) {
   ASSERT_EQ(Smtp.Recebidas().size(), 1u);
   EXPECT_EQ(Smtp.Recebidas().back().Para, std::vector<std::string>{"compras@acabamentos.com.br"});
   EXPECT_TRUE(Amb.Mensagens().empty());
+}
+
+// Order 21 printed on graphic layout 132 into a PDF: title and number, the
+// supplier, 5,000 kg net and 23,00 in total on one page.
+TEST_F(FaseExternaCaminhoTcp, PedidoImpressoEmPdf) {
+  Sessao.Executa({
+      "insert into PEDIDOFASEEXTERNA (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO, FK_ENTIDADES, FK_ENTIDADESCONTATO,"
+      " FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO, VALORFRETE, PESOLIQUIDO, VALORTOTAL)"
+      " values (800, 1, 21, '2026-03-03', 10, 21, 600, 41, 10, 4, 3, 5, 23)",
+      "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO,"
+      " TAMANHOFORMULARIO, LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO,"
+      " NUMERODEVIAS, MARGEMSUPERIOR, MARGEMESQUERDA) values (132, 132, 'FASE GRAFICA', 1, 13, 66, 6, 'N', 'N',"
+      " 'N', 'S', 'S', 1, 0, 0)",
+      "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
+      " QUANTIDADELINHAS) values (1321, 132, 1, 0, 0, 1)",
+  });
+  int Chave = 13200;
+  const auto Poe = [&](int Tabela, const std::string& Catalogo, const std::string& Texto, int Linha, int Coluna,
+                       const std::string& Formato) {
+    const std::string Pk = std::to_string(++Chave);
+    Sessao.Executa(
+        {"insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
+         " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
+         " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO, NOMEFONTE, TAMANHOFONTE,"
+         " COMPRIMENTO, ALINHAMENTO) values (" +
+             Pk + ", 1321, " +
+             (Catalogo.empty() ? std::string("null")
+                               : "(select PK from CAMPOSFORMULARIODISPONIVEIS where FK_TABELASDISPONIVEIS = " +
+                                     std::to_string(Tabela) + " and NOMEINTERNO = '" + Catalogo + "')") +
+             ", " + (Texto.empty() ? "null" : "'" + Texto + "'") + ", " + std::to_string(Linha) + ", " +
+             std::to_string(Coluna) + ", 0, 'N', 'N', 'N', 'N', 'N', 'N', 1, 1, 1, 'Arial', 10, 60, 'E')",
+         "update CAMPOSFORMULARIOSELECIONADOS set " + Formato + " where PK = " + Pk});
+  };
+  const std::string Numero = "INTEIROS = 6, DECIMAIS = 0";
+  Poe(0, "", "PEDIDO DE FASE EXTERNA", 20, 20, Numero);
+  Poe(1100, "P.CODIGO", "", 20, 100, Numero);
+  Poe(1110, "F.NOME", "", 30, 20, Numero);
+  Poe(1100, "P.PESOLIQUIDO", "", 40, 20, "INTEIROS = 6, DECIMAIS = 3");
+  Poe(1100, "P.VALORTOTAL", "", 40, 100, "INTEIROS = 6, DECIMAIS = 2");
+  TPastaTemporaria Pasta;
+  const std::string Pdf = Pasta / "PedidoFase.pdf";
+  const std::string Extensao = KvAmbiente().ExtensaoRelatorio();
+  KvAmbiente().AtribuiExtensaoRelatorio("PDF");
+  bool Abriu = false;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    Abriu = true;
+    auto& D = dynamic_cast<TSelEmissaoDocumentoVenda&>(Form);
+    DriverCaminhoFase::Clica(*D.DbLCBConfiguracao->Edit());
+    DriverCaminhoFase::Digita("132");
+    DriverCaminhoFase::Pressiona(Teclas::VK_TAB);
+    Amb.Configura([](TLibConfigImpressao& Config) {
+      if (!Config.CKArquivo->Checked()) DriverCaminhoFase::Clica(*Config.CKArquivo);
+      if (Config.CKVisualizar->Checked()) DriverCaminhoFase::Clica(*Config.CKVisualizar);
+    });
+    Amb.SalvaComo(Pdf);
+    DriverCaminhoFase::Clica(*D.BtnImprime);
+    DriverCaminhoFase::Clica(*D.BtnSair);
+  });
+  AbreRotinaNomeada("AbreSelEmissaoPedidoFaseExterna", nullptr, 800);
+  KvAmbiente().AtribuiExtensaoRelatorio(Extensao);
+  ASSERT_TRUE(Abriu);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  std::string Pagina;
+  for (const std::string& Linha : LinhasPaginaPdf(Pdf, 1)) Pagina += Linha + "\n";
+  EXPECT_EQ(Pagina, LeArquivo(std::string(PASTA_ESPERADOS) + "/PedidoFaseExternaTcp.txt"));
 }
 
 // Order 20 of the supplier, also a customer, invoiced through "Gera Nota",
