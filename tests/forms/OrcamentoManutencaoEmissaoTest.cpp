@@ -4,15 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Relatorios.h"
+#include "client/RotinasAbertura.h"
+#include "forms/cadastros/LibEmailDireto.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/servicos/SelEmissaoOrcamentoManutencao.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/os/IniFile.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/comum/SmtpFalso.h"
 #include "tests/forms/LayoutNumeroTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -82,6 +90,50 @@ TEST_F(OrcamentoManutencaoEmissao, FaixaEOrcamentoImpressos) {
     EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(++Trabalho)), C.Impressos);
     EXPECT_TRUE(Amb.Mensagens().empty());
   }
+}
+
+// By e-mail, to the tests' fake SMTP through the client's sender: the e-mail
+// selection is asked for the product row's customer and contact, its answer
+// is the only recipient (no copy), and the printed quotation is attached.
+TEST_F(OrcamentoManutencaoEmissao, EmailParaClienteDoProduto) {
+  TSmtpFalso Smtp;
+  Sessao.Executa(
+      {"update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILUSUARIO,"
+       " ENVIOEMAILSENHA, ENVIOEMAILPORTA, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS) values (1, 'conta@empresa.com.br',"
+       " '127.0.0.1', 'conta', '" + CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " +
+           std::to_string(Smtp.Porta()) + ", 'N', 'N') matching (PK)",
+       "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (11, 10, 1, 'JOSE')",
+       "update PRODUTOSEMMANUTENCAO set FK_ENTIDADESCONTATO = 11 where PK = 113"});
+  GravaIniCliente("eMail", "EnviaEMailDireto", "S");
+  const TEnviaEmail Anterior = InstalaEnviaEmail(
+      [](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
+         const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
+        EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
+      });
+  std::vector<std::string> Selecoes;
+  DefineAberturaRotinasValores([&Selecoes](const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& V) {
+    if (Rotina != "AbreSelEmailEntidade") return AbreRotinaPorNomeValores(Rotina, Dono, V);
+    Selecoes.push_back(std::to_string(std::get<int>(V.at(0))) + " " + std::to_string(std::get<int>(V.at(1))));
+    V.at(2) = std::string("maria@cliente.com.br;");
+    return 1;
+  });
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& D = dynamic_cast<TSelEmissaoDocumentoVenda&>(Form);
+    D.DbLCBConfiguracao->AtribuiValorChave(TValor::Inteiro32(80));
+    Amb.Driver.QuandoAbrir(
+        [](TCustomForm& F) { DriverEmissaoManut::Clica(*dynamic_cast<TLibEmailDireto&>(F).BtnEnviar); });
+    DriverEmissaoManut::Clica(*D.BtnEMail);
+    DriverEmissaoManut::Clica(*D.BtnSair);
+  });
+  AbreSelEmissaoOrcamentoManutencao(nullptr, 113, "", false);
+  InstalaEnviaEmail(Anterior);
+  GravaIniCliente("eMail", "EnviaEMailDireto", "N");
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+  EXPECT_EQ(Selecoes, std::vector<std::string>{"10 11"});
+  const std::vector<TMensagemSmtp> Recebidas = Smtp.Recebidas();
+  ASSERT_EQ(Recebidas.size(), 1u);
+  EXPECT_EQ(Recebidas[0].Para, std::vector<std::string>{"maria@cliente.com.br"});
+  EXPECT_NE(Recebidas[0].Dados.find("Orcamento 13"), std::string::npos);
 }
 
 }  // namespace
