@@ -156,7 +156,8 @@ private:
   void HabilitaLotesNumerosSerie();
   void SaiQuantidadeEstoque();
   // Every item controlling batches (Lotes) or serial numbers checked
-  // against its stock quantity; the first that fails stays current.
+  // against its stock quantity; the first that fails stays current. The
+  // items' controls are the caller's to disable.
   bool ConfereLotesSeries(bool Lotes);
   std::string ProdutoAoEntrar, UnidadeAoEntrar;
   double EstoqueAoEditar = 0;

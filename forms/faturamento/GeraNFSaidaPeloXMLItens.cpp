@@ -477,9 +477,6 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   TKvClientDataSet& Linhas = Lotes ? cdsMovtoLoteProduto : cdsMovtoNumeroSerie;
   const int Decimais = DecimaisQtdeSaidaLoja();
-  // Back on its item when all confer, so the item's controls read nothing again.
-  const TBookmark Posicao = I.GetBookmark();
-  I.DisableControls();
   bool Conferem = true;
   for (I.First(); Conferem && !I.Eof();) {
     if (Lotes ? ItemControlaLote() : ItemControlaNumeroSerie()) {
@@ -491,12 +488,6 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
     }
     if (Conferem) I.Next();
   }
-  if (Conferem) I.VaiParaMarcador(Posicao);
-  I.EnableControls();
-  if (!Conferem)
-    Mensagem(Lotes ? "Quantidade dos Lotes diferente da Quantidade do Item."
-                   : "Quantidade dos Número Séries diferente da Quantidade do Item.",
-             1);
   return Conferem;
 }
 

@@ -27,6 +27,7 @@
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ManLoteProduto.h"
+#include "platform/base/Codificacao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -1737,17 +1738,24 @@ TEST_F(GeraNFSaidaPeloXMLItens, DeclaracaoDigitadaNaImportacao) {
             "24/0000009-9|2024-05-01|SANTOS|SP|2024-05-02|1|7.50|1|-");
 }
 
-// The file chosen in the open dialog of "..." is read into the summary.
+// The file chosen in the open dialog of "..." is read into the summary, in
+// the encoding it declares: UTF-8, or Windows-1252 when it says so.
 TEST_F(GeraNFSaidaPeloXML, ArquivoEscolhidoNoDialogo) {
-  const std::string Arquivo = Grava("escolhido.xml", TextoXML(TDocumentoXML{}));
-  Janelas.RespondeArquivo(Arquivo);
-  Abre([&](TGeraNFSaidaPeloXML& F) {
-    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnDiretorioXML"));
-    EXPECT_EQ(F.ECArquivoXML->Text(), Arquivo);
-    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
-    EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
-    DriverPeloXML::Clica(*F.BtnSair);
-  });
+  TDocumentoXML D;
+  D.NomeDestinatario = "AÇÚCAR DO VALE LTDA";
+  std::string Windows = Utf8ParaWindows1252(TextoXML(D));
+  Windows.replace(Windows.find("UTF-8"), 5, "windows-1252");
+  for (const std::string& Arquivo : {Grava("escolhido.xml", TextoXML(D)), Grava("windows.xml", Windows)}) {
+    SCOPED_TRACE(Arquivo);
+    Janelas.RespondeArquivo(Arquivo);
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnDiretorioXML"));
+      EXPECT_EQ(F.ECArquivoXML->Text(), Arquivo);
+      EXPECT_EQ(F.ECFornecedorXML->Text(), "AÇÚCAR DO VALE LTDA");
+      EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
   const auto& Mostrados = Janelas.Mostrados();
   const auto Dialogo =
       std::find_if(Mostrados.begin(), Mostrados.end(), [](const auto& M) { return M.Classe == "TOpenDialog"; });
