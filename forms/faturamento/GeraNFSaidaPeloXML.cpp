@@ -710,11 +710,12 @@ bool TGeraNFSaidaPeloXML::ConfereItens() {
     Falha = "Quantidade dos Número Séries diferente da Quantidade do Item.";
   else if (!ConfereLotesSeries(true))
     Falha = "Quantidade dos Lotes diferente da Quantidade do Item.";
-  for (I.First(); !Falha && !I.Eof();) {
-    for (const auto& [Campo, Texto] : Exigidos)
-      if (!Falha && I.FieldByName(Campo).AsInteger() == 0) Falha = Texto;
-    if (!Falha) I.Next();
-  }
+  if (!Falha)
+    for (I.First(); !Falha && !I.Eof();) {
+      for (const auto& [Campo, Texto] : Exigidos)
+        if (!Falha && I.FieldByName(Campo).AsInteger() == 0) Falha = Texto;
+      if (!Falha) I.Next();
+    }
   if (!Falha) I.First();
   I.EnableControls();
   if (!Falha) return true;

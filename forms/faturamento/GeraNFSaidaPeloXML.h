@@ -132,6 +132,9 @@ private:
   TProdutoItem ProdutoDoItem(int Grade);
   // The product chosen in the lookup, else the item's.
   TProdutoItem ProdutoAtualOuEscolhido();
+  // The product controls batches (Lotes) or serial numbers and the current
+  // item's nature moves its stock.
+  bool Controla(const TProdutoItem& Produto, bool Lotes);
   void CriaItens(TWinControl& Pagina);
   void CriaDeclaracao(TWinControl& Pagina);
   void CriaAdicaoItem(TWinControl& Grupo);

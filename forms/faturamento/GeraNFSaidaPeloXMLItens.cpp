@@ -370,17 +370,14 @@ double TGeraNFSaidaPeloXML::QuantidadeParaEstoque() {
   return Estoque != 0 ? Estoque : I.FieldByName("QUANTIDADEITEM").AsFloat();
 }
 
-bool TGeraNFSaidaPeloXML::ItemControlaLote() {
-  const TProdutoItem P = ProdutoAtualOuEscolhido();
-  return P.ControlaLote && P.ControlaEstoque &&
+bool TGeraNFSaidaPeloXML::Controla(const TProdutoItem& Produto, bool Lotes) {
+  return (Lotes ? Produto.ControlaLote : Produto.ControlaNumeroSerie) && Produto.ControlaEstoque &&
          EstoqueNatureza(cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
 }
 
-bool TGeraNFSaidaPeloXML::ItemControlaNumeroSerie() {
-  const TProdutoItem P = ProdutoAtualOuEscolhido();
-  return P.ControlaNumeroSerie && P.ControlaEstoque &&
-         EstoqueNatureza(cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
-}
+bool TGeraNFSaidaPeloXML::ItemControlaLote() { return Controla(ProdutoAtualOuEscolhido(), true); }
+
+bool TGeraNFSaidaPeloXML::ItemControlaNumeroSerie() { return Controla(ProdutoAtualOuEscolhido(), false); }
 
 void TGeraNFSaidaPeloXML::HabilitaLotesNumerosSerie() {
   if (!NotaAberta()) return;
@@ -479,7 +476,8 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
   const int Decimais = DecimaisQtdeSaidaLoja();
   bool Conferem = true;
   for (I.First(); Conferem && !I.Eof();) {
-    if (Lotes ? ItemControlaLote() : ItemControlaNumeroSerie()) {
+    // Each item by its own product: the lookup, its controls paused, still shows the item it showed.
+    if (Controla(ProdutoDoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger()), Lotes)) {
       double Total = 0;
       if (Lotes && Linhas.Active())
         for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("QUANTIDADE").AsFloat();

@@ -736,6 +736,33 @@ TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
             "A=1.500000 B=1.500000");
 }
 
+// Each item is checked by its own product: with the first item, of product
+// 3 without batches, current, the second, of product 1, still wants its
+// batches, and "Grava" stops on it.
+TEST_F(GeraNFSaidaPeloXMLLotes, LotesDeCadaItemPeloSeuProduto) {
+  Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, CONTROLAESTOQUE) values (3, 'X-9', 'ARRUELA', 'S', 1, 1, 5, 5,"
+                  " 'S')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+                  " values (3, 3, 'X-9', 'ARRUELA', 'S', '7891234567901')"});
+  TDocumentoXML D;
+  D.Itens = {"<cProd>x-9</cProd><cEAN>7891234567901</cEAN>", "<cProd>p-1</cProd><cEAN>7891234567895</cEAN>"};
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Grava("dois.xml", TextoXML(D)));
+              ASSERT_TRUE(F.NotaAberta());
+              ASSERT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 3);
+              EXPECT_FALSE(F.ItemControlaLote());
+              const size_t Antes = Roteiro.Textos().size();
+              DriverPeloXML::Clica(*F.BtnGrava);
+              EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
+              EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
+              EXPECT_TRUE(F.NotaAberta());
+              CancelaESai(F);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
 // Batches of 1.5 and 1.4 for an item of 3, quantities of three decimals:
 // the batch dialog does not confirm them and, cancelled, keeps none; "Grava"
 // then refuses the item and saves nothing.
