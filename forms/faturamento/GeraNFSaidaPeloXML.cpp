@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +21,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeRTXT.h"
@@ -325,11 +325,10 @@ void TGeraNFSaidaPeloXML::LeResumoArquivo() {
   if (!ArquivoLegivelPeloXML(FArquivoLido) ||
       std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoNFe || Erro)
     return;
-  std::ifstream Arquivo(FArquivoLido, std::ios::binary);
-  const std::string Bytes{std::istreambuf_iterator<char>(Arquivo), {}};
-  if (Bytes.empty()) return;
+  const std::optional<std::string> Bytes = LeArquivoSeExistir(FArquivoLido, TamanhoMaximoArquivoNFe);
+  if (!Bytes || Bytes->empty()) return;
   // In the encoding the document declares (UTF-8 unless it says otherwise), as the NF-e reader takes it.
-  const std::string Texto = ParaUtf8SemDeclaracao(Bytes);
+  const std::string Texto = ParaUtf8SemDeclaracao(*Bytes);
   ECFornecedorXML->SetText(ConteudoTag("xNome", ConteudoTag("dest", Texto)));
   ECOperacaoXML->SetText(ConteudoTag("natOp", Texto));
 }
@@ -697,13 +696,23 @@ bool TGeraNFSaidaPeloXML::ItemIncompleto() const {
 }
 
 // The serial numbers of every item, then their batches, then what each
-// requires, in one pass of the items' controls; the item that fails is
-// shown with its message, else the first.
+// requires, under one pause of the items' controls; the item that fails is
+// shown with its message.
 bool TGeraNFSaidaPeloXML::ConfereItens() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const std::pair<const char*, const char*> Exigidos[] = {{"FK_NATUREZAFISCAL", "Natureza Fiscal não determinada."},
                                                           {"FK_GRADEPRODUTOS", "Produto não determinado."},
                                                           {"FK_UNIDADEMEDIDA", "Unidade de Medida não determinada."}};
+  // Read in place first: with no item controlling batches or serial numbers
+  // nor lacking a key the items' controls are left as they are.
+  bool Percorre = false;
+  for (int N = 1; N <= I.RecordCount() && !Percorre; ++N)
+    I.LeRegistro(N, [&] {
+      const TProdutoItem Produto = ProdutoDoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+      Percorre = Controla(Produto, true) || Controla(Produto, false);
+      for (const auto& [Campo, Texto] : Exigidos) Percorre = Percorre || I.FieldByName(Campo).AsInteger() == 0;
+    });
+  if (!Percorre) return true;
   const char* Falha = nullptr;
   I.DisableControls();
   if (!ConfereLotesSeries(false))
