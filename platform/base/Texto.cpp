@@ -209,6 +209,13 @@ bool IguaisSemCaixa(std::string_view A, std::string_view B) {
     if (Minusculas8(X) != Minusculas8(Y)) return false;
     PosA += 8, PosB += 8;
   }
+  // The last bytes of texts of one length, padded with zeros.
+  if (A.size() == B.size() && PosA == PosB && A.size() - PosA < 8) {
+    uint64_t X = 0, Y = 0;
+    std::memcpy(&X, A.data() + PosA, A.size() - PosA);
+    std::memcpy(&Y, B.data() + PosB, B.size() - PosB);
+    if (!((X | Y) & Altos)) return Minusculas8(X) == Minusculas8(Y);
+  }
   while (PosA < A.size() && PosB < B.size()) {
     const unsigned char CA = static_cast<unsigned char>(A[PosA]);
     const unsigned char CB = static_cast<unsigned char>(B[PosB]);

@@ -123,7 +123,7 @@ TEST(Utf8, IguaisSemCaixaComoAsMaiusculas) {
   }
   // Each byte of ASCII at each place of a long name, beside a capital or
   // a small letter, and a letter with an accent after eight ASCII bytes.
-  const std::string Nome = "FK_SituacaoTributariaPis";
+  const std::string Nome = "FK_SituacaoTributariaCofins";
   for (size_t Posicao = 0; Posicao < Nome.size(); ++Posicao)
     for (int Byte = 0; Byte < 0x80; ++Byte)
       for (const std::string& Base : {Nome, Utf8::Maiusculas(Nome)}) {
