@@ -225,12 +225,12 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
   Saldos.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Saldos.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
   Saldos.Open();
-  std::vector<double> Disponiveis;
-  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsFloat());
+  std::vector<TDecimal> Disponiveis;
+  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsBCD());
   const int Estoque = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque;
   TKvClientDataSet& Lotes = cdsMovtoLoteProduto;
   Saldos.First();
-  for (const double Dado : RLI::DistribuiLotes(Disponiveis, Quantidade)) {
+  for (const TDecimal& Dado : RLI::DistribuiLotes(Disponiveis, TDecimal::DeDuplo(Quantidade, 6))) {
     Lotes.Append();
     Lotes.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(I.FieldByName("PK").AsInteger());
     Lotes.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Saldos.FieldByName("PK").AsInteger());
@@ -239,7 +239,7 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
       Lotes.FieldByName(Campo).SetValue(Saldos.FieldByName(Campo).Value());
     Lotes.FieldByName("ENTRADASAIDA").SetAsString("S");
     Lotes.FieldByName("ORDEMLANCAMENTO").SetAsInteger(1);
-    Lotes.FieldByName("QUANTIDADE").SetAsFloat(Dado);
+    Lotes.FieldByName("QUANTIDADE").SetAsBCD(Dado);
     Lotes.Post();
     Saldos.Next();
   }
