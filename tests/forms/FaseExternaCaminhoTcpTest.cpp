@@ -36,7 +36,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/SmtpFalso.h"
-#include "tests/forms/LayoutGraficoNotaTeste.h"
+#include "tests/forms/LayoutGraficoTeste.h"
 #include "tests/forms/LayoutNumeroTeste.h"
 #include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
@@ -190,36 +190,14 @@ TEST_F(FaseExternaCaminhoTcp, PedidoImpressoEmPdf) {
       "insert into PEDIDOFASEEXTERNA (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO, FK_ENTIDADES, FK_ENTIDADESCONTATO,"
       " FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO, VALORFRETE, PESOLIQUIDO, VALORTOTAL)"
       " values (800, 1, 21, '2026-03-03', 10, 21, 600, 41, 10, 4, 3, 5, 23)",
-      "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO,"
-      " TAMANHOFORMULARIO, LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO,"
-      " NUMERODEVIAS, MARGEMSUPERIOR, MARGEMESQUERDA) values (132, 132, 'FASE GRAFICA', 1, 13, 66, 6, 'N', 'N',"
-      " 'N', 'S', 'S', 1, 0, 0)",
-      "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
-      " QUANTIDADELINHAS) values (1321, 132, 1, 0, 0, 1)",
   });
-  int Chave = 13200;
-  const auto Poe = [&](int Tabela, const std::string& Catalogo, const std::string& Texto, int Linha, int Coluna,
-                       const std::string& Formato) {
-    const std::string Pk = std::to_string(++Chave);
-    Sessao.Executa(
-        {"insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
-         " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
-         " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO, NOMEFONTE, TAMANHOFONTE,"
-         " COMPRIMENTO, ALINHAMENTO) values (" +
-             Pk + ", 1321, " +
-             (Catalogo.empty() ? std::string("null")
-                               : "(select PK from CAMPOSFORMULARIODISPONIVEIS where FK_TABELASDISPONIVEIS = " +
-                                     std::to_string(Tabela) + " and NOMEINTERNO = '" + Catalogo + "')") +
-             ", " + (Texto.empty() ? "null" : "'" + Texto + "'") + ", " + std::to_string(Linha) + ", " +
-             std::to_string(Coluna) + ", 0, 'N', 'N', 'N', 'N', 'N', 'N', 1, 1, 1, 'Arial', 10, 60, 'E')",
-         "update CAMPOSFORMULARIOSELECIONADOS set " + Formato + " where PK = " + Pk});
-  };
   const std::string Numero = "INTEIROS = 6, DECIMAIS = 0";
-  Poe(0, "", "PEDIDO DE FASE EXTERNA", 20, 20, Numero);
-  Poe(1100, "P.CODIGO", "", 20, 100, Numero);
-  Poe(1110, "F.NOME", "", 30, 20, Numero);
-  Poe(1100, "P.PESOLIQUIDO", "", 40, 20, "INTEIROS = 6, DECIMAIS = 3");
-  Poe(1100, "P.VALORTOTAL", "", 40, 100, "INTEIROS = 6, DECIMAIS = 2");
+  Sessao.Executa(LayoutGraficoTeste(132, 1, 13, "FASE GRAFICA",
+                                    {{1, "", "PEDIDO DE FASE EXTERNA", 20, 20, Numero, 60},
+                                     {1, "P.CODIGO", "", 20, 100, Numero, 60},
+                                     {1, "F.NOME", "", 30, 20, Numero, 60},
+                                     {1, "P.PESOLIQUIDO", "", 40, 20, "INTEIROS = 6, DECIMAIS = 3", 60},
+                                     {1, "P.VALORTOTAL", "", 40, 100, "INTEIROS = 6, DECIMAIS = 2", 60}}));
   TPastaTemporaria Pasta;
   const std::string Pdf = Pasta / "PedidoFase.pdf";
   const std::string Extensao = KvAmbiente().ExtensaoRelatorio();
@@ -244,9 +222,7 @@ TEST_F(FaseExternaCaminhoTcp, PedidoImpressoEmPdf) {
   ASSERT_TRUE(Abriu);
   EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
   ASSERT_TRUE(std::filesystem::exists(Pdf));
-  std::string Pagina;
-  for (const std::string& Linha : LinhasPaginaPdf(Pdf, 1)) Pagina += Linha + "\n";
-  EXPECT_EQ(Pagina, LeArquivo(std::string(PASTA_ESPERADOS) + "/PedidoFaseExternaTcp.txt"));
+  EXPECT_EQ(TextoPaginaPdf(Pdf, 1), LeArquivo(std::string(PASTA_ESPERADOS) + "/PedidoFaseExternaTcp.txt"));
 }
 
 // Order 20 of the supplier, also a customer, invoiced through "Gera Nota",
