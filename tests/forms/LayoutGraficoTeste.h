@@ -1,11 +1,10 @@
 #pragma once
 // Graphic form layouts for the print tests over the real form-printing
-// module, and a PDF page read back as its lines.
-#include <sstream>
+// module.
 #include <string>
 #include <vector>
 
-#include "Ferramentas.h"
+#include "tests/forms/PaginaPdfTeste.h"
 
 // One field of a test layout: area 1 is the document's, area 2 its items'
 // loop; a catalogue field (its NOMEINTERNO, such as "P.CODIGO") or a fixed
@@ -59,29 +58,5 @@ inline std::vector<std::string> LayoutGraficoTeste(int Pk, int Empresa, int Fina
                 std::to_string(C.Comprimento) + ", 'E')");
     R.push_back("update CAMPOSFORMULARIOSELECIONADOS set " + C.Formato + " where PK = " + K);
   }
-  return R;
-}
-
-// The page's lines as pdftotext lays them out, blanks collapsed, empty ones left out.
-inline std::vector<std::string> LinhasPaginaPdf(const std::string& Pdf, int Pagina) {
-  std::string Texto;
-  if (Executa({"pdftotext", "-layout", "-f", std::to_string(Pagina), "-l", std::to_string(Pagina), Pdf, "-"}, &Texto) !=
-      0)
-    return {"pdftotext falhou"};
-  std::vector<std::string> Linhas;
-  std::istringstream Entrada(Texto);
-  for (std::string Linha; std::getline(Entrada, Linha);) {
-    std::istringstream Palavras(Linha);
-    std::string Junta;
-    for (std::string P; Palavras >> P;) Junta += (Junta.empty() ? "" : " ") + P;
-    if (!Junta.empty()) Linhas.push_back(Junta);
-  }
-  return Linhas;
-}
-
-// The page's lines, each ended by a line feed, as an expected page file holds them.
-inline std::string TextoPaginaPdf(const std::string& Pdf, int Pagina) {
-  std::string R;
-  for (const std::string& Linha : LinhasPaginaPdf(Pdf, Pagina)) R += Linha + "\n";
   return R;
 }
