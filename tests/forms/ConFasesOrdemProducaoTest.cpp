@@ -101,7 +101,7 @@ protected:
       EXPECT_LE(F.Height(), 768);
       Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "DESCRICAOSTATUSORDEMPRODUCAO", "QUANTIDADE"});
       Fases = LinhasDaGradeProducao(F, "GrdFases",
-                            {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO"});
+                                    {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO"});
       Programacao = LinhasDaGradeProducao(F, "GrdProgramacao", {"CODIGO", "QUANTIDADEPREVISTA"});
       Apontamentos = LinhasDaGradeProducao(
           F, "GrdApontamentos",
@@ -141,7 +141,9 @@ TEST_F(ConFasesOrdemProducaoTcp, OrdensFasesProgramacaoEApontamentosPeloServidor
 // Without a sales order both orders show.
 TEST_F(ConFasesOrdemProducaoTela, SemPedidoTodasAsOrdens) {
   std::vector<std::string> Ordens;
-  Consulta("", [&](TCustomForm& F) { Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "CODIGOPRODUTO"}); });
+  Consulta("", [&](TCustomForm& F) {
+    Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "CODIGOPRODUTO"});
+  });
   EXPECT_EQ(Ordens, (std::vector<std::string>{"80|P01", "81|P02"}));
 }
 

@@ -87,13 +87,13 @@ protected:
       EXPECT_LE(F.Width(), 1366);
       EXPECT_LE(F.Height(), 768);
       Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao",
-                                  {"CODIGO", "CalcQtdeProduzida", "CalcCustoIndireto", "CalcCustoInsumos",
-                                   "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
+                                     {"CODIGO", "CalcQtdeProduzida", "CalcCustoIndireto", "CalcCustoInsumos",
+                                      "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
       Fases = LinhasDaGradeProducao(F, "GrdFases",
-                                 {"CODIGO", "CalcDescricaoFase", "CalcHorasEfetivas", "CalcCustoInsumos",
-                                  "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
-      Apontamentos = LinhasDaGradeProducao(F, "GrdApontamentos",
-                                        {"CalcHorasApontadas", "TEMPOPARADA", "CalcHorasEfetivas", "VALORCUSTOTOTAL"});
+                                    {"CODIGO", "CalcDescricaoFase", "CalcHorasEfetivas", "CalcCustoInsumos",
+                                     "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
+      Apontamentos = LinhasDaGradeProducao(
+          F, "GrdApontamentos", {"CalcHorasApontadas", "TEMPOPARADA", "CalcHorasEfetivas", "VALORCUSTOTOTAL"});
       Funcionarios = LinhasDaGradeProducao(F, "GrdFuncionarios", {"NOMEFUNCIONARIO", "CalcHoras"});
       Insumos = LinhasDaGradeProducao(F, "GrdInsumos", {"ENTRADASAIDA", "CalcDescricaoProduto", "CalcValorTotalItem"});
     });

@@ -175,12 +175,13 @@ protected:
           EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
         });
     std::vector<std::string> Selecoes;
-    DefineAberturaRotinasValores([&Selecoes](const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& V) {
-      if (Rotina != "AbreSelEmailEntidade") return AbreRotinaPorNomeValores(Rotina, Dono, V);
-      Selecoes.push_back(std::to_string(std::get<int>(V.at(0))) + " " + std::to_string(std::get<int>(V.at(1))));
-      V.at(2) = std::string("compras@acabamentos.com.br;");
-      return 1;
-    });
+    DefineAberturaRotinasValores(
+        [&Selecoes](const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& V) {
+          if (Rotina != "AbreSelEmailEntidade") return AbreRotinaPorNomeValores(Rotina, Dono, V);
+          Selecoes.push_back(std::to_string(std::get<int>(V.at(0))) + " " + std::to_string(std::get<int>(V.at(1))));
+          V.at(2) = std::string("compras@acabamentos.com.br;");
+          return 1;
+        });
     NaEmissao(Pk, [&](TSelEmissaoDocumentoVenda& D) {
       Amb.Driver.QuandoAbrir(
           [](TCustomForm& Form) { DriverCaminhoFase::Clica(*dynamic_cast<TLibEmailDireto&>(Form).BtnEnviar); });
@@ -275,9 +276,10 @@ protected:
     });
     AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
     EXPECT_TRUE(Abriu);
-    return Sessao.Linhas("select I.QUANTIDADEITEM, U.CODIGOUNIDADE from ITENSNOTAFISCALSAIDA I"
-                         " join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA where I.FK_PEDIDOFASEEXTERNA = " +
-                         std::to_string(Pk));
+    return Sessao.Linhas(
+        "select I.QUANTIDADEITEM, U.CODIGOUNIDADE from ITENSNOTAFISCALSAIDA I"
+        " join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA where I.FK_PEDIDOFASEEXTERNA = " +
+        std::to_string(Pk));
   }
 
   // The invoiced order opened on its form: "Altera" and "Exclui" each refused
@@ -417,7 +419,8 @@ const std::vector<std::string> RetornoCaminhoFase{
 // the orders.
 TEST_F(FaseExternaCaminhoTcp, DaFaseExternaAoCustoDoMes) {
   Sessao.Executa(CadastroCaminhoFase);
-  TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Etiquetas", Amb.Filas / "fila|EPSON LX-300");
+  TIniFile(KvAmbiente().CaminhoArquivoIni())
+      .WriteString("FilasImpressao", "Etiquetas", Amb.Filas / "fila|EPSON LX-300");
   RecarregaConfiguracaoLoja();
 
   const int Pk = DigitaPedido();
@@ -443,8 +446,7 @@ TEST_F(FaseExternaCaminhoTcp, DaFaseExternaAoCustoDoMes) {
     Digita(F, "DBECodigoEmbalagem", "CX-7");
     Clica(F, "BtnGravaEtiquetas");
     if (F.cdsEtiquetas.State() == TDataSetState::dsInsert) Clica(F, "BtnCancelaEtiquetas");
-    Amb.Driver.QuandoAbrir(
-        [](TCustomForm& Espera) { DriverCaminhoFase::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { DriverCaminhoFase::Procura<TTimer>(Espera, "Timer")->Dispara(); });
     Amb.Configura([](TLibConfigImpressao&) {});
     Clica(F, "BtnImprime");
     // Code in 3 digits at column 0, label 1 at 5, quantity 10 at 10, the package at 20.
@@ -484,8 +486,8 @@ TEST_F(FaseExternaCaminhoTcp, DaFaseExternaAoCustoDoMes) {
   EXPECT_TRUE(ConsultaProducao(Amb.Driver, "TSelConFasesOrdemProducao", nullptr, [&](TCustomForm& F) {
     Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "QUANTIDADE"});
     Fases = LinhasDaGradeProducao(F, "GrdFases", {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA"});
-    Apontamentos = LinhasDaGradeProducao(F, "GrdApontamentos",
-                                         {"HORAINICIO", "QUANTIDADEPRODUZIDA", "CalcNomesFuncionarios"});
+    Apontamentos =
+        LinhasDaGradeProducao(F, "GrdApontamentos", {"HORAINICIO", "QUANTIDADEPRODUZIDA", "CalcNomesFuncionarios"});
   }));
   EXPECT_EQ(Ordens, (std::vector<std::string>{"7|10,000", "8|30,000"}));
   EXPECT_EQ(Fases, std::vector<std::string>{"1|PINTURA|S|10,000"});

@@ -29,33 +29,37 @@ inline std::vector<std::string> LayoutGraficoTeste(int Pk, int Empresa, int Fina
   std::vector<std::string> R{
       "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO,"
       " TAMANHOFORMULARIO, LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO,"
-      " NUMERODEVIAS, MARGEMSUPERIOR, MARGEMESQUERDA) values (" + P + ", " + P + ", '" + Descricao + "', " +
-          std::to_string(Empresa) + ", " + F + ", 66, 6, 'N', 'N', 'N', 'S', 'S', 1, 0, 0)",
+      " NUMERODEVIAS, MARGEMSUPERIOR, MARGEMESQUERDA) values (" +
+          P + ", " + P + ", '" + Descricao + "', " + std::to_string(Empresa) + ", " + F +
+          ", 66, 6, 'N', 'N', 'N', 'S', 'S', 1, 0, 0)",
       "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
-      " QUANTIDADELINHAS) values (" + Areas[0] + ", " + P + ", 1, 0, 0, 1)",
+      " QUANTIDADELINHAS) values (" +
+          Areas[0] + ", " + P + ", 1, 0, 0, 1)",
   };
   for (const TCampoGraficoTeste& C : Campos)
     if (C.Area == 2) {
-      R.push_back("insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
-                  " QUANTIDADELINHAS, ALTURABANDA, DISTANCIAENTRELINHAS) values (" + Areas[1] + ", " + P +
-                  ", 2, 60, 40, 5, 4)");
+      R.push_back(
+          "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
+          " QUANTIDADELINHAS, ALTURABANDA, DISTANCIAENTRELINHAS) values (" +
+          Areas[1] + ", " + P + ", 2, 60, 40, 5, 4)");
       break;
     }
   int Chave = Pk * 10;
   for (const TCampoGraficoTeste& C : Campos) {
-    const std::string Fonte =
-        C.Catalogo.empty() ? "null"
-                           : "(select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on"
-                             " T.PK = D.FK_TABELASDISPONIVEIS where T.FK_FINALIDADEFORMULARIO = " + F +
-                                 " and D.NOMEINTERNO = '" + C.Catalogo + "')";
+    const std::string Fonte = C.Catalogo.empty()
+                                  ? "null"
+                                  : "(select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on"
+                                    " T.PK = D.FK_TABELASDISPONIVEIS where T.FK_FINALIDADEFORMULARIO = " +
+                                        F + " and D.NOMEINTERNO = '" + C.Catalogo + "')";
     const std::string K = std::to_string(++Chave);
-    R.push_back("insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
-                " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
-                " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO, NOMEFONTE,"
-                " TAMANHOFONTE, COMPRIMENTO, ALINHAMENTO) values (" + K + ", " + Areas[C.Area == 2] + ", " + Fonte +
-                ", " + (C.Texto.empty() ? "null" : "'" + C.Texto + "'") + ", " + std::to_string(C.Linha) + ", " +
-                std::to_string(C.Coluna) + ", 0, 'N', 'N', 'N', 'N', 'N', 'N', 1, 1, 1, 'Arial', 10, " +
-                std::to_string(C.Comprimento) + ", 'E')");
+    R.push_back(
+        "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
+        " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
+        " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO, NOMEFONTE,"
+        " TAMANHOFONTE, COMPRIMENTO, ALINHAMENTO) values (" +
+        K + ", " + Areas[C.Area == 2] + ", " + Fonte + ", " + (C.Texto.empty() ? "null" : "'" + C.Texto + "'") + ", " +
+        std::to_string(C.Linha) + ", " + std::to_string(C.Coluna) +
+        ", 0, 'N', 'N', 'N', 'N', 'N', 'N', 1, 1, 1, 'Arial', 10, " + std::to_string(C.Comprimento) + ", 'E')");
     R.push_back("update CAMPOSFORMULARIOSELECIONADOS set " + C.Formato + " where PK = " + K);
   }
   return R;

@@ -123,16 +123,16 @@ protected:
       EXPECT_LE(F.Height(), 768);
       Pedidos = LinhasDaGradeProducao(F, "GrdPedidos", {"NUMEROPEDIDOVENDA", "NOMEENTIDADE"});
       Itens = LinhasDaGradeProducao(F, "GrdItens",
-                            {"CodItemDisplay", "CodigoProdutoDisplay", "DescricaoProdutoDisplay", "QuantidadeDisplay",
-                             "QUANTIDADEPREVISTA"});
+                                    {"CodItemDisplay", "CodigoProdutoDisplay", "DescricaoProdutoDisplay",
+                                     "QuantidadeDisplay", "QUANTIDADEPREVISTA"});
       Ordens = LinhasDaGradeProducao(F, "GrdOrdens", {"CODORDEMPRODUCAO"});
       Arvore = NosDaArvore(F);
       Memo = dynamic_cast<TMemo&>(*F.FindComponent("MMNoArvore")).Text();
       Dados = LinhasDaGradeProducao(F, "GrdDadosProducao",
-                            {"CodOrdemProdDisplay", "CodFaseProducaoDisplay", "DescricaoFaseDisplay",
-                             "CodProgramacaoDisplay", "QuantidadePrevistaDisplay"});
-      Componentes = LinhasDaGradeProducao(F, "GrdComponentes",
-                                  {"DESCRICAOPRODUTO", "CalcQuantidadeProducao", "QUANTIDADECONSUMIDA", "CODIGOSUBOP"});
+                                    {"CodOrdemProdDisplay", "CodFaseProducaoDisplay", "DescricaoFaseDisplay",
+                                     "CodProgramacaoDisplay", "QuantidadePrevistaDisplay"});
+      Componentes = LinhasDaGradeProducao(
+          F, "GrdComponentes", {"DESCRICAOPRODUTO", "CalcQuantidadeProducao", "QUANTIDADECONSUMIDA", "CODIGOSUBOP"});
       // The next node, PARAFUSO without a sub-order: no production data.
       F.FocusControl(dynamic_cast<TWinControl*>(F.FindComponent("TVComposicaoOP")));
       DriverPedidos::Pressiona(Teclas::VK_DOWN);

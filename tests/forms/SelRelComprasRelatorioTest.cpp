@@ -81,8 +81,9 @@ protected:
         " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)";
     const std::string PedidosDaData = "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
                                       " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dDataInicial";
-    const std::string NotasDaData = "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
-                                    " where N.FK_EMPRESAS = :iFK_Empresas and N.DATAEMISSAO >= :dDataInicial";
+    const std::string NotasDaData =
+        "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
+        " where N.FK_EMPRESAS = :iFK_Empresas and N.DATAEMISSAO >= :dDataInicial";
     for (const auto& L :
          {LayoutDeCompras(910, 9, PedidosDoFornecedor + " and cast(:sSituacao as varchar(1)) = ''A''"),
           LayoutDeCompras(1010, 10, PedidosDoFornecedor), LayoutDeCompras(8201, 0, PedidosDoFornecedor, 82),
@@ -97,10 +98,11 @@ protected:
                           "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
                           " where N.FK_EMPRESAS = :iFK_Empresas and (cast(:sPedidoFornecedor as varchar(20)) = ''''"
                           " or N.PEDIDOFORNECEDOR = :sPedidoFornecedor)"),
-          LayoutDeCompras(810, 8,
-                          "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
-                          " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dEmissaoInicial"
-                          " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)")})
+          LayoutDeCompras(
+              810, 8,
+              "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
+              " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dEmissaoInicial"
+              " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)")})
       Comandos.insert(Comandos.end(), L.begin(), L.end());
     Sessao.Executa(Comandos);
     RecarregaConfiguracaoLoja();
@@ -310,11 +312,11 @@ TEST_F(SelRelComprasImpressosTcp, CadaSelecaoPeloServidor) {
           Todos, "910");
   Confere(Impressos<TSelRelPedidosCompraComEntrega>([] { AbreSelRelPedidosCompraComEntrega(nullptr); }, DaData, "1010"),
           Todos, "1010");
-  Confere(Impressos<TSelConPedidoCompraPorGrupoGrade>([] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); }, DaData,
-                                                      "8201"),
-          Todos, "8201");
-  Confere(Impressos<TSelConPedidoCompraPorGrupo>([] { AbreSelConPedidoCompraPorGrupo(nullptr); }, DaData, "8101"), Todos,
-          "8101");
+  Confere(
+      Impressos<TSelConPedidoCompraPorGrupoGrade>([] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); }, DaData, "8201"),
+      Todos, "8201");
+  Confere(Impressos<TSelConPedidoCompraPorGrupo>([] { AbreSelConPedidoCompraPorGrupo(nullptr); }, DaData, "8101"),
+          Todos, "8101");
   for (const auto& [Modo, Layout] : {std::pair<std::string, std::string>{"N", "12501"}, {"S", "6901"}})
     Confere(Impressos<TSelRelPedidosEntradaCentroCusto>([M = Modo] { AbreSelRelPedidosEntradaCentroCusto(nullptr, M); },
                                                         DaData, Layout.c_str()),

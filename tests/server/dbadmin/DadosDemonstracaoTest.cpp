@@ -244,31 +244,35 @@ TEST_F(DadosDemonstracao, RelatoriosDeComprasNoPrimeiroDia) {
   const std::string Vazia = "date '1899-12-30'";
   const std::vector<std::pair<std::string, std::string>> Comuns{
       {":iFK_GrupoEmpresas", "1"}, {":iFK_Empresas", "1"}, {":sConsolidado", "'N'"}, {":sPedidoFornecedor", "''"}};
-  const std::vector<std::string> Chaves{
-      ":iFK_Usuarios",      ":iFK_GradeProduto",     ":iFK_PedidoCompra",   ":iFK_SituacaoPedido",
-      ":iFK_Situacaopedido", ":iFK_Entidades",       ":IFK_Entidades",      ":iFK_OpNotaFiscal",
-      ":iFK_OpNotafiscal",  ":iFK_CentroCusto",      ":iFK_OrdemProducao",  ":iFK_GrupoFornecedores",
-      ":iFK_Marcas",        ":iFK_GrupoProdutos",    ":iFk_TipoProduto",    ":iFk_TipoGrupo",
-      ":iFk_Grupo",         ":iFk_GrupoProduto",     ":iFk_Marcas",         ":iFk_TipoGrade",
-      ":iFk_Atributo"};
-  const std::vector<std::string> Datas{":dEmissaoIni",     ":dEmissaoFim",    ":dLimiteIni",     ":dLimiteFim",
-                                       ":dEmissaoInicial", ":dEmissaoFinal",  ":dEntregaInicial", ":dEntregaFinal",
+  const std::vector<std::string> Chaves{":iFK_Usuarios",       ":iFK_GradeProduto",   ":iFK_PedidoCompra",
+                                        ":iFK_SituacaoPedido", ":iFK_Situacaopedido", ":iFK_Entidades",
+                                        ":IFK_Entidades",      ":iFK_OpNotaFiscal",   ":iFK_OpNotafiscal",
+                                        ":iFK_CentroCusto",    ":iFK_OrdemProducao",  ":iFK_GrupoFornecedores",
+                                        ":iFK_Marcas",         ":iFK_GrupoProdutos",  ":iFk_TipoProduto",
+                                        ":iFk_TipoGrupo",      ":iFk_Grupo",          ":iFk_GrupoProduto",
+                                        ":iFk_Marcas",         ":iFk_TipoGrade",      ":iFk_Atributo"};
+  const std::vector<std::string> Datas{":dEmissaoIni",     ":dEmissaoFim",   ":dLimiteIni",      ":dLimiteFim",
+                                       ":dEmissaoInicial", ":dEmissaoFinal", ":dEntregaInicial", ":dEntregaFinal",
                                        ":dDataInicial",    ":dDataFinal"};
   const std::vector<std::pair<std::string, std::string>> Marcas{
-      {":sEmAberto", "'S'"},        {":sExpedir", "'S'"},        {":sCancelado", "'S'"}, {":sFaturado", "'S'"},
-      {":sFaturadoParcial", "'S'"}, {":sIncluiInativos", "'N'"}, {":sSituacao", "'A'"},  {":sCodigoFamilia", "''"},
-      {":sIncluiUltimoNivel", "'S'"}};
+      {":sEmAberto", "'S'"}, {":sExpedir", "'S'"},         {":sCancelado", "'S'"},
+      {":sFaturado", "'S'"}, {":sFaturadoParcial", "'S'"}, {":sIncluiInativos", "'N'"},
+      {":sSituacao", "'A'"}, {":sCodigoFamilia", "''"},    {":sIncluiUltimoNivel", "'S'"}};
   std::vector<std::pair<std::string, std::string>> Valores = Comuns;
   for (const std::string& C : Chaves) Valores.push_back({C, "0"});
   for (const std::string& D : Datas) Valores.push_back({D, Vazia});
   Valores.insert(Valores.end(), Marcas.begin(), Marcas.end());
   // A longer name first, so that :sFaturadoParcial is not read as :sFaturado.
-  std::sort(Valores.begin(), Valores.end(), [](const auto& A, const auto& B) { return A.first.size() > B.first.size(); });
+  std::sort(Valores.begin(), Valores.end(),
+            [](const auto& A, const auto& B) { return A.first.size() > B.first.size(); });
 
   const std::string Fornecedor = L("select NOME from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 3").at(0).at(0);
   const auto Produto = [this](const char* Codigo) {
     return L(std::string("select G.DESCRICAO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
-                         " where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '") + Codigo + "'").at(0).at(0);
+                         " where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '") +
+             Codigo + "'")
+        .at(0)
+        .at(0);
   };
   const TLinhas Itens{{"01.001.0001", Produto("01.001.0001")}, {"01.001.0002", Produto("01.001.0002")}};
   const TLinhas PorCentro{{"", Produto("01.001.0001")}, {"", Produto("01.001.0002")}};
