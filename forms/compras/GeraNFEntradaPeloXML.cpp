@@ -87,6 +87,10 @@ TGeraNFEntradaPeloXML::TGeraNFEntradaPeloXML(TComponent* Dono)
     cdsTelefoneFornecedores.SetDataSetField(&cdsFornecedores.FieldByName("QTelefones"));
   };
   cdsNotaFiscalEntrada.AfterOpen = [this](TClientDataSet&) { LigaAninhados(); };
+  cdsEntregaPedido.AfterInsert = [this](TClientDataSet&) {
+    cdsEntregaPedido.FieldByName("FK_ITENSNOTAENTRADA")
+        .SetAsInteger(cdsItensNotaFiscalEntrada.FieldByName("PK").AsInteger());
+  };
   DbLCBOpNotaFiscal = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_OpNotaFiscal"));
   CriaSelecao();
   CriaDados();
@@ -111,6 +115,7 @@ TGeraNFEntradaPeloXML::~TGeraNFEntradaPeloXML() {
   cdsFornecedores.AfterOpen = nullptr;
   cdsNotaFiscalEntrada.AfterOpen = nullptr;
   cdsItensNotaFiscalEntrada.AfterScroll = nullptr;
+  cdsEntregaPedido.AfterInsert = nullptr;
 }
 
 void TGeraNFEntradaPeloXML::LigaAninhados() {

@@ -13,6 +13,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
+#include "regras/compras/NFeEntrada.h"
 
 class TBitBtn;
 class TKvDbEditNum;
@@ -35,7 +36,7 @@ public:
   TKvClientDataSet cdsAtualizaProdutosFCI, cdsMudaStatusPedido;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalEntrada{&cdsNotaFiscalEntrada}, dsItensNotaFiscalEntrada{&cdsItensNotaFiscalEntrada},
-      dsTitulosPagar{&cdsTitulosPagar}, dsParcelasPagar{&cdsParcelasPagar};
+      dsTitulosPagar{&cdsTitulosPagar}, dsParcelasPagar{&cdsParcelasPagar}, dsEntregaPedido{&cdsEntregaPedido};
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
@@ -46,6 +47,11 @@ public:
   TMemo* MMXml = nullptr;
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
+  TKvDbLookupComboBox *DbLCBPedidoCompra = nullptr, *DBLCBItemPedidoCompra = nullptr, *DbLCBOrdemProducao = nullptr;
+  TKvDbLookupComboBox *DbLCBSituacaoTributariaIcms = nullptr, *DBLCBSituacaoTributariaIpi = nullptr,
+                      *DBLCBSituacaoTributariaPis = nullptr, *DBLCBSituacaoTributariaCofins = nullptr,
+                      *DBLCBOrigemMercadoria = nullptr, *DbLCBClassFiscal = nullptr, *DbLCBUnidadeTributavel = nullptr;
+  TEdit* EDQuantidadePedido = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
   TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
   TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
@@ -102,6 +108,19 @@ private:
   // (else its quantity); the first that fails stays current.
   bool ConfereLotesSeries();
   double FEstoqueAoEditar = 0;
+  // The purchase order of the item being changed, when it entered edit mode.
+  int FPedidoAoEditar = 0;
+  std::string FItemPedidoAoEntrar;
+  int PedidoDoItem() const;
+  void HabilitaItemPedido();
+  void ExibeItemPedido();
+  void SaiItemPedido();
+  // After an item is saved with another order: the question, then every
+  // other item delivered to that order's item of its own number.
+  void GravouItem();
+  void AtualizaPedidosCompra(int Pedido);
+  // Item CodigoItem of the company's order numbered CodigoPedido.
+  std::optional<NFeEntrada::TItemPedidoAchado> ItemPedidoDoCodigo(int CodigoPedido, int CodigoItem);
 
   // The mapping (GeraNFEntradaPeloXMLRegras.cpp).
   void CriaNotaEntrada();

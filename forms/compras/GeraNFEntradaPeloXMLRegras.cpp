@@ -2,6 +2,7 @@
 // NFeEntrada) and its tab "Itens da Nota": the toolbar limited to changing
 // an item, the struck-out grid, the product, unit and nature lookups, the
 // stock quantity by the unit's conversion, and the checks "Grava" runs.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -88,7 +89,7 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   TDisposicao D(*Grupo, 110);
   DbGItens = new TKvDbGrid(this);
   DbGItens->SetName("DbGItens");
-  DbGItens->SetHeight(130);
+  DbGItens->SetHeight(100);
   DbGItens->SetDataSource(&F);
   for (const auto& [Campo, Titulo] : {std::pair{"CODITEM", "Item"},
                                       {"CODIGOPRODUTO", "Código Produto"},
@@ -126,9 +127,15 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   BarraItens->SetGrid(DbGItens);
   BarraItens->OnAfterModoEdicao = [this](TComponent*) {
     FEstoqueAoEditar = cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    FPedidoAoEditar = PedidoDoItem();
     HabilitaLotesSeries();
+    HabilitaItemPedido();
   };
-  cdsItensNotaFiscalEntrada.AfterScroll = [this](TClientDataSet&) { HabilitaLotesSeries(); };
+  dynamic_cast<TBtnGravaDetalhe*>(BarraItens->BotaoGrava())->OnAfterClick = [this](TComponent*) { GravouItem(); };
+  cdsItensNotaFiscalEntrada.AfterScroll = [this](TClientDataSet&) {
+    HabilitaLotesSeries();
+    ExibeItemPedido();
+  };
   D.Linha().Campo("", *BarraItens, 860);
 
   DbLCBCodProduto = CriaLookup(this, "DbLCBCodProduto", "GradeProdutosNotaEntrada", F, "FK_GRADEPRODUTO");
@@ -190,7 +197,77 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     DBLCBNatureza->Params.ParamByName("sPreFixo").Value = TValor::Texto(RegrasNotaPeloXML::PrefixoNatureza(NoBrasil, MesmoEstado, true));
   };
   D.Campo("Natureza Fiscal", *DBLCBNatureza, 90);
-  for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza}) L->Kovra()->SetObrigatorio(true);
+
+  // The delivery to a purchase order's item; the order and production order
+  // registers open for viewing, the key they answer not taken.
+  const auto SoVisualiza = [this](TKvDbLookupComboBox* Combo, const char* Rotina) {
+    Combo->AtribuiBotaoAdicional(true);
+    Combo->OnClickBtnAdicional = [this, Combo, Rotina](TComponent*, int& Chave) {
+      TClientDataSet* Dados = Combo->DataSource()->DataSet();
+      AbreRotinaNomeada(Rotina, this, Dados->Active() ? Dados->FieldByName(Combo->DataField()).AsInteger() : 0);
+      Chave = 0;
+    };
+  };
+  DbLCBPedidoCompra = CriaLookup(this, "DbLCBPedidoCompra", "PedidosCompraNotaEntrada", dsEntregaPedido,
+                                 "FK_PEDIDOCOMPRA");
+  SoVisualiza(DbLCBPedidoCompra, "AbreCadPedidoCompra");
+  DbLCBPedidoCompra->OnAfterDisplayEdits = [this](TComponent*) { HabilitaItemPedido(); };
+  DbLCBPedidoCompra->Edit()->OnExit = [this, Anterior = DbLCBPedidoCompra->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    HabilitaItemPedido();
+  };
+  D.Linha().Campo("Pedido Compra", *DbLCBPedidoCompra, 90);
+  DBLCBItemPedidoCompra = CriaLookup(this, "DBLCBItemPedidoCompra", "ItensPedidoCompraNotaEntrada", dsEntregaPedido,
+                                     "FK_ITENSPEDIDOCOMPRA");
+  DBLCBItemPedidoCompra->OnBeforeAtivaSelect = [this](TComponent*) {
+    DBLCBItemPedidoCompra->Params.ParamByName("iPkCompra").Value = TValor::Inteiro32(PedidoDoItem());
+  };
+  DBLCBItemPedidoCompra->OnAfterDisplayEdits = [this](TComponent*) { ExibeItemPedido(); };
+  DBLCBItemPedidoCompra->Edit()->OnEnter = [this, Anterior = DBLCBItemPedidoCompra->Edit()->OnEnter](TComponent* S) {
+    if (Anterior) Anterior(S);
+    FItemPedidoAoEntrar = DBLCBItemPedidoCompra->Edit()->Text();
+  };
+  DBLCBItemPedidoCompra->Edit()->OnExit = [this, Anterior = DBLCBItemPedidoCompra->Edit()->OnExit](TComponent* S) {
+    if (Anterior) Anterior(S);
+    if (DBLCBItemPedidoCompra->Edit()->Text() != FItemPedidoAoEntrar) SaiItemPedido();
+  };
+  D.Campo("Item Pedido", *DBLCBItemPedidoCompra, 70);
+  EDQuantidadePedido = Cria<TEdit>(*this, "EDQuantidadePedido");
+  EDQuantidadePedido->SetReadOnly(true);
+  EDQuantidadePedido->SetTabStop(false);
+  D.Campo("Qtde Pedido", *EDQuantidadePedido, 110);
+  DbLCBOrdemProducao = CriaLookup(this, "DbLCBOrdemProducao", "OrdensProducao", F, "FK_ORDEMPRODUCAO");
+  SoVisualiza(DbLCBOrdemProducao, "AbreCadOrdemProducao");
+  D.Campo("Ordem Produção", *DbLCBOrdemProducao, 90);
+  DbLCBClassFiscal = CriaLookup(this, "DbLCBClassFiscal", "NcmPorCodigo", F, "CLASSIFICACAOIPI");
+  // An NCM the table lacks is kept as the note gives it.
+  DbLCBClassFiscal->RelacionamentoObrigatorio = false;
+  D.Linha().Campo("NCM", *DbLCBClassFiscal, 100);
+  DbLCBUnidadeTributavel = CriaLookup(this, "DbLCBUnidadeTributavel", "UnidadeMedida", F, "FK_UNIDADETRIBUTAVEL");
+  DbLCBUnidadeTributavel->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DbLCBUnidadeTributavel->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+  };
+  D.Campo("Unid. Tributável", *DbLCBUnidadeTributavel, 80);
+
+  int Coluna = 2;
+  for (auto [Destino, Nome, Lookup, Campo, Caption] :
+       {std::tuple{&DbLCBSituacaoTributariaIcms, "DbLCBSituacaoTributariaIcms", "SituacaoTributariaIcms",
+                   "FK_SITUACAOTRIBUTARIAICMS", "Sit. Trib. ICMS"},
+        {&DBLCBOrigemMercadoria, "DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem"},
+        {&DBLCBSituacaoTributariaIpi, "DBLCBSituacaoTributariaIpi", "SituacaoTributariaIpi",
+         "FK_SITUACAOTRIBUTARIAIPI", "Sit. Trib. IPI"},
+        {&DBLCBSituacaoTributariaPis, "DBLCBSituacaoTributariaPis", "SituacaoTributariaPisCofinsEntrada",
+         "FK_SITUACAOTRIBUTARIAPIS", "Sit. Trib. PIS"},
+        {&DBLCBSituacaoTributariaCofins, "DBLCBSituacaoTributariaCofins", "SituacaoTributariaPisCofinsEntrada",
+         "FK_SITUACAOTRIBUTARIACOFINS", "Sit. Trib. COFINS"}}) {
+    *Destino = CriaLookup(this, Nome, Lookup, F, Campo);
+    if (Coluna++ % 4 == 0) D.Linha();
+    D.Campo(Caption, **Destino, 70);
+  }
+  for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza, DbLCBSituacaoTributariaIcms,
+                                 DBLCBOrigemMercadoria, DBLCBSituacaoTributariaPis, DBLCBSituacaoTributariaCofins})
+    L->Kovra()->SetObrigatorio(true);
+  LigaCadastroProdutoDaVariante(*DbLCBCodProduto);
   Grupo->SetHeight(D.Altura());
   Grupo->SetWidth(880);
 }
@@ -501,21 +578,8 @@ void TGeraNFEntradaPeloXML::CriaItensNota() {
                                           .CodigoProduto = Q->FieldByName("CODIGOPRODUTO").AsString(),
                                           .Descricao = Q->FieldByName("DESCRICAO").AsString()};
       }};
-  const NFeEntrada::TBuscaItemPedido BuscaPedido =
-      [this](int Pedido, int Item) -> std::optional<NFeEntrada::TItemPedidoAchado> {
-    TKvClientDataSet Q;
-    Q.RemoteServer = &ShCGeraNFEntradaPeloXML;
-    Q.ProviderName = "dspPedidoCompra";
-    Q.FetchParams();
-    Q.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    Q.Params.ParamByName("iCodigoPedido").Value = TValor::Inteiro32(Pedido);
-    Q.Params.ParamByName("iCodigoItem").Value = TValor::Inteiro32(Item);
-    Q.Abre();
-    if (Q.IsEmpty()) return std::nullopt;
-    return NFeEntrada::TItemPedidoAchado{.PkPedido = Q.FieldByName("PKPEDIDO").AsInteger(),
-                                         .PkItem = Q.FieldByName("PKITEM").AsInteger(),
-                                         .Grade = Q.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
-                                         .Situacao = Q.FieldByName("FK_SITUACAOPEDIDO").AsInteger()};
+  const NFeEntrada::TBuscaItemPedido BuscaPedido = [this](int Pedido, int Item) {
+    return ItemPedidoDoCodigo(Pedido, Item);
   };
   const std::string Destino = CampoConfiguracaoLoja("DestinoCodProdImportaXML").AsString();
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
@@ -666,4 +730,115 @@ void TGeraNFEntradaPeloXML::CriaTitulosPagar() {
     P.FieldByName("DATAPREVISAO").SetAsDateTime(Parcela.DataPrevisao);
     P.Post();
   }
+}
+
+std::optional<NFeEntrada::TItemPedidoAchado> TGeraNFEntradaPeloXML::ItemPedidoDoCodigo(int CodigoPedido,
+                                                                                     int CodigoItem) {
+  TKvClientDataSet Q;
+  Q.RemoteServer = &ShCGeraNFEntradaPeloXML;
+  Q.ProviderName = "dspPedidoCompra";
+  Q.FetchParams();
+  Q.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q.Params.ParamByName("iCodigoPedido").Value = TValor::Inteiro32(CodigoPedido);
+  Q.Params.ParamByName("iCodigoItem").Value = TValor::Inteiro32(CodigoItem);
+  Q.Abre();
+  if (Q.IsEmpty()) return std::nullopt;
+  return NFeEntrada::TItemPedidoAchado{.PkPedido = Q.FieldByName("PKPEDIDO").AsInteger(),
+                                       .PkItem = Q.FieldByName("PKITEM").AsInteger(),
+                                       .Grade = Q.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
+                                       .Situacao = Q.FieldByName("FK_SITUACAOPEDIDO").AsInteger()};
+}
+
+int TGeraNFEntradaPeloXML::PedidoDoItem() const {
+  const TKvClientDataSet& E = cdsEntregaPedido;
+  if (!E.Active() || (E.IsEmpty() && !E.EmEdicao())) return 0;
+  return E.FieldByName("FK_PEDIDOCOMPRA").AsInteger();
+}
+
+void TGeraNFEntradaPeloXML::HabilitaItemPedido() {
+  if (!NotaAberta() || !cdsItensNotaFiscalEntrada.EmEdicao()) return;
+  DBLCBItemPedidoCompra->SetEnabled(!Utf8::Apara(DbLCBPedidoCompra->LeText()).empty());
+}
+
+void TGeraNFEntradaPeloXML::ExibeItemPedido() {
+  const TKvClientDataSet& L = DBLCBItemPedidoCompra->Dados();
+  const int ItemPedido = cdsEntregaPedido.Active() && !cdsEntregaPedido.IsEmpty()
+                             ? cdsEntregaPedido.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger()
+                             : 0;
+  if (ItemPedido == 0 || !L.Active() || L.IsEmpty() || L.FieldByName("PK").AsInteger() != ItemPedido) {
+    EDQuantidadePedido->SetText("");
+    return;
+  }
+  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  std::string Quantidade = L.FieldByName("QUANTIDADE").AsBCD().ComEscala(Casas).ParaTexto();
+  std::replace(Quantidade.begin(), Quantidade.end(), '.', ',');
+  EDQuantidadePedido->SetText(Quantidade + " " + L.FieldByName("CODIGOUNIDADE").AsString());
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (const int Ordem = L.FieldByName("FK_ORDEMPRODUCAO").AsInteger(); Ordem != 0 && I.EmEdicao()) {
+    I.FieldByName("FK_ORDEMPRODUCAO").SetAsInteger(Ordem);
+    DbLCBOrdemProducao->AtualizaExibicao();
+  }
+}
+
+void TGeraNFEntradaPeloXML::SaiItemPedido() {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (!I.EmEdicao() || !cdsEntregaPedido.EmEdicao()) return;
+  const TKvClientDataSet& L = DBLCBItemPedidoCompra->Dados();
+  if (cdsEntregaPedido.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger() == 0 || !L.Active() || L.IsEmpty()) return;
+  if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0) {
+    DbLCBCodProduto->AtribuiValorChave(TValor::Inteiro32(L.FieldByName("FK_GRADEPRODUTOS").AsInteger()));
+    SaiProdutoItem();
+    DbLCBUnidade->AtualizaExibicao();
+    DBLCBNatureza->AtualizaExibicao();
+    HabilitaLotesSeries();
+  }
+  cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").SetAsCurrency(I.FieldByName("QUANTIDADEITEM").AsCurrency());
+}
+
+void TGeraNFEntradaPeloXML::GravouItem() {
+  const int Pedido = PedidoDoItem();
+  if (Pedido == 0 || Pedido == FPedidoAoEditar) return;
+  FPedidoAoEditar = Pedido;
+  const std::string Codigo = Utf8::Apara(DbLCBPedidoCompra->LeText());
+  if (Mensagem("Deseja lançar o Pedido de Compra " + Codigo + " para todos os ítens da Nota Fiscal ?", 3, bmNao) ==
+      mrYes)
+    AtualizaPedidosCompra(Pedido);
+}
+
+void TGeraNFEntradaPeloXML::AtualizaPedidosCompra(int Pedido) {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  TKvClientDataSet& E = cdsEntregaPedido;
+  const int CodigoPedido = std::stoi(Utf8::Apara(DbLCBPedidoCompra->LeText()));
+  const int Atual = I.FieldByName("PK").AsInteger();
+  const TBookmark Posicao = I.GetBookmark();
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next()) {
+    if (I.FieldByName("PK").AsInteger() == Atual) continue;
+    // An item whose number the order lacks keeps what it had.
+    const auto Item = ItemPedidoDoCodigo(CodigoPedido, I.FieldByName("CODITEM").AsInteger());
+    if (!Item || Item->PkPedido != Pedido) continue;
+    I.Edit();
+    if (E.IsEmpty()) {
+      E.Append();
+    } else {
+      E.First();
+      E.Edit();
+    }
+    E.FieldByName("FK_PEDIDOCOMPRA").SetAsInteger(Pedido);
+    E.FieldByName("FK_ITENSPEDIDOCOMPRA").SetAsInteger(Item->PkItem);
+    E.FieldByName("QUANTIDADEENTREGUE").SetAsCurrency(I.FieldByName("QUANTIDADEITEM").AsCurrency());
+    E.Post();
+    if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0 && Item->Grade != 0) {
+      I.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Item->Grade);
+      if (const TValor Codigo = ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Item->Grade); !Codigo.EhNulo())
+        I.FieldByName("CODIGOPRODUTO").SetAsString(Codigo.ComoTexto());
+      const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Item->Grade);
+      I.FieldByName("CalcFK_Produtos").SetAsInteger(Produto.Produto);
+      I.FieldByName("CONTROLALOTEPRODUTO").SetAsString(Produto.ControlaLote ? "S" : "N");
+      I.FieldByName("CONTROLANUMEROSERIE").SetAsString(Produto.ControlaNumeroSerie ? "S" : "N");
+    }
+    I.Post();
+  }
+  I.VaiParaMarcador(Posicao);
+  I.EnableControls();
 }

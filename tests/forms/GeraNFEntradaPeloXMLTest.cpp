@@ -525,6 +525,57 @@ TEST_F(GeraNFEntradaPeloXML, ItensDoPedidoEntreguesESituacaoDoPedido) {
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
 }
 
+// The note naming no order: order 12 typed on its first item with item 1,
+// which shows its 100 boxes and production order 5; saved, "Sim" to the
+// question gives item 2 the order's item 2 and its quantity, item 3 (which
+// the order lacks) none; the order partly invoiced (6) with the save.
+TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
+  Sessao.Executa({// The code of the prefix the supplier (in SP) and the company's state offer.
+                  "update NATUREZAFISCAL set CODIGONATUREZA = iif((select FK_ESTADOS from EMPRESAS where PK = 1) ="
+                  " (select first 1 PK from ESTADOS where SIGLAESTADOS = 'SP'), '1.102', '2.102') where PK = 10",
+                  "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, QUANTIDADE)"
+                  " values (50, 1, 5, 1, 100)",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 12, 1)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE,"
+                  " FK_UNIDADEMEDIDA, FK_ORDEMPRODUCAO) values (11, 1, 1, 1, 100, 6, 50)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (12, 1, 2, 2, 20)"});
+  std::string Xml = LeFixtureEntradaXML("nfe-normal.xml");
+  for (const char* Pedido : {"<xPed>12</xPed><nItemPed>3</nItemPed>", "<xPed>12</xPed><nItemPed>1</nItemPed>"})
+    Xml.erase(Xml.find(Pedido), std::string(Pedido).size());
+  const std::string Arquivo = Grava("recebida.xml", AssinaNotaEntradaXML(Xml));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Sim");  // the order for every item
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+    EXPECT_EQ(F.DbLCBPedidoCompra->LeText(), "");
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+    EXPECT_FALSE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
+    Digita(*F.DbLCBPedidoCompra, "12");
+    EXPECT_TRUE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
+    Digita(*F.DBLCBItemPedidoCompra, "1");
+    EXPECT_EQ(F.EDQuantidadePedido->Text(), "100 CX");
+    EXPECT_EQ(F.DbLCBOrdemProducao->LeText(), "5");
+    const size_t Antes = Roteiro.Textos().size();
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+    EXPECT_TRUE(Mostrou("Deseja lançar o Pedido de Compra 12 para todos os ítens da Nota Fiscal ?", Antes));
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("CODITEM").AsInteger(), 1);
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select list(I.CODITEM || ' ' || coalesce(I.FK_ORDEMPRODUCAO, 0) || ' ' ||"
+                  " coalesce(E.FK_ITENSPEDIDOCOMPRA, 0) || ' ' || coalesce(E.QUANTIDADEENTREGUE, 0), '; ')"
+                  " from (select I.CODITEM, I.FK_ORDEMPRODUCAO, I.PK from ITENSNOTAENTRADA I order by I.CODITEM) I"
+                  " left join ENTREGAPEDCOMPRAREALIZADO E on E.FK_ITENSNOTAENTRADA = I.PK"),
+            "1 50 11 100.000000; 2 0 12 10.000000; 3 0 0 0.000000");
+  EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+}
+
 // The operation's history on the title with its text; another history
 // typed gives the title its text, saved with it; "Sim" to the NF-e query
 // runs the received note's query, whose refusal (no NF-e folder set) is
