@@ -7,6 +7,7 @@
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -25,12 +26,14 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataDigitada.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -123,6 +126,8 @@ void TGeraNFEntradaPeloXML::LigaAninhados() {
     if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
   };
   Liga(cdsItensNotaFiscalEntrada, cdsNotaFiscalEntrada, "QItensNota");
+  cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEITEM").DisplayFormat = FormatoDecimais(CasasQtdeEntrada());
+  cdsItensNotaFiscalEntrada.FieldByName("VALORUNITARIO").DisplayFormat = FormatoDecimais(CasasValoresEntrada());
   Liga(cdsEntregaPedido, cdsItensNotaFiscalEntrada, "QEntregaPedido");
   Liga(cdsMovtoLoteProduto, cdsItensNotaFiscalEntrada, "QMovtoLoteProduto");
   Liga(cdsMovtoNumeroSerie, cdsItensNotaFiscalEntrada, "QMovtoNumeroSerie");
@@ -271,6 +276,8 @@ void TGeraNFEntradaPeloXML::CriaDados() {
   Descricao->AtribuiDataSource(&dsTitulosPagar);
   Descricao->AtribuiDataField("DESCRICAOHISTORICO");
   D.Campo("", *Descricao, 380);
+  DbLCBTipoDocumento = CriaLookup(this, "DbLCBTipoDocumento", "TipoDocumento", dsTitulosPagar, "FK_TIPODOCUMENTO");
+  D.Campo("Tipo Documento", *DbLCBTipoDocumento, 60);
   D.Linha().Campo("Parcelas", *DbGParcelas, 620);
 
   CriaItens(*Itens);
@@ -293,6 +300,12 @@ void TGeraNFEntradaPeloXML::FormShow() {
   BtnGrava->SetEnabled(false);
   BtnCancela->SetEnabled(false);
   DbLCBHistorico->Kovra()->SetObrigatorio(CampoConfiguracaoLoja("IntegraComContabilidade").AsString() == "S");
+  DbLCBTipoDocumento->AtribuiReadOnly(CampoConfiguracaoLoja("UsaTipoDocumento").AsString() != "S");
+  // Quantities and unit values at the store's decimals.
+  for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
+    dynamic_cast<TKvDbEditNum*>(FindComponent(Nome))->AtribuiPicture(MascaraNumerica(14, CasasQtdeEntrada()));
+  dynamic_cast<TKvDbEditNum*>(FindComponent("DbENValorUnitario"))
+      ->AtribuiPicture(MascaraNumerica(14, CasasValoresEntrada()));
   AjustaColunasGradeItens(*DbGItens);
   if (!ECArquivoXML->Text().empty()) LeResumoArquivo();
 }

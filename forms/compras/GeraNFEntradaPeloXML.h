@@ -40,7 +40,8 @@ public:
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
-  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBFornecedor = nullptr, *DbLCBHistorico = nullptr;
+  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBFornecedor = nullptr, *DbLCBHistorico = nullptr,
+                      *DbLCBTipoDocumento = nullptr;
   TPanel* PDados = nullptr;
   TPageControl* PCNFe = nullptr;
   TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;

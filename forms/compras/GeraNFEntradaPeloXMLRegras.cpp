@@ -23,6 +23,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Lookups.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/compras/GeraNFEntradaPeloXML.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
@@ -360,7 +361,7 @@ void TGeraNFEntradaPeloXML::BtnNumeroSerieClick() {
 
 bool TGeraNFEntradaPeloXML::ConfereLotesSeries() {
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
-  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  const int Casas = CasasQtdeEntrada();
   for (const bool Series : {true, false}) {
     for (I.First(); !I.Eof(); I.Next()) {
       if (!ItemControla(Series ? "CONTROLANUMEROSERIE" : "CONTROLALOTEPRODUTO")) continue;
@@ -769,7 +770,7 @@ void TGeraNFEntradaPeloXML::ExibeItemPedido() {
     EDQuantidadePedido->SetText("");
     return;
   }
-  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  const int Casas = CasasQtdeEntrada();
   std::string Quantidade = L.FieldByName("QUANTIDADE").AsBCD().ComEscala(Casas).ParaTexto();
   std::replace(Quantidade.begin(), Quantidade.end(), '.', ',');
   EDQuantidadePedido->SetText(Quantidade + " " + L.FieldByName("CODIGOUNIDADE").AsString());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -558,8 +559,23 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
     Digita(*F.DbLCBPedidoCompra, "12");
     EXPECT_TRUE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
     Digita(*F.DBLCBItemPedidoCompra, "1");
-    EXPECT_EQ(F.EDQuantidadePedido->Text(), "100 CX");
+    EXPECT_EQ(F.EDQuantidadePedido->Text(), "100,000 CX");
     EXPECT_EQ(F.DbLCBOrdemProducao->LeText(), "5");
+    // The registers open on the current keys: the order's and production order's answers not taken.
+    std::vector<std::string> Chamadas;
+    DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Texto = Rotina;
+      for (const TValorRotina& Valor : V) Texto += " " + std::to_string(std::get<int>(Valor));
+      Chamadas.push_back(Texto);
+      return 99;
+    });
+    for (TKvDbLookupComboBox* L : {F.DbLCBPedidoCompra, F.DbLCBOrdemProducao, F.DbLCBCodProduto})
+      L->ClickBtnAdicional();
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreCadPedidoCompra 1", "AbreCadOrdemProducao 50",
+                                                  "AbreCadProdutos 1 1"}));
+    EXPECT_EQ(F.cdsEntregaPedido.FieldByName("FK_PEDIDOCOMPRA").AsInteger(), 1);
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("FK_ORDEMPRODUCAO").AsInteger(), 50);
     const size_t Antes = Roteiro.Textos().size();
     DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
     EXPECT_TRUE(Mostrou("Deseja lançar o Pedido de Compra 12 para todos os ítens da Nota Fiscal ?", Antes));
@@ -574,6 +590,47 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
                   " left join ENTREGAPEDCOMPRAREALIZADO E on E.FK_ITENSNOTAENTRADA = I.PK"),
             "1 50 11 100.000000; 2 0 12 10.000000; 3 0 0 0.000000");
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+}
+
+// The store's decimals shape the item's quantities (2) and unit value (4);
+// with document types in use the title's is typed and saved, without them
+// its lookup is read-only.
+TEST_F(GeraNFEntradaPeloXML, CasasDecimaisETipoDocumento) {
+  Sessao.Executa({"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDEENTRADA,"
+                  " CASASDECIMAISVALORES) values (1, 1, 2, 4) matching (FK_EMPRESAS)",
+                  "insert into TIPODOCUMENTO (PK, CODIGO) values (4, 'DM')"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  for (const char* Usa : {"N", "S"}) {
+    SCOPED_TRACE(Usa);
+    Sessao.Executa({std::string("update CONFIGURACAOFINANCEIRO set USATIPODOCUMENTO = '") + Usa +
+                    "' where FK_EMPRESA = 1"});
+    RecarregaConfiguracaoLoja();
+    Roteiro.Responde("OK");
+    Roteiro.Responde("Não");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+      EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEITEM").DisplayText(), "100,00");
+      EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("VALORUNITARIO").DisplayText(), "0,5000");
+      // The edits right-aligned in their masks.
+      EXPECT_EQ(DriverEntradaXML::Procura<TKvDbEditNum>(F, "DbENQuantidadeItem")->Text(), "     100,00");
+      EXPECT_EQ(DriverEntradaXML::Procura<TKvDbEditNum>(F, "DbENValorUnitario")->Text(), "     0,5000");
+      EXPECT_EQ(F.DbLCBTipoDocumento->ReadOnly(), std::string(Usa) == "N");
+      if (std::string(Usa) == "N") {
+        Roteiro.Responde("Sim");
+        DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+      } else {
+        Digita(*F.DbLCBTipoDocumento, "DM");
+        DriverEntradaXML::Clica(*F.BtnGrava);
+        EXPECT_FALSE(F.NotaAberta());
+      }
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+  EXPECT_EQ(Valor("select T.FK_TIPODOCUMENTO from TITULOPAGARRECEBER T join NOTAFISCALENTRADA N"
+                  " on N.PK = T.FK_NOTAFISCALENTRADA where N.CODIGONOTA = 1234"),
+            "4");
 }
 
 // The operation's history on the title with its text; another history
