@@ -66,6 +66,7 @@ TGeraNFEntradaPeloXML::TGeraNFEntradaPeloXML(TComponent* Dono)
                                     {&cdsFornecedores, "dspCadFornecedores"},
                                     {&cdsNotaFiscalEntrada, "dspNotaEntrada"},
                                     {&cdsAtualizaProdutosFCI, "dspAtualizaProdutosFCI"},
+                                    {&cdsLotesXML, "dspLotesProduto"},
                                     {&cdsMudaStatusPedido, "dspStatusPedidoNotaEntrada"}}) {
     D->RemoteServer = &ShCGeraNFEntradaPeloXML;
     D->ProviderName = Provedor;
@@ -580,7 +581,7 @@ void TGeraNFEntradaPeloXML::BtnGravaClick() {
   bool Gravou = false;
   try {
     // The FCI codes and the orders' situations run in the save's transaction, before its commit.
-    Gravou = cdsFornecedores.GravaComTransacao({&cdsNotaFiscalEntrada}, [this, &ListaFCI, Lancamento] {
+    Gravou = cdsFornecedores.GravaComTransacao({&cdsLotesXML, &cdsNotaFiscalEntrada}, [this, &ListaFCI, Lancamento] {
       cdsAtualizaProdutosFCI.Close();
       cdsAtualizaProdutosFCI.FetchParams();
       TParams& P = cdsAtualizaProdutosFCI.Params;
@@ -617,6 +618,7 @@ void TGeraNFEntradaPeloXML::BtnGravaClick() {
 void TGeraNFEntradaPeloXML::LimpaTela() {
   cdsNotaFiscalEntrada.Close();
   cdsFornecedores.Close();
+  cdsLotesXML.Close();
   DesabilitaControlesFilhos(PDados);
   HabilitaControlesFilhos(&PanelDados());
   BtnConfirma->SetEnabled(true);

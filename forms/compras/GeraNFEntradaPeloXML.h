@@ -34,6 +34,8 @@ public:
   TKvClientDataSet cdsNotaFiscalEntrada, cdsItensNotaFiscalEntrada, cdsEntregaPedido, cdsMovtoLoteProduto,
       cdsMovtoNumeroSerie, cdsTitulosPagar, cdsParcelasPagar;
   TKvClientDataSet cdsAtualizaProdutosFCI, cdsMudaStatusPedido;
+  // The lots the note's items name that the company lacks, saved with the invoice.
+  TKvClientDataSet cdsLotesXML;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalEntrada{&cdsNotaFiscalEntrada}, dsItensNotaFiscalEntrada{&cdsItensNotaFiscalEntrada},
       dsTitulosPagar{&cdsTitulosPagar}, dsParcelasPagar{&cdsParcelasPagar}, dsEntregaPedido{&cdsEntregaPedido};
@@ -127,6 +129,10 @@ private:
   void CriaNotaEntrada();
   void CriaItensNota();
   void CriaTitulosPagar();
+  // The current item's lots of its rastro groups, when its product controls
+  // lots under a nature posting stock: the company's lot of that number, else a new one.
+  void CriaLotesItem(const NFeEntrada::TItemEntrada& Item);
+  int LoteDoNumero(int Grade, const std::string& Numero, const NFeEntrada::TLoteEntrada& Lote);
 
   std::unique_ptr<TVEZuNFe> FNFe;
   std::string FArquivoLido, FProdutoAoEntrar, FChavesPedidos;

@@ -584,6 +584,12 @@ void TGeraNFEntradaPeloXML::CriaItensNota() {
   };
   const std::string Destino = CampoConfiguracaoLoja("DestinoCodProdImportaXML").AsString();
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  cdsLotesXML.Close();
+  cdsLotesXML.FetchParams();
+  cdsLotesXML.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  cdsLotesXML.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(0);
+  cdsLotesXML.Params.ParamByName("sNumero").Value = TValor::Texto("");
+  cdsLotesXML.Abre();
   const auto Chave = [this](const char* Tabela, const std::string& Codigo) {
     return Codigo.empty() ? 0 : ChaveDoCodigo(Tabela, "CODIGO", TValor::Inteiro32(std::stoi(Codigo)));
   };
@@ -681,6 +687,7 @@ void TGeraNFEntradaPeloXML::CriaItensNota() {
       cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").SetAsCurrency(Entrega->QuantidadeEntregue);
       cdsEntregaPedido.Post();
     }
+    CriaLotesItem(X);
   }
   I.First();
   I.EnableControls();
@@ -842,4 +849,54 @@ void TGeraNFEntradaPeloXML::AtualizaPedidosCompra(int Pedido) {
   }
   I.VaiParaMarcador(Posicao);
   I.EnableControls();
+}
+
+int TGeraNFEntradaPeloXML::LoteDoNumero(int Grade, const std::string& Numero, const NFeEntrada::TLoteEntrada& Lote) {
+  if (cdsLotesXML.Locate("FK_GRADEPRODUTO;NUMERO", {TValor::Inteiro32(Grade), TValor::Texto(Numero)}, 0))
+    return cdsLotesXML.FieldByName("PK").AsInteger();
+  TKvClientDataSet Q;
+  Q.RemoteServer = &ShCGeraNFEntradaPeloXML;
+  Q.ProviderName = "dspLotesProduto";
+  Q.FetchParams();
+  Q.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(Grade);
+  Q.Params.ParamByName("sNumero").Value = TValor::Texto(Numero);
+  Q.Abre();
+  if (!Q.IsEmpty()) return Q.FieldByName("PK").AsInteger();
+  TKvClientDataSet& L = cdsLotesXML;
+  L.Append();
+  L.FieldByName("PK").SetAsInteger(LeGenerator("G_LOTEPRODUTO"));
+  L.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  L.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Grade);
+  L.FieldByName("NUMERO").SetAsString(Numero);
+  if (Lote.Fabricacao != 0) L.FieldByName("FABRICACAO").SetAsDateTime(Lote.Fabricacao);
+  if (Lote.Validade != 0) L.FieldByName("VALIDADE").SetAsDateTime(Lote.Validade);
+  L.Post();
+  return L.FieldByName("PK").AsInteger();
+}
+
+void TGeraNFEntradaPeloXML::CriaLotesItem(const NFeEntrada::TItemEntrada& Item) {
+  if (Item.Lotes.empty() || !ItemControla("CONTROLALOTEPRODUTO")) return;
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  const auto [Estoque, Primeiro] = EstoqueNaturezaEntradaXML(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  for (const NFeEntrada::TLoteEntrada& Lote : Item.Lotes) {
+    // The lot's column holds 30 characters.
+    const std::string Numero = Utf8::Copia(Lote.Numero, 0, 30);
+    if (Utf8::Apara(Numero).empty()) continue;
+    const int Pk = LoteDoNumero(Grade, Numero, Lote);
+    TKvClientDataSet& M = cdsMovtoLoteProduto;
+    M.Append();
+    M.FieldByName("FK_ITENSNOTAENTRADA").SetAsInteger(I.FieldByName("PK").AsInteger());
+    M.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Pk);
+    M.FieldByName("FK_ESTOQUE").SetAsInteger(Estoque);
+    M.FieldByName("ENTRADASAIDA").SetAsString(Primeiro);
+    M.FieldByName("ORDEMLANCAMENTO").SetAsInteger(1);
+    M.FieldByName("QUANTIDADE").SetAsCurrency(Lote.Quantidade);
+    M.FieldByName("NUMERO").SetAsString(Numero);
+    if (Lote.Validade != 0) M.FieldByName("VALIDADE").SetAsDateTime(Lote.Validade);
+    M.Post();
+  }
+  // Written on the posted item, whose lot list was changed.
+  if (I.State() != TDataSetState::dsBrowse) I.Post();
 }

@@ -216,6 +216,10 @@ std::vector<TItemEntrada> ItensEntrada(const TNFe& NFe) {
     I.DespAcessoriaProporcional = P.vOutro;
     I.SeguroProporcional = P.vSeg;
     I.DescontoProporcional = P.vDesc;
+    for (size_t L = 0; L < P.rastro.Quantidade(); ++L) {
+      const TRastroCollectionItem& R = P.rastro.PegaItem(L);
+      I.Lotes.push_back({.Numero = R.nLote, .Quantidade = R.qLote, .Fabricacao = R.dFab, .Validade = R.dVal});
+    }
     if (!P.uTrib.empty() && P.uTrib != P.uCom) {
       I.UnidadeTributavel = P.uTrib;
       I.QuantidadeTributavel = P.qTrib;

@@ -446,6 +446,58 @@ TEST_F(GeraNFEntradaPeloXML, LoteDoItemAntesDeGravar) {
             "1|100.000000|E");
 }
 
+// Product 3 controlling lots under a nature posting stock: its item takes
+// the note's lot L-77 of 30 kg; the company's lot of that number when it has
+// one, else a new lot with the note's dates, saved with the invoice.
+class GeraNFEntradaPeloXMLLotes : public GeraNFEntradaPeloXML {
+protected:
+  void GravaNotaComLote() {
+    Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                    "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                    " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                    "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                    "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
+    const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+    Roteiro.Responde("OK");
+    Roteiro.Responde("Não");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+      F.cdsItensNotaFiscalEntrada.Last();
+      EXPECT_TRUE(F.BtnLotes->Enabled());
+      EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+      DriverEntradaXML::Clica(*F.BtnGrava);
+      EXPECT_FALSE(F.NotaAberta());
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+  std::string MovimentoDoLote() {
+    return Valor("select M.FK_LOTEPRODUTO || '|' || M.QUANTIDADE || '|' || M.ENTRADASAIDA || '|' || M.FK_ESTOQUE"
+                 " from MOVTOLOTEPRODUTO M join ITENSNOTAENTRADA I on I.PK = M.FK_ITENSNOTAENTRADA"
+                 " where I.CODITEM = 3");
+  }
+};
+
+TEST_F(GeraNFEntradaPeloXMLLotes, LoteDaEmpresaPeloNumero) {
+  Sessao.Executa({"insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (70, 1, 3, 'L-77')",
+                  // Another variant's lot of the same number is not taken.
+                  "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (71, 1, 1, 'L-77')"});
+  GravaNotaComLote();
+  EXPECT_EQ(MovimentoDoLote(), "70|30.000000|E|1");
+  EXPECT_EQ(Valor("select count(*) from LOTEPRODUTO"), "2");
+}
+
+TEST_F(GeraNFEntradaPeloXMLLotes, LoteNovoComAsDatasDaNota) {
+  GravaNotaComLote();
+  const std::string Lote = Valor("select PK from LOTEPRODUTO where NUMERO = 'L-77'");
+  ASSERT_FALSE(Lote.empty());
+  EXPECT_EQ(Valor("select FK_EMPRESAS || '|' || FK_GRADEPRODUTO || '|' || FABRICACAO || '|' || VALIDADE"
+                  " from LOTEPRODUTO where PK = " + Lote),
+            "1|3|2025-01-10|2027-01-10");
+  EXPECT_EQ(MovimentoDoLote(), Lote + "|30.000000|E|1");
+}
+
 // "Produto" on the item without product (only there): the registration
 // opened with the supplier's code, the description, the unit, the cost
 // 150.00 / 20 pairs and the supplier; the grid item it answers taken with its
@@ -667,7 +719,7 @@ TEST_F(GeraNFEntradaPeloXML, HistoricoDaOperacaoEDigitado) {
 
 // Over the real server on 127.0.0.1: the issuer's signed note read into a
 // new invoice (the supplier created, the products by the supplier's code and
-// bar code, the installments of the duplicates) and saved; the same key
+// bar code, the installments of the duplicates, the lot of its rastro) and saved; the same key
 // read again refused; a file whose signed content was altered refused
 // before anything is stored.
 class GeraNFEntradaPeloXMLTcp : public GeraNFEntradaPeloXML {
@@ -689,6 +741,12 @@ TEST_F(GeraNFEntradaPeloXMLTcp, NotaAssinadaGravadaUmaVezEAlteradaRecusada) {
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66'"), "0");
   EXPECT_TRUE(fs::exists(ArquivoAlterado));
 
+  // Product 3 controls lots under a nature posting stock: its item takes the note's lot.
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
   const std::string Arquivo = Grava("recebida.xml", Assinada);
   Roteiro.Responde("OK");
   Roteiro.Responde("Não");
@@ -708,6 +766,10 @@ TEST_F(GeraNFEntradaPeloXMLTcp, NotaAssinadaGravadaUmaVezEAlteradaRecusada) {
                   " PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER where"
                   " T.FK_NOTAFISCALENTRADA = " + Pk + " order by P.NUMERODAPARCELA) P"),
             "001234-1/3 200.00; 001234-2/3 200.00; 001234-3/3 200.00");
+  EXPECT_EQ(Valor("select L.NUMERO || '|' || L.VALIDADE || '|' || M.QUANTIDADE from MOVTOLOTEPRODUTO M"
+                  " join LOTEPRODUTO L on L.PK = M.FK_LOTEPRODUTO join ITENSNOTAENTRADA I on I.PK ="
+                  " M.FK_ITENSNOTAENTRADA where I.FK_NOTAFISCALENTRADA = " + Pk),
+            "L-77|2027-01-10|30.000000");
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66' and FORNECEDOR = 'S'"), "1");
 
   const size_t Antes = Roteiro.Textos().size();

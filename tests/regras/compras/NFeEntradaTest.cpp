@@ -255,6 +255,13 @@ TEST(NFeEntrada, ItensDaNotaNormal) {
   EXPECT_EQ(C.UnidadeTributavel, "UN");
   EXPECT_EQ(C.QuantidadeTributavel.ParaTexto(4), "3.0000");
   EXPECT_DOUBLE_EQ(C.ValorUnitarioTributavel, 100.0);
+  // The lot of its rastro group; the others have none.
+  EXPECT_TRUE(A.Lotes.empty());
+  ASSERT_EQ(C.Lotes.size(), 1u);
+  EXPECT_EQ(C.Lotes[0].Numero, "L-77");
+  EXPECT_EQ(C.Lotes[0].Quantidade.ParaTexto(3), "30.000");
+  EXPECT_EQ(DataEntrada(C.Lotes[0].Fabricacao) + " " + DataEntrada(C.Lotes[0].Validade),
+            "2025-01-10 2027-01-10");
 }
 
 TEST(NFeEntrada, ItensDoEmitenteSimples) {
