@@ -238,6 +238,44 @@ TEST_F(GeraNFEntradaPeloXML, NotaDoFornecedorNovoGravadaEArquivada) {
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66'"), "1");
 }
 
+// The company in MG, the unknown issuer in SP: while no supplier is chosen
+// the items take the operation's local nature (1.102); the supplier
+// registered from the note with its address in SP, every item's nature is
+// derived again as interstate (2.102) and the invoice saved with it.
+TEST_F(GeraNFEntradaPeloXML, FornecedorIncluidoRefazNaturezas) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = (select first 1 PK from ESTADOS where SIGLAESTADOS = 'MG')"
+                  " where PK = 1",
+                  "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL)"
+                  " values (11, 1, '2.102', 'COMPRA DE OUTRO ESTADO', 'S')",
+                  "update OPNOTAFISCAL set FK_NATUREZAINTERESTADUAL = 11, FK_NATUREZAINTERESTADUALSTRIB = 11"
+                  " where PK = 50"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  const auto Naturezas = [](TKvClientDataSet& I) {
+    std::string Lista;
+    for (I.First(); !I.Eof(); I.Next()) Lista += std::to_string(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()) + " ";
+    I.First();
+    return Lista;
+  };
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(Naturezas(F.cdsItensNotaFiscalEntrada), "10 10 10 ");
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_EQ(Naturezas(F.cdsItensNotaFiscalEntrada), "11 11 11 ");
+    EXPECT_EQ(F.DBLCBNatureza->LeText(), "2.102");
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  const std::string Entidade = Valor("select FK_ENTIDADES from NOTAFISCALENTRADA where CODIGONOTA = 1234");
+  EXPECT_EQ(Valor("select S.SIGLAESTADOS from ENTIDADESENDERECOS E join ESTADOS S on S.PK = E.FK_ESTADOS"
+                  " where E.FK_TIPOENDERECOS = 2 and E.FK_ENTIDADES = " + Entidade),
+            "SP");
+  EXPECT_EQ(Valor("select list(distinct FK_NATUREZAFISCAL) from ITENSNOTAENTRADA"), "11");
+}
+
 // Opened with a path (as the distribution query does): the preview shown,
 // Esc on the open invoice asks, "Não" keeps it and "Sim" drops it; Esc on
 // the selection closes the dialog, the file left where it was.
