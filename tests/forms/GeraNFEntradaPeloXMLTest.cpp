@@ -22,12 +22,10 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManLoteProduto.h"
-#include "platform/crypto/AssinaturaXml.h"
-#include "platform/crypto/Certificado.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/NotaRecebidaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -42,26 +40,7 @@ std::string LeFixtureEntradaXML(const char* Nome) {
   return Texto.str();
 }
 
-// The note signed anew by its issuer with the test company's certificate.
-std::string AssinaNotaEntradaXML(std::string Xml) {
-  const size_t Inicio = Xml.find("<Signature"), Fim = Xml.find("</Signature>") + 12;
-  Xml.erase(Inicio, Fim - Inicio);
-  const size_t IdInicio = Xml.find("Id=\"") + 4;
-  const std::string Id = Xml.substr(IdInicio, Xml.find('"', IdInicio) - IdInicio);
-  const std::string Modelo =
-      "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
-      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + Id +
-      "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
-      "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
-      "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference>"
-      "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate>"
-      "</X509Data></KeyInfo></Signature>";
-  return AssinaXml(Xml, Modelo, "NFe", "Id",
-                   TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha));
-}
-
-std::string TextoFixtureEntradaXML(const char* Nome) { return AssinaNotaEntradaXML(LeFixtureEntradaXML(Nome)); }
+std::string TextoFixtureEntradaXML(const char* Nome) { return AssinaNotaRecebidaTeste(LeFixtureEntradaXML(Nome)); }
 
 // Company 1 of CNPJ 11.222.333/0001-81 (the notes' recipient); entry
 // operation 50 for suppliers, every nature 10 (1.102); units CX, UN and KG;
@@ -397,7 +376,7 @@ TEST_F(GeraNFEntradaPeloXML, DestinatarioEOutroArquivoDoMesmoNumero) {
   std::string Xml = LeFixtureEntradaXML("nfe-normal.xml");
   const std::string Destino = "<dest><CNPJ>11222333000181</CNPJ>";
   Xml.replace(Xml.find(Destino), Destino.size(), "<dest><CNPJ>44555666000199</CNPJ>");
-  const std::string Arquivo = Grava("outra-empresa.xml", AssinaNotaEntradaXML(Xml));
+  const std::string Arquivo = Grava("outra-empresa.xml", AssinaNotaRecebidaTeste(Xml));
   for (const char* Resposta : {"Não", "Sim"}) {
     SCOPED_TRACE(Resposta);
     const size_t Antes = Roteiro.Textos().size();
@@ -634,7 +613,7 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
   std::string Xml = LeFixtureEntradaXML("nfe-normal.xml");
   for (const char* Pedido : {"<xPed>12</xPed><nItemPed>3</nItemPed>", "<xPed>12</xPed><nItemPed>1</nItemPed>"})
     Xml.erase(Xml.find(Pedido), std::string(Pedido).size());
-  const std::string Arquivo = Grava("recebida.xml", AssinaNotaEntradaXML(Xml));
+  const std::string Arquivo = Grava("recebida.xml", AssinaNotaRecebidaTeste(Xml));
   Roteiro.Responde("OK");
   Roteiro.Responde("Sim");  // the order for every item
   Roteiro.Responde("Não");

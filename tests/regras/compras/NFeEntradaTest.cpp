@@ -19,11 +19,10 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/DataHora.h"
-#include "platform/crypto/AssinaturaXml.h"
-#include "platform/crypto/Certificado.h"
 #include "regras/faturamento/NotaPeloXML.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/NotaRecebidaTeste.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ TDateTime ProximoDiaDaSemanaEntrada(TDateTime D) {
 }
 
 const char* const FixturesEntrada[] = {"nfe-normal.xml", "nfe-simples.xml", "nfe-sem-cobranca.xml",
-                                        "nfe-volumes.xml"};
+                                        "nfe-volumes.xml", "nfe-demonstracao.xml"};
 
 }  // namespace
 
@@ -598,21 +597,7 @@ namespace {
 // The normal-regime fixture signed anew with the test company's certificate.
 std::string NotaAssinadaEntrada() {
   std::ifstream F(FixtureEntrada("nfe-normal.xml"));
-  std::string Xml{std::istreambuf_iterator<char>(F), {}};
-  const size_t Inicio = Xml.find("<Signature"), Fim = Xml.find("</Signature>") + 12;
-  Xml.erase(Inicio, Fim - Inicio);
-  const std::string Id = "NFe35250399888777000166550010000012341000086399";
-  const std::string Modelo =
-      "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
-      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + Id +
-      "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
-      "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
-      "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference>"
-      "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate>"
-      "</X509Data></KeyInfo></Signature>";
-  return AssinaXml(Xml, Modelo, "NFe", "Id",
-                   TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha));
+  return AssinaNotaRecebidaTeste(std::string{std::istreambuf_iterator<char>(F), {}});
 }
 
 }  // namespace
