@@ -119,6 +119,7 @@ TGeraNFEntradaPeloXML::~TGeraNFEntradaPeloXML() {
   cdsFornecedores.AfterOpen = nullptr;
   cdsNotaFiscalEntrada.AfterOpen = nullptr;
   cdsItensNotaFiscalEntrada.AfterScroll = nullptr;
+  cdsItensNotaFiscalEntrada.BeforePost = nullptr;
   cdsEntregaPedido.AfterInsert = nullptr;
 }
 

@@ -112,12 +112,14 @@ private:
   bool ConfereLotesSeries();
   double FEstoqueAoEditar = 0;
   // The purchase order of the item being changed, when it entered edit mode.
-  int FPedidoAoEditar = 0;
+  int FPedidoAoEditar = 0, FPedidoAoEntrar = 0;
   std::string FItemPedidoAoEntrar;
   int PedidoDoItem() const;
   void HabilitaItemPedido();
   void ExibeItemPedido();
+  void SaiPedidoCompra();
   void SaiItemPedido();
+  void DescartaEntregaSemItem();
   // After an item is saved with another order: the question, then every
   // other item delivered to that order's item of its own number.
   void GravouItem();

@@ -133,6 +133,8 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     HabilitaItemPedido();
   };
   dynamic_cast<TBtnGravaDetalhe*>(BarraItens->BotaoGrava())->OnAfterClick = [this](TComponent*) { GravouItem(); };
+  // A delivery left without an order item is not kept.
+  cdsItensNotaFiscalEntrada.BeforePost = [this](TClientDataSet&) { DescartaEntregaSemItem(); };
   cdsItensNotaFiscalEntrada.AfterScroll = [this](TClientDataSet&) {
     HabilitaLotesSeries();
     ExibeItemPedido();
@@ -213,9 +215,13 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
                                  "FK_PEDIDOCOMPRA");
   SoVisualiza(DbLCBPedidoCompra, "AbreCadPedidoCompra");
   DbLCBPedidoCompra->OnAfterDisplayEdits = [this](TComponent*) { HabilitaItemPedido(); };
+  DbLCBPedidoCompra->Edit()->OnEnter = [this, Anterior = DbLCBPedidoCompra->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    FPedidoAoEntrar = PedidoDoItem();
+  };
   DbLCBPedidoCompra->Edit()->OnExit = [this, Anterior = DbLCBPedidoCompra->Edit()->OnExit](TComponent* Sender) {
     if (Anterior) Anterior(Sender);
-    HabilitaItemPedido();
+    SaiPedidoCompra();
   };
   D.Linha().Campo("Pedido Compra", *DbLCBPedidoCompra, 90);
   DBLCBItemPedidoCompra = CriaLookup(this, "DBLCBItemPedidoCompra", "ItensPedidoCompraNotaEntrada", dsEntregaPedido,
@@ -786,6 +792,25 @@ void TGeraNFEntradaPeloXML::ExibeItemPedido() {
     I.FieldByName("FK_ORDEMPRODUCAO").SetAsInteger(Ordem);
     DbLCBOrdemProducao->AtualizaExibicao();
   }
+}
+
+void TGeraNFEntradaPeloXML::SaiPedidoCompra() {
+  HabilitaItemPedido();
+  TKvClientDataSet& E = cdsEntregaPedido;
+  const int Pedido = PedidoDoItem();
+  const bool Mudou = Pedido != FPedidoAoEntrar;
+  FPedidoAoEntrar = Pedido;
+  // The order item of the order left behind goes with it.
+  if (!Mudou || !E.EmEdicao() || E.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger() == 0) return;
+  E.FieldByName("FK_ITENSPEDIDOCOMPRA").Clear();
+  E.FieldByName("QUANTIDADEENTREGUE").Clear();
+  DBLCBItemPedidoCompra->AtualizaExibicao();
+  ExibeItemPedido();
+}
+
+void TGeraNFEntradaPeloXML::DescartaEntregaSemItem() {
+  TKvClientDataSet& E = cdsEntregaPedido;
+  if (E.Active() && !E.IsEmpty() && E.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger() == 0) E.Delete();
 }
 
 void TGeraNFEntradaPeloXML::SaiItemPedido() {

@@ -128,6 +128,10 @@ protected:
   fs::path Pasta;
 };
 
+int PedidoEntregaXML(const TKvClientDataSet& Entrega) {
+  return Entrega.Active() && !Entrega.IsEmpty() ? Entrega.FieldByName("FK_PEDIDOCOMPRA").AsInteger() : 0;
+}
+
 const char* const ChaveNormalEntradaXML = "35250399888777000166550010000012341000086399";
 
 // The normal-regime supplier's note of three items: the issuer not
@@ -659,6 +663,80 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
                   " left join ENTREGAPEDCOMPRAREALIZADO E on E.FK_ITENSNOTAENTRADA = I.PK"),
             "1 50 11 100.000000; 2 0 12 10.000000; 3 0 0 0.000000");
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+}
+
+// The item without a product: closed order 14 refused; item 1 of order 12
+// gives it the order item's product and its 20 pairs; another order drops
+// that order item, no order
+// drops the delivery when the item is saved; typed again and saved, "Não"
+// to the question, the invoice saved with that delivery.
+TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (40, 40, 'LUVAS LTDA', '33.222.111/0001-77', 'S', 1, 1)",
+                  "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS)"
+                  " select 400, 40, 2, FK_ESTADOS from EMPRESAS where PK = 1",
+                  "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+                  " values (8, 1, 'PR', 'Par', 'N')",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 12, 1)",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (2, 1, 13, 1)",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (3, 1, 14, 5)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (11, 1, 1, 3, 20)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (21, 2, 1, 1, 5)"});
+  const std::string Arquivo = Grava("luvas.xml", TextoFixtureEntradaXML("nfe-sem-cobranca.xml"));
+  Roteiro.Responde("Não");  // the order for every item
+  Abre(
+      [&](TGeraNFEntradaPeloXML& F) {
+        Confirma(F, "");
+        ASSERT_TRUE(F.NotaAberta());
+        TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
+        TKvClientDataSet& E = F.cdsEntregaPedido;
+        EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 0);
+        F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+        const auto Altera = [&] {
+          DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+        };
+        const auto GravaItem = [&] {
+          DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+        };
+        Altera();
+        // Closed order 14 is refused.
+        const size_t AntesEncerrado = Roteiro.Textos().size();
+        Digita(*F.DbLCBPedidoCompra, "14");
+        EXPECT_TRUE(Mostrou("Valor inválido para o campo.", AntesEncerrado));
+        EXPECT_EQ(PedidoEntregaXML(E), 0);
+        Digita(*F.DbLCBPedidoCompra, "12");
+        Digita(*F.DBLCBItemPedidoCompra, "1");
+        EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 3);
+        EXPECT_EQ(F.DbLCBCodProduto->LeText(), "CHAPA-3");
+        EXPECT_EQ(E.FieldByName("QUANTIDADEENTREGUE").AsString(), "20");
+        Digita(*F.DbLCBPedidoCompra, "13");
+        EXPECT_EQ(PedidoEntregaXML(E), 2);
+        EXPECT_EQ(E.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger(), 0);
+        EXPECT_EQ(F.DBLCBItemPedidoCompra->LeText(), "");
+        DriverEntradaXML::Clica(*F.DbLCBPedidoCompra->Edit());
+        F.DbLCBPedidoCompra->Edit()->SelectAll();
+        DriverEntradaXML::Pressiona(Teclas::VK_DELETE);
+        DriverEntradaXML::Pressiona(Teclas::VK_TAB);
+        EXPECT_FALSE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
+        const size_t Antes = Roteiro.Textos().size();
+        GravaItem();
+        EXPECT_FALSE(Mostrou("Deseja lançar o Pedido de Compra", Antes));
+        EXPECT_TRUE(E.IsEmpty());
+        Altera();
+        Digita(*F.DbLCBPedidoCompra, "12");
+        Digita(*F.DBLCBItemPedidoCompra, "1");
+        GravaItem();
+        EXPECT_TRUE(Mostrou("Deseja lançar o Pedido de Compra 12 para todos os ítens da Nota Fiscal ?", Antes));
+        DriverEntradaXML::Clica(*F.BtnGrava);
+        EXPECT_FALSE(F.NotaAberta());
+      },
+      Arquivo);
+  EXPECT_EQ(Valor("select I.FK_GRADEPRODUTO || '|' || E.FK_ITENSPEDIDOCOMPRA || '|' || E.QUANTIDADEENTREGUE"
+                  " from ITENSNOTAENTRADA I join ENTREGAPEDCOMPRAREALIZADO E on E.FK_ITENSNOTAENTRADA = I.PK"),
+            "3|11|20.000000");
+  EXPECT_EQ(Valor("select count(*) from ENTREGAPEDCOMPRAREALIZADO"), "1");
 }
 
 // The store's decimals shape the item's quantities (2) and unit value (4);
