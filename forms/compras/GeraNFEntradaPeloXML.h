@@ -97,6 +97,9 @@ private:
   void AtribuiNaturezaItem();
   void AtribuiNaturezaTodosItens();
   void ConverteQuantidadeEstoque();
+  // The stock quantity typed only for a product in stock whose stock unit
+  // differs from the item's with no known factor; else, with none, it is 0.
+  void HabilitaQuantidadeEstoque();
   bool ConfereItens(std::string& ListaFCI);
   void SaiProdutoItem();
   // Lots and serial numbers of the current item: controlled by its product

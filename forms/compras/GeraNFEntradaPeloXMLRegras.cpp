@@ -33,6 +33,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
+#include "regras/compras/ItemNotaEntrada.h"
 #include "regras/compras/NFeEntrada.h"
 #include "regras/faturamento/NotaPeloXML.h"
 
@@ -131,6 +132,7 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     FPedidoAoEditar = PedidoDoItem();
     HabilitaLotesSeries();
     HabilitaItemPedido();
+    HabilitaQuantidadeEstoque();
   };
   dynamic_cast<TBtnGravaDetalhe*>(BarraItens->BotaoGrava())->OnAfterClick = [this](TComponent*) { GravouItem(); };
   // A delivery left without an order item is not kept.
@@ -173,6 +175,7 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     if (Anterior) Anterior(Sender);
     if (cdsItensNotaFiscalEntrada.State() != TDataSetState::dsBrowse) ConverteQuantidadeEstoque();
   };
+  DbLCBUnidade->OnAfterDisplayEdits = [this](TComponent*) { HabilitaQuantidadeEstoque(); };
   D.Campo("Unidade", *DbLCBUnidade, 80);
   DBENQuantidadeEstoque =
       EditNumEntradaXML(*this, "DBENQuantidadeEstoque", F, "QUANTIDADEESTOQUE", "999.999.999,999", false);
@@ -459,12 +462,27 @@ void TGeraNFEntradaPeloXML::AtribuiNaturezaTodosItens() {
   I.EnableControls();
 }
 
+void TGeraNFEntradaPeloXML::HabilitaQuantidadeEstoque() {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (!NotaAberta() || !I.EmEdicao()) return;
+  const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
+  const TDecimal Fator = TDecimal::DeDuplo(FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade), 6);
+  const bool Editavel =
+      RegrasItemNotaEntrada::QuantidadeEstoqueEditavel(Produto.ControlaEstoque, Unidade, Produto.UnidadeEstoque, Fator);
+  DBENQuantidadeEstoque->SetEnabled(Editavel);
+  if (!Editavel && Fator.EhZero()) I.FieldByName("QUANTIDADEESTOQUE").SetAsCurrency(Currency());
+}
+
 void TGeraNFEntradaPeloXML::ConverteQuantidadeEstoque() {
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
   const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
   const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
   if (Grade == 0 || Unidade == 0 || Produto.UnidadeEstoque == Unidade) return;
+  // Without a known factor the stock quantity is the user's to type.
+  if (FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade) == 0) return;
   cdsConverteUnidadeMedida.Close();
   cdsConverteUnidadeMedida.FetchParams();
   TParams& P = cdsConverteUnidadeMedida.Params;

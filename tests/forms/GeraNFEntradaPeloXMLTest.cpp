@@ -739,6 +739,43 @@ TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
   EXPECT_EQ(Valor("select count(*) from ENTREGAPEDCOMPRAREALIZADO"), "1");
 }
 
+// Product 1 in stock by the unit (UN) bought by the box (CX): with the
+// product's conversion of 50 the 100 boxes are 5,000 units; without one the
+// database converts one for one. Either way the stock quantity follows the
+// conversion and is not typed; the item of its stock unit keeps none.
+TEST_F(GeraNFEntradaPeloXML, QuantidadeEstoquePelaConversao) {
+  const struct {
+    const char* Conversao;
+    const char* Convertida;
+  } Casos[] = {
+      {"insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+       " values (1, 1, 6, 50, 'M')",
+       "5000"},
+      {"delete from CONVERSAOUNIDADEPRODUTO", "100"},
+  };
+  Sessao.Executa({"update PRODUTOS set FK_UNIDADEESTOQUE = 5, CONTROLAESTOQUE = 'S' where PK = 1"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Conversao);
+    Sessao.Executa({C.Conversao});
+    Roteiro.Responde("OK");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
+      EXPECT_EQ(I.FieldByName("QUANTIDADEESTOQUE").AsString(), C.Convertida);
+      DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+      EXPECT_FALSE(F.DBENQuantidadeEstoque->Enabled());
+      DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnCancelaItensNota"));
+      I.Next();
+      EXPECT_TRUE(I.FieldByName("QUANTIDADEESTOQUE").IsNull());
+      Roteiro.Responde("Sim");
+      DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
 // The store's decimals shape the item's quantities (2) and unit value (4);
 // with document types in use the title's is typed and saved, without them
 // its lookup is read-only.
