@@ -119,21 +119,24 @@ TEST_F(GeraNFEntradaPeloXMLXvfb, NotaDoFornecedorDaDemonstracaoGravadaPelaJanela
       });
   QuandoMenuEntradaXML("Pelo XML");
   UsuarioQt::Clica(Widget(Nota, "BtnGeraNota"));
-  ASSERT_TRUE(UsuarioQt::Espera([&] { return Gravou && dynamic_cast<TCadNotaFiscalEntrada*>(Screen().ActiveForm()); },
-                                20000));
+  ASSERT_TRUE(
+      UsuarioQt::Espera([&] { return Gravou && dynamic_cast<TCadNotaFiscalEntrada*>(Screen().ActiveForm()); }, 20000));
   EXPECT_TRUE(Coube);
   const std::string Nova = " from NOTAFISCALENTRADA N where N.FK_EMPRESAS = 1 and N.CODIGONOTA = 7001";
   EXPECT_EQ(Sessao.Linhas("select (select CODIGO from ENTIDADES where PK = N.FK_ENTIDADES), N.SERIENOTA,"
-                          " N.MODELONOTAFISCAL, N.VALORTOTAL, N.TOTALICMS" + Nova),
+                          " N.MODELONOTAFISCAL, N.VALORTOTAL, N.TOTALICMS" +
+                          Nova),
             (TLinhas{{"3", "1", "55", "120.00", "21.60"}}));
-  EXPECT_EQ(Sessao.Linhas("select G.CODIGOPRODUTO, I.QUANTIDADEITEM, I.VALORTOTAL, NF.CODIGONATUREZA"
-                          " from ITENSNOTAENTRADA I join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTO"
-                          " join NATUREZAFISCAL NF on NF.PK = I.FK_NATUREZAFISCAL where I.FK_NOTAFISCALENTRADA ="
-                          " (select N.PK" + Nova + ") order by I.CODITEM"),
-            (TLinhas{{"01.001.0001", "200.000000", "90.00", "1.102"}, {"01.001.0002", "100.000000", "30.00", "1.102"}}));
+  EXPECT_EQ(
+      Sessao.Linhas("select G.CODIGOPRODUTO, I.QUANTIDADEITEM, I.VALORTOTAL, NF.CODIGONATUREZA"
+                    " from ITENSNOTAENTRADA I join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTO"
+                    " join NATUREZAFISCAL NF on NF.PK = I.FK_NATUREZAFISCAL where I.FK_NOTAFISCALENTRADA ="
+                    " (select N.PK" +
+                    Nova + ") order by I.CODITEM"),
+      (TLinhas{{"01.001.0001", "200.000000", "90.00", "1.102"}, {"01.001.0002", "100.000000", "30.00", "1.102"}}));
   EXPECT_EQ(Sessao.Linhas("select P.DATAVENCIMENTO, P.VALORPARCELA from PARCPAGARRECEBER P join TITULOPAGARRECEBER T"
-                          " on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALENTRADA = (select N.PK" + Nova +
-                          ") order by P.NUMERODAPARCELA"),
+                          " on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALENTRADA = (select N.PK" +
+                          Nova + ") order by P.NUMERODAPARCELA"),
             (TLinhas{{"19/04/2025", "60.00"}, {"19/05/2025", "60.00"}}));
   EXPECT_FALSE(fs::exists(Arquivo));
   EXPECT_TRUE(fs::exists(Pasta / "arquivo" / "2025-03" / "35250311222333000181550010000070011000700150-nfe.xml"));
