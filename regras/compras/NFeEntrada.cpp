@@ -247,7 +247,8 @@ std::vector<TItemEntrada> ItensEntrada(const TNFe& NFe) {
     I.PercFCPSTAnterior = Icms.pFCPSTRet;
     I.ValorFCPSTAnterior = Icms.vFCPSTRet;
     I.ValorIcmsSubstituto = Icms.vICMSSubstituto;
-    I.SituacaoIpi = SituacaoIpiEntrada(Crt, ConverteCstIpiEmTexto(Imp.IPI.CST));
+    // An item without an IPI group (whose cEnq is required) carries no CST of it.
+    I.SituacaoIpi = SituacaoIpiEntrada(Crt, Imp.IPI.cEnq.empty() ? "" : ConverteCstIpiEmTexto(Imp.IPI.CST));
     I.EnquadramentoIpi = EnquadramentoIpiEntrada(Imp.IPI.cEnq);
     I.BaseIpi = Imp.IPI.vBC;
     I.AliquotaIpi = Imp.IPI.pIPI;

@@ -327,6 +327,10 @@ TEST_F(GeraNFEntradaPeloXML, SemCobrancaAbertoComArquivoFechaAoGravar) {
   EXPECT_EQ(Valor("select FK_GRADEPRODUTO || '|' || CODIGOPRODUTO || '|' || FK_UNIDADEMEDIDA || '|' ||"
                   " FK_NATUREZAFISCAL from ITENSNOTAENTRADA where FK_NOTAFISCALENTRADA = " + Pk),
             "3|CHAPA-3|8|10");
+  // The note's item has no IPI group: not taxed ("03").
+  EXPECT_EQ(Valor("select S.CODIGO from ITENSNOTAENTRADA I join SITUACAOTRIBUTARIAIPI S"
+                  " on S.PK = I.FK_SITUACAOTRIBUTARIAIPI where I.FK_NOTAFISCALENTRADA = " + Pk),
+            "3");
   EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALENTRADA = " + Pk), "0");
 }
 

@@ -263,6 +263,17 @@ TEST(NFeEntrada, ItensDaNotaNormal) {
             "2025-01-10 2027-01-10");
 }
 
+// A normal-regime item without an IPI group reads no IPI situation (the
+// form then takes "03", not taxed), nor an IPI framework (999).
+TEST(NFeEntrada, ItemSemGrupoIpi) {
+  const std::vector<NFeEntrada::TItemEntrada> Itens =
+      NFeEntrada::ItensEntrada(TNotaEntradaLida("nfe-sem-cobranca.xml").NFe());
+  ASSERT_EQ(Itens.size(), 1u);
+  EXPECT_EQ(Itens[0].SituacaoIpi, "");
+  EXPECT_EQ(Itens[0].EnquadramentoIpi, 999);
+  EXPECT_EQ(Itens[0].SituacaoIcms, "00");
+}
+
 TEST(NFeEntrada, ItensDoEmitenteSimples) {
   const std::vector<NFeEntrada::TItemEntrada> Itens =
       NFeEntrada::ItensEntrada(TNotaEntradaLida("nfe-simples.xml").NFe());
