@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -570,14 +571,24 @@ void TGeraNFEntradaPeloXML::BtnGravaClick() {
       !ConfereItens(ListaFCI))
     return;
   std::vector<int> Pedidos;
+  std::set<int> LotesUsados;
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
   I.DisableControls();
-  for (I.First(); !I.Eof(); I.Next())
+  for (I.First(); !I.Eof(); I.Next()) {
     for (cdsEntregaPedido.First(); !cdsEntregaPedido.Eof(); cdsEntregaPedido.Next())
       Pedidos.push_back(cdsEntregaPedido.FieldByName("FK_PEDIDOCOMPRA").AsInteger());
+    for (cdsMovtoLoteProduto.First(); !cdsMovtoLoteProduto.Eof(); cdsMovtoLoteProduto.Next())
+      LotesUsados.insert(cdsMovtoLoteProduto.FieldByName("FK_LOTEPRODUTO").AsInteger());
+  }
   I.First();
   I.EnableControls();
   FChavesPedidos = NFeEntrada::ChavesPedidos(Pedidos);
+  // A new lot no item moves any more is not registered.
+  for (cdsLotesXML.First(); !cdsLotesXML.Eof();)
+    if (LotesUsados.count(cdsLotesXML.FieldByName("PK").AsInteger()) == 0)
+      cdsLotesXML.Delete();
+    else
+      cdsLotesXML.Next();
   const TDateTime Lancamento = cdsNotaFiscalEntrada.FieldByName("DATALANCAMENTO").AsDateTime();
   bool Gravou = false;
   try {

@@ -406,6 +406,9 @@ void TGeraNFEntradaPeloXML::SaiProdutoItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
   if (I.State() == TDataSetState::dsBrowse) return;
   const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  // The lots and serial numbers were the product's before.
+  for (TKvClientDataSet* D : {&cdsMovtoLoteProduto, &cdsMovtoNumeroSerie})
+    if (D->Active()) D->ApagaTodos();
   const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
   I.FieldByName("CalcFK_Produtos").SetAsInteger(Produto.Produto);
   const TKvClientDataSet& L = DbLCBCodProduto->Dados();

@@ -523,6 +523,40 @@ TEST_F(GeraNFEntradaPeloXMLLotes, LoteNovoComAsDatasDaNota) {
   EXPECT_EQ(MovimentoDoLote(), Lote + "|30.000000|E|1");
 }
 
+// Another product typed on the item takes its lots away; the new lot no
+// item moves any more is not registered.
+TEST_F(GeraNFEntradaPeloXMLLotes, OutroProdutoLevaOsLotes) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1, CODIGONATUREZA = iif((select FK_ESTADOS from"
+                  " EMPRESAS where PK = 1) = (select first 1 PK from ESTADOS where SIGLAESTADOS = 'SP'), '1.102',"
+                  " '2.102') where PK = 10",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+    F.cdsItensNotaFiscalEntrada.Last();
+    ASSERT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+    Digita(*F.DbLCBCodProduto, "PAR-10");
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("FK_GRADEPRODUTO").AsInteger(), 1);
+    EXPECT_TRUE(F.cdsMovtoLoteProduto.IsEmpty());
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALENTRADA"), "1");
+  EXPECT_EQ(Valor("select count(*) from MOVTOLOTEPRODUTO"), "0");
+  EXPECT_EQ(Valor("select count(*) from LOTEPRODUTO"), "0");
+}
+
 // "Produto" on the item without product (only there): the registration
 // opened with the supplier's code, the description, the unit, the cost
 // 150.00 / 20 pairs and the supplier; the grid item it answers taken with its
