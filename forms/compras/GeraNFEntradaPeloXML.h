@@ -95,6 +95,9 @@ private:
   void SaiHistorico();
   std::string FHistoricoAoEntrar;
   void AtribuiNaturezaItem();
+  // The current item's lot movements take its nature's stock and first posting.
+  void AtualizaLotesDaNatureza();
+  int FNaturezaAoEntrar = 0;
   void AtribuiNaturezaTodosItens();
   void ConverteQuantidadeEstoque();
   // The stock quantity typed only for a product in stock whose stock unit

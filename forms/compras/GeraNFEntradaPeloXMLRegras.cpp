@@ -202,6 +202,19 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     }
     DBLCBNatureza->Params.ParamByName("sPreFixo").Value = TValor::Texto(RegrasNotaPeloXML::PrefixoNatureza(NoBrasil, MesmoEstado, true));
   };
+  DBLCBNatureza->Edit()->OnEnter = [this, Anterior = DBLCBNatureza->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    FNaturezaAoEntrar = cdsItensNotaFiscalEntrada.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+  };
+  // The item's lots follow the stock of the nature chosen.
+  DBLCBNatureza->Edit()->OnExit = [this, Anterior = DBLCBNatureza->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+    if (!I.EmEdicao() || I.FieldByName("FK_NATUREZAFISCAL").AsInteger() == FNaturezaAoEntrar) return;
+    FNaturezaAoEntrar = I.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+    AtualizaLotesDaNatureza();
+    HabilitaLotesSeries();
+  };
   D.Campo("Natureza Fiscal", *DBLCBNatureza, 90);
 
   // The delivery to a purchase order's item; the order and production order
@@ -449,6 +462,20 @@ void TGeraNFEntradaPeloXML::AtribuiNaturezaItem() {
   cdsNaturezaFiscal.Abre();
   I.FieldByName("FK_NATUREZAFISCAL")
       .SetAsInteger(cdsNaturezaFiscal.IsEmpty() ? 0 : cdsNaturezaFiscal.FieldByName("IFK_NATUREZAFISCAL").AsInteger());
+  AtualizaLotesDaNatureza();
+}
+
+void TGeraNFEntradaPeloXML::AtualizaLotesDaNatureza() {
+  TKvClientDataSet& L = cdsMovtoLoteProduto;
+  if (!L.Active() || L.IsEmpty()) return;
+  const auto [Estoque, Primeiro] =
+      EstoqueNaturezaEntradaXML(cdsItensNotaFiscalEntrada.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  for (L.First(); !L.Eof(); L.Next()) {
+    L.Edit();
+    L.FieldByName("ENTRADASAIDA").SetAsString(Primeiro);
+    if (Estoque != 0) L.FieldByName("FK_ESTOQUE").SetAsInteger(Estoque);
+    L.Post();
+  }
 }
 
 void TGeraNFEntradaPeloXML::AtribuiNaturezaTodosItens() {

@@ -557,6 +557,44 @@ TEST_F(GeraNFEntradaPeloXMLLotes, OutroProdutoLevaOsLotes) {
   EXPECT_EQ(Valor("select count(*) from LOTEPRODUTO"), "0");
 }
 
+// The company in MG: the item's lot first takes the local nature's stock 1;
+// the supplier registered in SP, the interstate nature enters stock 2, and
+// the lot follows it.
+TEST_F(GeraNFEntradaPeloXMLLotes, LoteSegueOEstoqueDaNatureza) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = (select first 1 PK from ESTADOS where SIGLAESTADOS = 'MG')"
+                  " where PK = 1",
+                  "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (2, 2, 'ENTRADA FILIAL', 1, 2, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                  "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL,"
+                  " FK_OPFISICAESTOQUE) values (11, 1, '2.102', 'COMPRA DE OUTRO ESTADO', 'S', 2)",
+                  "update OPNOTAFISCAL set FK_NATUREZAINTERESTADUAL = 11, FK_NATUREZAINTERESTADUALSTRIB = 11"
+                  " where PK = 50",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    F.cdsItensNotaFiscalEntrada.Last();
+    ASSERT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.FieldByName("FK_ESTOQUE").AsInteger(), 1);
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    F.cdsItensNotaFiscalEntrada.Last();
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 11);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.FieldByName("FK_ESTOQUE").AsInteger(), 2);
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(MovimentoDoLote().substr(MovimentoDoLote().find('|')), "|30.000000|E|2");
+}
+
 // "Produto" on the item without product (only there): the registration
 // opened with the supplier's code, the description, the unit, the cost
 // 150.00 / 20 pairs and the supplier; the grid item it answers taken with its
