@@ -58,7 +58,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {{"PK", "CONDICAOPAGAMENTO"}}},
       {"Faturamento.FatorConversaoUnidade",
        "select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida", "DMGeraNFEntradaPeloXML"}},
       {"Faturamento.EstoqueDaNatureza",
        "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
        " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK",

@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
@@ -27,18 +28,6 @@
 namespace {
 
 namespace RLI = RegrasLotesItem;
-
-// How many stock units one of the item's unit holds; 0 when the unit is the
-// stock unit or has no conversion to it.
-double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
-  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
-  auto Q = ConsultaTela("Faturamento.FatorConversaoUnidade");
-  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
-  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
-  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
-  Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
-}
 
 TKvToolBarDetalhe& BarraDosItens(TCadNotaFiscalSaida& T) {
   return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal"));

@@ -974,6 +974,37 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
                    {"ENTIDADES.NOME", "Fornecedor", 300}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // The company's purchase orders an incoming item may deliver to: all but
+      // the closed ones (situation 5), with their suppliers.
+      {.Nome = "PedidosCompraNotaEntrada",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadPedidoCompra",
+       .CondicaoLista = "PEDIDOCOMPRA.FK_SITUACAOPEDIDO is distinct from 5",
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido", 70},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // The items of the purchase order :iPkCompra with their quantity, unit,
+      // product, variant and production order.
+      {.Nome = "ItensPedidoCompraNotaEntrada",
+       .Tabela = "ITENSPEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ITENSPEDIDOCOMPRA.FK_PEDIDOCOMPRA = :iPkCompra",
+       .Colunas = {{"ITENSPEDIDOCOMPRA.CODIGOITEM", "Item", 50},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 110},
+                   {"ITENSPEDIDOCOMPRA.DESCRICAOPRODUTO", "Descrição", 240},
+                   {"ITENSPEDIDOCOMPRA.QUANTIDADE", "Quantidade", 90},
+                   {"UNIDADEMEDIDA.CODIGOUNIDADE", "Unidade", 60}},
+       .ColunasOcultas = {"ITENSPEDIDOCOMPRA.FK_GRADEPRODUTOS", "ITENSPEDIDOCOMPRA.FK_ORDEMPRODUCAO"},
+       .Juncao = "join PEDIDOCOMPRA on PEDIDOCOMPRA.PK = ITENSPEDIDOCOMPRA.FK_PEDIDOCOMPRA"
+                 " left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSPEDIDOCOMPRA.FK_GRADEPRODUTOS"
+                 " left outer join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = ITENSPEDIDOCOMPRA.FK_UNIDADEMEDIDA",
+       .TabelaEscopo = "PEDIDOCOMPRA"},
       // An incoming invoice's suppliers, or its customers when :sClienteFornecedor
       // (the operation's) is 'C', with their situation.
       {.Nome = "FornecedoresNotaEntrada",
