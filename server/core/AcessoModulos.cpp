@@ -219,7 +219,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMUtilitarios",
        false,
        {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades", "RenumeraNotaSaida",
-        "TransferenciaMovimentoProdutos", "DesfazVendaCaixa"}},
+        "TransferenciaMovimentoProdutos", "DesfazVendaCaixa",
+        "RenumeraPedidos", "EliminaPedidosCancelados", "RenumeraOrcamentos", "EliminaOrcamentos"}},
+      {"DMBloqueioClientes", false, {"BloqueioDeClientes"}},
+      {"DMExportaPedidoVenda", false, {"SelExportacaoPedidoVenda"}},
       // The counter sale and its undoing, and the cash desks.
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
