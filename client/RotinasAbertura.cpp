@@ -404,7 +404,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelPreNotaFaturamento", "TSelPreNotaFaturamento", "Seleção de Pré Nota para Faturamento", "", {0}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
-      {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
       {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},
       {"AbreSelImpressaoEtiquetasEntidades", "TSelImpressaoEtiquetasEntidades", "Seleção Impressão de Etiquetas Entidades", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
