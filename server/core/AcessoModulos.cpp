@@ -123,7 +123,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadTreinamentos", false, {"CadTreinamentos"}},
       {"DMCadUnidadeFisica", false, {"CadUnidadeFisica"}},
       {"DMCadValorizacaoEstoque", false, {"CadValorizacaoEstoque"}},
-      {"DMCadVendedores", false, {"CadVendedores"}},
+      {"DMCadVendedores", false, {"CadVendedores", "ExportaDadosVendasRemotas"}},
       {"DMConCupomFiscal", false, {"ConCupomFiscal"}},
       {"DMConClientesPorProduto", false, {"ConClientesPorProdutos", "SelConProdutosPorCliente"}},
       {"DMConfiguracaoLoja", false, {"CadConfigKovraLoja"}},
@@ -223,6 +223,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
         "RenumeraPedidos", "EliminaPedidosCancelados", "RenumeraOrcamentos", "EliminaOrcamentos"}},
       {"DMBloqueioClientes", false, {"BloqueioDeClientes"}},
       {"DMExportaPedidoVenda", false, {"SelExportacaoPedidoVenda"}},
+      {"DMVendaRemota", false, {"ExportaDadosVendasRemotas"}},
       // The counter sale and its undoing, and the cash desks.
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
