@@ -44,7 +44,7 @@ std::string LeArquivoRemoto(const fs::path& Caminho) {
 // Products P1 (a description of two lines, 12.56 in the first price table,
 // one decimal for values) and P2 (inactive, no price); the term "30 DIAS";
 // customer 9011 of seller 7 with a phone and an e-mail, 9010 of seller 8.
-class ExportaDadosVendasRemotasTela : public ::testing::Test {
+class ExportaDadosVendasRemotasTela : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
     fs::remove_all(Pasta);
@@ -123,7 +123,7 @@ protected:
   const fs::path Pasta = fs::temp_directory_path() / ("vendas-remotas-" + std::to_string(::getpid()));
   const fs::path Arquivo = Pasta / "AtualizacaoVendasRemotas.txt";
   TSmtpFalso Smtp;
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   TRotinaEnviaEmail Anterior;
@@ -131,7 +131,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
+TEST_P(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
   const std::string Fixture = LeArquivoRemoto(fs::path(KV_PASTA_FIXTURES) / "exportacoes/VendasRemotas.txt");
   const std::string SemClientes = Fixture.substr(0, Fixture.find("<<Inicio-Clientes>>"));
   std::string Listados, SoDuasPartes, DoisVendedores, ComClientes;
@@ -173,3 +173,7 @@ TEST_F(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
   EXPECT_NE(Dados.find("AtualizacaoVendasRemotas.txt"), std::string::npos);
   EXPECT_EQ(LeIniCliente("Diretorios", "DirIntegracaoVendasRemota"), Pasta.string());
 }
+
+// In this process and through the real server over 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, ExportaDadosVendasRemotasTela, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, ExportaDadosVendasRemotasTela, ::testing::Values(TTransporte::Tcp));

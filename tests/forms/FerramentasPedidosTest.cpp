@@ -22,7 +22,7 @@ namespace {
 
 using DriverFerramentas = TDriverSemJanela;
 
-class FerramentasPedidosTela : public ::testing::Test {
+class FerramentasPedidosTela : public ::testing::TestWithParam<TTransporte> {
 protected:
   static void Clica(TCustomForm& Tela, const std::string& Botao) {
     auto* B = DriverFerramentas::Procura<TControl>(Tela, Botao);
@@ -58,7 +58,7 @@ protected:
     Janelas.QuandoAbrir([](TCustomForm& Espera) { DriverFerramentas::Procura<TTimer>(Espera, "Timer")->Dispara(); });
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
@@ -68,7 +68,7 @@ protected:
 // Customers of company 1: 10 with 100.00 due 31 days ago, 11 with 100.00
 // due 29 days ago, 12 with 5,000.00 not due. With 30 days and the credit box
 // unticked only 10 is blocked; with both boxes unticked nobody.
-TEST_F(FerramentasPedidosTela, BloqueioPelasCaixasEReiniciaODialogo) {
+TEST_P(FerramentasPedidosTela, BloqueioPelasCaixasEReiniciaODialogo) {
   std::vector<std::string> C;
   for (const auto& [Entidade, Vencimento, Valor] : {std::tuple{10, "current_date - 31", "100"},
                                                     std::tuple{11, "current_date - 29", "100"},
@@ -119,7 +119,7 @@ TEST_F(FerramentasPedidosTela, BloqueioPelasCaixasEReiniciaODialogo) {
 
 // Company 1's documents numbered 12, 5 and 9 (keys 1 to 3) become 3, 1 and
 // 2; company 2's, numbered 7, stays; the dialog closes after the run.
-TEST_F(FerramentasPedidosTela, RenumeraPedidosEOrcamentos) {
+TEST_P(FerramentasPedidosTela, RenumeraPedidosEOrcamentos) {
   Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')"});
   const struct {
     const char *Rotina, *Tipo, *Caption, *Tabela, *Coluna;
@@ -157,7 +157,7 @@ TEST_F(FerramentasPedidosTela, RenumeraPedidosEOrcamentos) {
 
 // Yesterday: order 9001 cancelled, 9003 open; tomorrow: 9002 cancelled. With
 // "Renumera" unticked only 9001 goes and the numbers stay.
-TEST_F(FerramentasPedidosTela, EliminaPedidosCanceladosAteHoje) {
+TEST_P(FerramentasPedidosTela, EliminaPedidosCanceladosAteHoje) {
   Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, DATAEMISSAO)"
                   " values (9001, 1, 901, 3, current_date - 1)",
                   "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, DATAEMISSAO)"
@@ -184,7 +184,7 @@ TEST_F(FerramentasPedidosTela, EliminaPedidosCanceladosAteHoje) {
 
 // Yesterday: quotations 9001 open, 9002 cancelled, 9003 turned into an
 // order; tomorrow: 9004 cancelled. The defaults delete 9002 alone.
-TEST_F(FerramentasPedidosTela, EliminaOrcamentosComOsPadroes) {
+TEST_P(FerramentasPedidosTela, EliminaOrcamentosComOsPadroes) {
   Sessao.Executa({"insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO, FK_SITUACAOORCAMENTO, DATAEMISSAO)"
                   " values (9001, 1, 901, 1, current_date - 1)",
                   "insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO, FK_SITUACAOORCAMENTO, DATAEMISSAO)"
@@ -205,3 +205,7 @@ TEST_F(FerramentasPedidosTela, EliminaOrcamentosComOsPadroes) {
   EXPECT_EQ(Sessao.Valor("select list(CODIGO) from (select CODIGO from ORCAMENTO where PK > 9000 order by PK)"),
             "901,903,904");
 }
+
+// In this process and through the real server over 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, FerramentasPedidosTela, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, FerramentasPedidosTela, ::testing::Values(TTransporte::Tcp));

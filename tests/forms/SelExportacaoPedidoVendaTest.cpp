@@ -33,7 +33,7 @@ std::string LeExportado(const fs::path& Caminho) {
 // quotation of the seller's number 77, invoice 500, three items) and 9002
 // (102 on 06/01/2027, a customer whose name holds ";", no items); order
 // 9003 of seller 8 alone.
-class SelExportacaoPedidoVendaTela : public ::testing::Test {
+class SelExportacaoPedidoVendaTela : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
     fs::remove_all(Pasta);
@@ -111,14 +111,14 @@ protected:
   std::string UltimaMensagem() const { return Roteiro.Textos().empty() ? "" : Roteiro.Textos().back(); }
 
   const fs::path Pasta = fs::temp_directory_path() / ("exporta-pedidos-" + std::to_string(::getpid()));
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
 
 }  // namespace
 
-TEST_F(SelExportacaoPedidoVendaTela, GeraOArquivoDoVendedorComoOFixture) {
+TEST_P(SelExportacaoPedidoVendaTela, GeraOArquivoDoVendedorComoOFixture) {
   const std::string Proposto = "Pedidos_Vend_0007_" + FormatDateTime("yyyymmdd", Date()) + ".txt";
   std::string Nome, SemCnpj, SemMarcados, Sobrepor;
   bool CriouSemCnpj = true, CriouSemMarcados = true;
@@ -163,3 +163,7 @@ TEST_F(SelExportacaoPedidoVendaTela, GeraOArquivoDoVendedorComoOFixture) {
   EXPECT_EQ(LeExportado(Pasta / Proposto), Esperado);
   EXPECT_EQ(LeIniCliente("Client", "DirExportacaoPedidosVenda"), Pasta.string());
 }
+
+// In this process and through the real server over 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, SelExportacaoPedidoVendaTela, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, SelExportacaoPedidoVendaTela, ::testing::Values(TTransporte::Tcp));
