@@ -869,6 +869,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelRelNotasEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
   });
   Liga("AbreSelRelRequisicaoCompra", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicaoCompra(Dono); });
+  Liga("AbreSelRelCotacao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelCotacao(Dono); });
   Liga("AbreSelRelProgramacaoEntregaPedidoCompra",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoCompra(Dono); });
   Liga("AbreSelRelPedidosCompraComEntrega",
