@@ -4,7 +4,6 @@
 // marked sellers' e-mail addresses as blind copies. The folder is kept in the
 // client settings ("Diretorios", "DirIntegracaoVendasRemota").
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibEmail.h"
-#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
@@ -276,14 +274,8 @@ extern const DefinicaoTela ExportaDadosVendasRemotas{
                NomeadoRemota(CamposTela::SimNao("EnviarEmail", "Enviar arquivo por email"), "CBEnviarEmail"),
                NomeadoRemota(CamposTela::SimNao("ExportaClientes", "Exporta Clientes", true), "CBExportaClientes")},
     .Padroes = {{"Arquivo", "AtualizacaoVendasRemotas.txt"}, {"EnviarEmail", "S"}, {"ExportaClientes", "N"}},
+    .Eventos = {{"TExportaDadosVendasRemotas", "OnShow",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TExportaDadosVendasRemotas&>(Tela).Prepara(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TExportaDadosVendasRemotas(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          const auto Tela = std::make_unique<TExportaDadosVendasRemotas>(Dono);
-          if (!Tela->Abre(0)) return 0;
-          Tela->Prepara();
-          ExibeModal(*Tela);
-          return 0;
-        },
     .Execucao = {.Texto = "", .Executa = [](TTelaGenerica& Tela) { dynamic_cast<TExportaDadosVendasRemotas&>(Tela).Gera(); }},
 };

@@ -4,7 +4,6 @@
 // DMExportaPedidoVenda. The folder is kept in the client settings ("Client",
 // "DirExportacaoPedidosVenda"), beside the firms' CNPJ.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DirectoryDialog.h"
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
@@ -274,13 +272,7 @@ extern const DefinicaoTela SelExportacaoPedidoVenda{
                NomeadoExportacao(CT::Lookup("FK_PedidoVenda", "Pedido de Venda", "PedidosVendaEmpresa"),
                                  "DbLCBPedidoVenda"),
                NomeadoExportacao(CT::Lookup("FK_Vendedor", "Vendedor", "Vendedores", true), "DbLCBVendedor")},
+    .Eventos = {{"TSelExportacaoPedidoVenda", "OnShow",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TSelExportacaoPedidoVenda&>(Tela).Prepara(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelExportacaoPedidoVenda(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          const auto Tela = std::make_unique<TSelExportacaoPedidoVenda>(Dono);
-          if (!Tela->Abre(0)) return 0;
-          Tela->Prepara();
-          ExibeModal(*Tela);
-          return 0;
-        },
 };
