@@ -1,10 +1,13 @@
 // The sales-order export walked on the Qt window over the demonstration
 // data: an order of the demonstration's seller 1 to its customer with the
 // demonstration's first product, the period and the seller typed, "&Pesquisa"
-// and "&Gerar" clicked, and the file's bytes checked line by line.
+// and "&Gerar" clicked, and the file's bytes checked line by line. The
+// remote sellers' file of the demonstration: its seller listed and marked,
+// the products and terms written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,6 +72,37 @@ TEST_F(ExportaPedidosVendaXvfb, ArquivoDoVendedorNaDemonstracao) {
   const std::string Bytes{std::istreambuf_iterator<char>(F), {}};
   EXPECT_EQ(Bytes, Utf8ParaWindows1252("1;11.222.333/0001-81;16.727.230/0001-97;" + Hoje + ";\r\n2;;99001;" + Hoje +
                                        ";" + Cliente + ";\r\n3;;" + Produto + ";3.00;\r\n"));
+  Forma->Close();
+}
+
+TEST_F(ExportaPedidosVendaXvfb, ArquivoDeVendasRemotasNaDemonstracao) {
+  GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", Pasta.string());
+  auto Forma = Abre("TExportaDadosVendasRemotas");
+  EXPECT_EQ(TextoDoEdit(Widget(*Forma, "ECDiretorio")).toStdString(), Pasta.string());
+  UsuarioQt::Clica(Widget(*Forma, "CBEnviarEmail"));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/ExportaDadosVendasRemotas.png");
+  std::string Texto;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Atenção"); },
+                            [&Texto](QWidget& J) {
+                              for (QLabel* L : J.findChildren<QLabel*>())
+                                if (L->isVisible()) Texto += L->text().toStdString();
+                              EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Texto.empty(); }, 20000));
+  EXPECT_EQ(Texto, "Arquivo gerado com sucesso.");
+  std::ifstream F(Pasta / "AtualizacaoVendasRemotas.txt", std::ios::binary);
+  const std::string Bytes{std::istreambuf_iterator<char>(F), {}};
+  EXPECT_EQ(Bytes.rfind("<<Inicio-Produtos>>\r\n", 0), 0u);
+  const size_t Final = Bytes.find("<<Final-Produtos>>");
+  ASSERT_NE(Final, std::string::npos);
+  // Every product line of the demonstration 290 characters and its CR LF.
+  const std::string Produtos = Bytes.substr(21, Final - 21);
+  ASSERT_FALSE(Produtos.empty());
+  EXPECT_EQ(Produtos.size() % 292, 0u);
+  EXPECT_NE(Bytes.find("<<Inicio-CondicaoPagamento>>"), std::string::npos);
+  EXPECT_EQ(Bytes.find("<<Inicio-Clientes>>"), std::string::npos);
+  GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", "");
   Forma->Close();
 }
 
