@@ -169,9 +169,16 @@ private:
     const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
     TGravacaoArquivos Gravacao(Pasta);
     const size_t A = Gravacao.Abre(Nome, TCodificacaoArquivo::Windows1252);
+    // The gauge counts each block's records as they are written.
     const auto Bloco = [&](const TBlocoVendasRemotas& B, TKvClientDataSet& D, auto&& Linha) {
       Gravacao.Linha(A, B.Inicio);
-      for (D.First(); !D.Eof(); D.Next()) Gravacao.Linha(A, Linha(D));
+      FProgresso->SetProgress(0);
+      FProgresso->SetMaxValue(D.RecordCount());
+      int N = 0;
+      for (D.First(); !D.Eof(); D.Next()) {
+        Gravacao.Linha(A, Linha(D));
+        FProgresso->SetProgress(++N);
+      }
       Gravacao.Linha(A, B.Final);
     };
     Bloco(BlocoProdutosRemotos, cdsProdutos, [&](const TClientDataSet& D) {
@@ -244,6 +251,10 @@ private:
     D.Campo("", *Botao(*this, "BtnMarcaDesmarca", "[ &Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarca(); }),
             180);
     BotoesMarcaTodos(*this, D, "", [this](bool Marca) { MarcaTodas(Marca); });
+    D.Linha();
+    FProgresso = Cria<TGauge>(*this, "GGVendasRemotas");
+    FProgresso->SetHeight(16);
+    D.Campo("", *FProgresso, 560);
     Painel.SetHeight(D.Altura());
     dynamic_cast<TControl&>(*FindComponent("BtnConfirma")).SetCaption("&Gerar");
     SetClientWidth(std::max(ClientWidth(), 590));
@@ -252,6 +263,7 @@ private:
 
   TDataSource FFonteVendedores{&cdsVendedores};
   TKvDbGrid* FGrid = nullptr;
+  TGauge* FProgresso = nullptr;
 };
 
 DefinicaoCampo NomeadoRemota(DefinicaoCampo C, const char* Nome) {

@@ -134,7 +134,7 @@ protected:
 TEST_P(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
   const std::string Fixture = LeArquivoRemoto(fs::path(KV_PASTA_FIXTURES) / "exportacoes/VendasRemotas.txt");
   const std::string SemClientes = Fixture.substr(0, Fixture.find("<<Inicio-Clientes>>"));
-  std::string Listados, SoDuasPartes, DoisVendedores, ComClientes;
+  std::string Listados, SoDuasPartes, DoisVendedores, ComClientes, Gauge;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Tela = dynamic_cast<TTelaGenerica&>(F);
     TClientDataSet& Vendedores = *dynamic_cast<TKvDbGrid&>(*F.FindComponent("DBGVendedores")).DataSource()->DataSet();
@@ -155,6 +155,8 @@ TEST_P(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
     SemEspera();
     Clica(F, "BtnConfirma");
     ComClientes = LeArquivoRemoto(Arquivo);
+    const auto& Progresso = *DriverVendasRemotas::Procura<TGauge>(F, "GGVendasRemotas");
+    Gauge = std::to_string(Progresso.Progress()) + "/" + std::to_string(Progresso.MaxValue());
     Clica(F, "BtnCancela");
   });
   AbreRotina("AbreExportaDadosVendasRemotas", nullptr, {});
@@ -162,6 +164,7 @@ TEST_P(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
   EXPECT_EQ(SoDuasPartes, SemClientes);
   EXPECT_EQ(DoisVendedores, "Para exportar clientes não se pode selecionar mais de um vendedor.");
   EXPECT_EQ(ComClientes, Fixture);
+  EXPECT_EQ(Gauge, "1/1");  // the customers' block, its one customer written
   const std::vector<std::string> Textos = Roteiro.Textos();
   EXPECT_EQ(std::count(Textos.begin(), Textos.end(), "Arquivo gerado com sucesso."), 2);
   const std::vector<TMensagemSmtp> Recebidas = Smtp.Recebidas();
