@@ -13,6 +13,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
@@ -204,6 +205,61 @@ TEST_P(FerramentasPedidosTela, EliminaOrcamentosComOsPadroes) {
   EXPECT_EQ(Padroes, "NSNN");
   EXPECT_EQ(Sessao.Valor("select list(CODIGO) from (select CODIGO from ORCAMENTO where PK > 9000 order by PK)"),
             "901,903,904");
+}
+
+// A database error is shown and rolled back: the blocking dialog is reset
+// and stays open, the orders' renumbering closes, the quotations' stays open.
+TEST_P(FerramentasPedidosTela, ErroDoServidorMostradoComoAParteDiz) {
+  Sessao.Executa({"create exception E_TESTEFERRAMENTAS 'Gravação recusada pelo teste.'",
+                  "grant usage on exception E_TESTEFERRAMENTAS to public",
+                  "create trigger T_TESTEFERRAMENTAS_ENT for ENTIDADES active before update position 99 as"
+                  " begin exception E_TESTEFERRAMENTAS; end",
+                  "create trigger T_TESTEFERRAMENTAS_PED for PEDIDOVENDA active before update position 99 as"
+                  " begin exception E_TESTEFERRAMENTAS; end",
+                  "create trigger T_TESTEFERRAMENTAS_ORC for ORCAMENTO active before update position 99 as"
+                  " begin exception E_TESTEFERRAMENTAS; end",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_TIPOBLOQUEIO)"
+                  " values (9010, 9010, 'ATRASADO', 'S', 1, 1)",
+                  "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER) values (9010, 1, 9010, 'R')",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, DATAVENCIMENTO, VALOREMABERTOPARCELA)"
+                  " values (9010, 9010, current_date - 40, 10)",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA) values (9001, 1, 5)",
+                  "insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO) values (9001, 1, 5)"});
+  const struct {
+    const char *Rotina, *Tipo;
+    bool FicaAberto;
+  } Casos[] = {{"AbreBloqueioDeClientes", "", true}, {"AbreRenumeraPedidos", "V", false},
+               {"AbreRenumeraOrcamentos", "", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Rotina);
+    const size_t Antes = Roteiro.Textos().size();
+    bool Aberto = false;
+    std::string Dias = "?";
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      if (std::string(C.Rotina) == "AbreBloqueioDeClientes") {
+        ClicaCaixa(F, "CBLimiteCredito", "EDBloqueio");
+        Digita(F, "ENDiasAtraso", "30", "EDBloqueio");
+      }
+      SemEspera();
+      try {
+        Clica(F, "BtnConfirma");
+      } catch (const std::exception& E) {
+        Mensagem(E.what(), 1);
+      }
+      Aberto = F.ModalResult() == mrNone;
+      if (std::string(C.Rotina) == "AbreBloqueioDeClientes") Dias = Valor(F, "DiasAtraso");
+      if (Aberto) Clica(F, "BtnCancela");
+    });
+    AbreRotina(C.Rotina, nullptr, *C.Tipo ? TValoresAbertura{TValorAbertura::DeTexto(C.Tipo)} : TValoresAbertura{});
+    const auto Textos = Roteiro.Textos();
+    ASSERT_GT(Textos.size(), Antes);
+    EXPECT_NE(Textos.back().find("Gravação recusada pelo teste."), std::string::npos) << Textos.back();
+    EXPECT_EQ(Aberto, C.FicaAberto);
+    EXPECT_EQ(Dias, std::string(C.Rotina) == "AbreBloqueioDeClientes" ? "0" : "?");
+  }
+  EXPECT_EQ(Sessao.Valor("select FK_TIPOBLOQUEIO from ENTIDADES where PK = 9010"), "1");
+  EXPECT_EQ(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = 9001"), "5");
+  EXPECT_EQ(Sessao.Valor("select CODIGO from ORCAMENTO where PK = 9001"), "5");
 }
 
 // In this process and through the real server over 127.0.0.1.
