@@ -177,6 +177,30 @@ TEST_P(ExportaDadosVendasRemotasTela, ArquivoEEmailDosVendedoresMarcados) {
   EXPECT_EQ(LeIniCliente("Diretorios", "DirIntegracaoVendasRemota"), Pasta.string());
 }
 
+// No seller marked: the first seller's customers; a table without rows
+// still writes its two marker lines.
+TEST_P(ExportaDadosVendasRemotasTela, SemVendedorMarcadoOPrimeiroETabelaVazia) {
+  const std::string Fixture = LeArquivoRemoto(fs::path(KV_PASTA_FIXTURES) / "exportacoes/VendasRemotas.txt");
+  std::string SemMarcados, SemCondicoes;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Clica(F, "BtnDesmarcaTodos");
+    ClicaCaixa(F, "CBExportaClientes");
+    ClicaCaixa(F, "CBEnviarEmail");
+    SemEspera();
+    Clica(F, "BtnConfirma");
+    SemMarcados = LeArquivoRemoto(Arquivo);
+    Sessao.Executa({"delete from CONDICAOPAGAMENTO where PK = 9001"});
+    SemEspera();
+    Clica(F, "BtnConfirma");
+    SemCondicoes = LeArquivoRemoto(Arquivo);
+    Clica(F, "BtnCancela");
+  });
+  AbreRotina("AbreExportaDadosVendasRemotas", nullptr, {});
+  EXPECT_EQ(SemMarcados, Fixture);
+  EXPECT_NE(SemCondicoes.find("<<Inicio-CondicaoPagamento>>\r\n<<Final-CondicaoPagamento>>\r\n"), std::string::npos);
+  EXPECT_TRUE(Smtp.Recebidas().empty());
+}
+
 // In this process and through the real server over 127.0.0.1.
 INSTANTIATE_TEST_SUITE_P(NaSessao, ExportaDadosVendasRemotasTela, ::testing::Values(TTransporte::Padrao));
 INSTANTIATE_TEST_SUITE_P(PeloServidor, ExportaDadosVendasRemotasTela, ::testing::Values(TTransporte::Tcp));
