@@ -14,6 +14,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -47,6 +48,8 @@ std::string LeArquivoRemoto(const fs::path& Caminho) {
 class ExportaDadosVendasRemotasTela : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
+    // Settings of this process alone (the session removes the file).
+    KvAmbiente().ArquivoIni = "SessaoTelasTeste-" + std::to_string(::getpid()) + ".ini";
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
     GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", Pasta.string());

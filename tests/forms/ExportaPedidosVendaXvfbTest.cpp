@@ -5,6 +5,7 @@
 // remote sellers' file of the demonstration: its seller listed and marked,
 // the products and terms written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/os/Programa.h"
@@ -27,6 +29,8 @@ protected:
   void SetUp() override {
     ASSERT_FALSE(Tela.Tela().empty());
     Sessao.CarregaDemonstracao();
+    // Settings of this process alone (the session removes the file).
+    KvAmbiente().ArquivoIni = "SessaoTelasTeste-" + std::to_string(::getpid()) + ".ini";
     Sessao.Executa(
         {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, DATAEMISSAO, FK_ENTIDADES, FK_SITUACAOPEDIDO)"
          " select 99001, 1, 99001, current_date, min(VC.FK_ENTIDADES), 1 from VENDEDORCLIENTE VC"
@@ -46,7 +50,7 @@ protected:
       GravaIniCliente("Client", Chave, "");
     fs::remove_all(Pasta);
   }
-  const fs::path Pasta = fs::path(PastaDoPrograma()) / "pedidos-venda-xvfb";
+  const fs::path Pasta = fs::path(PastaDoPrograma()) / ("pedidos-venda-xvfb-" + std::to_string(::getpid()));
 };
 
 TEST_F(ExportaPedidosVendaXvfb, ArquivoDoVendedorNaDemonstracao) {

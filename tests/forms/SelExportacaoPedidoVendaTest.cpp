@@ -11,6 +11,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "client/RotinasAbertura.h"
 #include "platform/base/DataHora.h"
 #include "platform/interacao/Interacao.h"
@@ -36,6 +37,8 @@ std::string LeExportado(const fs::path& Caminho) {
 class SelExportacaoPedidoVendaTela : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
+    // Settings of this process alone (the session removes the file).
+    KvAmbiente().ArquivoIni = "SessaoTelasTeste-" + std::to_string(::getpid()) + ".ini";
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
     GravaIniCliente("Client", "DirExportacaoPedidosVenda", Pasta.string());
