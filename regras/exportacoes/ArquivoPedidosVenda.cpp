@@ -1,10 +1,17 @@
 #include "regras/exportacoes/ArquivoPedidosVenda.h"
 
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/exportacoes/CamposFixos.h"
 
 namespace {
 
 std::string CampoPedido(const std::string& Texto) { return QuebrasComoBranco(Texto, ";") + ';'; }
+
+// A CNPJ of 14 digits in its punctuated form; any other text as it is.
+std::string CnpjPontuado(const std::string& Cnpj) {
+  const std::string Formatado = FormataCnpj(Cnpj);
+  return Formatado.empty() ? Cnpj : Formatado;
+}
 
 }  // namespace
 
@@ -13,7 +20,8 @@ std::string NomeArquivoPedidosVenda(long long CodigoVendedor, TDateTime Hoje) {
 }
 
 std::string LinhaCabecalhoPedidos(const std::string& CnpjEmpresa1, const std::string& CnpjEmpresa2, TDateTime Hoje) {
-  return "1;" + CampoPedido(CnpjEmpresa1) + CampoPedido(CnpjEmpresa2) + FormatDateTime("dd/mm/yyyy", Hoje) + ";";
+  return "1;" + CampoPedido(CnpjPontuado(CnpjEmpresa1)) + CampoPedido(CnpjPontuado(CnpjEmpresa2)) +
+         FormatDateTime("dd/mm/yyyy", Hoje) + ";";
 }
 
 std::string LinhaPedidoExportado(const TPedidoExportado& Pedido) {

@@ -26,6 +26,7 @@ struct TPedidoExportado {
 // "Pedidos_Vend_" + the seller's code in 4 digits ("####" when longer) + "_" + yyyymmdd + ".txt".
 std::string NomeArquivoPedidosVenda(long long CodigoVendedor, TDateTime Hoje);
 
+// The firms' CNPJ punctuated (18 characters) when given as 14 digits.
 std::string LinhaCabecalhoPedidos(const std::string& CnpjEmpresa1, const std::string& CnpjEmpresa2, TDateTime Hoje);
 std::string LinhaPedidoExportado(const TPedidoExportado& Pedido);
 std::string LinhaItemPedidoExportado(const TPedidoExportado& Pedido, const TItemPedidoExportado& Item);

@@ -58,6 +58,11 @@ TEST(ArquivoPedidosVenda, ArquivoComoOFixture) {
   std::filesystem::remove_all(Pasta);
 }
 
+TEST(ArquivoPedidosVenda, CnpjDasEmpresasPontuado) {
+  EXPECT_EQ(LinhaCabecalhoPedidos("11222333000181", "16.727.230/0001-97", DiaVenda(2027, 1, 2)),
+            "1;11.222.333/0001-81;16.727.230/0001-97;02/01/2027;");
+}
+
 TEST(ArquivoPedidosVenda, NomeProposto) {
   const struct {
     long long Vendedor;
