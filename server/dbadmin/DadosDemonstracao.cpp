@@ -98,9 +98,15 @@ insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NU
         union all select 4, 'Rua Barão de Jaguara', '1000', '13015-002' from RDB$DATABASE) D on D.CODIGO = E.CODIGO
   where E.FK_GRUPOEMPRESAS = 1 and not exists (select 1 from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK);
 
-insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA)
-  select next value for G_VENDEDOR, 1, 1, 'Carlos Pereira', 'S', 'N' from RDB$DATABASE
+insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA, VENDAEXTERNAATIVA)
+  select next value for G_VENDEDOR, 1, 1, 'Carlos Pereira', 'S', 'N', 'S' from RDB$DATABASE
   where not exists (select 1 from VENDEDOR where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+/* Seller 1 sells away: the remote sellers' file is e-mailed to him. */
+insert into VENDEDORINTERNET (FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)
+  select V.PK, 1, 'carlos.pereira@exemplo.com.br' from VENDEDOR V
+  where V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
+    and not exists (select 1 from VENDEDORINTERNET I where I.FK_VENDEDORES = V.PK);
 
 insert into GRUPOENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGOGRUPO, DESCRICAO, UTILIZACLIENTES, UTILIZAFORNECEDORES)
   select next value for G_GRUPOENTIDADES, 1, 1, 'Varejo', 'S', 'S' from RDB$DATABASE

@@ -72,6 +72,8 @@ extern const DefinicaoModulo DMMudaStatusPedidoVenda;
 extern const DefinicaoModulo DMMudaStatusOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMVendaRemota;
+extern const DefinicaoModulo DMExportaPedidoVenda;
+extern const DefinicaoModulo DMBloqueioClientes;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadSindicatos;
@@ -267,6 +269,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConFasesOrdemProducao,
        &DMApuraCustoProduto,
        &DMConProducaoPorFase, &DMConCustoProducao,
-       &DmConProducaoDosPedidos});
+       &DmConProducaoDosPedidos,
+       &DMExportaPedidoVenda, &DMBloqueioClientes});
   return Catalogo;
 }
