@@ -72,6 +72,10 @@ extern const DefinicaoModulo DMMudaStatusPedidoVenda;
 extern const DefinicaoModulo DMMudaStatusOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMVendaRemota;
+extern const DefinicaoModulo DMLancaPrecoProduto;
+extern const DefinicaoModulo DMLancaPrecoGrade;
+extern const DefinicaoModulo DMReajustePreco;
+extern const DefinicaoModulo DMAtualizaTabelaPreco;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadSindicatos;
@@ -267,6 +271,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConFasesOrdemProducao,
        &DMApuraCustoProduto,
        &DMConProducaoPorFase, &DMConCustoProducao,
-       &DmConProducaoDosPedidos});
+       &DmConProducaoDosPedidos,
+       &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco});
   return Catalogo;
 }
