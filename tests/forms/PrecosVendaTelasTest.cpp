@@ -1,0 +1,232 @@
+// The sale price screens over a real database, driven through their
+// controls: the price lines of a table typed per product and per grid
+// item, with their dates and kinds as a change of price or of commission
+// leaves them, the filters hiding products from the lines and the lookup,
+// the deletion and the repeated product.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverPrecos = TDriverSemJanela;
+
+// Table 901 of group 1. The family 10 (product 900, no grid item) and the
+// products 100 (910), 10A (911), 10B (912) and 210 (913), each with its grid
+// item 9x1 (code with ".1"). Priced in table 901: product 100 at 5.00 with
+// commission 1.5, readjusted on 10/01/2026; 10A at 7.00 typed on that date;
+// 210 at 9.00. Grid item 100.1 at 5.50, typed.
+class PrecosVendaTelas : public ::testing::Test {
+protected:
+  PrecosVendaTelas() {
+    std::vector<std::string> C = {
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (901, 901, 'BALCAO', 1)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_EMPRESAS, ATIVO) values (900, '10', 'FAMILIA', 1, 'S')",
+    };
+    for (const auto& [Pk, Codigo] : {std::pair{910, "100"}, {911, "10A"}, {912, "10B"}, {913, "210"}}) {
+      const std::string P = std::to_string(Pk), Cod = Codigo;
+      C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_EMPRESAS, ATIVO) values (" + P + ", '" + Cod +
+                  "', 'PRODUTO " + Cod + "', 1, 'S')");
+      C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (" + P + "1, " +
+                  P + ", '" + Cod + ".1', 'GRADE " + Cod + "', 'S')");
+    }
+    C.insert(C.end(),
+             {"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO, DATAATUALIZACAO,"
+              " TIPOATUALIZACAO) values (9501, 910, 901, 5, 1.5, '2026-01-10', 'R')",
+              "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO, TIPOATUALIZACAO)"
+              " values (9502, 911, 901, 7, '2026-01-10', 'L')",
+              "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (9503, 913, 901, 9)",
+              "insert into PRECOVENDAGRADE (PK, FK_GRADEPRODUTO, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO,"
+              " TIPOATUALIZACAO) values (9601, 9101, 901, 5.5, '2026-01-10', 'L')"});
+    Sessao.Executa(C);
+  }
+
+  std::unique_ptr<TTelaGenerica> Abre(const char* Classe) {
+    const DefinicaoTela& T = TelaDaClasse(Classe);
+    std::unique_ptr<TTelaGenerica> Tela(T.Fabrica ? T.Fabrica(nullptr) : new TTelaGenerica(nullptr, T));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+  static void Clica(TTelaGenerica& Tela, const std::string& Nome) {
+    auto* B = DriverPrecos::Procura<TControl>(Tela, Nome);
+    ASSERT_NE(B, nullptr) << Nome;
+    ASSERT_TRUE(B->Enabled()) << Nome;
+    DriverPrecos::Clica(*B);
+  }
+  // The table and date chosen, the family typed when given, then "&Pesquisa".
+  static void Pesquisa(TTelaGenerica& Tela, const std::string& Familia = "") {
+    DigitaESai(Tela, "DbLCBTabelaPreco", "901", "EDDataAtualizacao");
+    DigitaESai(Tela, "EDDataAtualizacao", "15032026", "DbLCBFamiliaProduto");
+    if (!Familia.empty()) DigitaESai(Tela, "DbLCBFamiliaProduto", Familia, "DbLCBGrupoProduto");
+    Clica(Tela, "BtnPesquisa");
+  }
+  // The end of the toolbar's buttons' names.
+  static std::string Sufixo(TTelaGenerica& Tela) {
+    return Tela.ClassName() == "TLancamentoPrecoGrade" ? "Grade" : "Produtos";
+  }
+  // The line of that code made current through the toolbar's moves.
+  static void VaiPara(TTelaGenerica& Tela, const std::string& Codigo) {
+    Clica(Tela, "BtnPrimeiro" + Sufixo(Tela));
+    while (Tela.DataSet().FieldByName("CODIGOPRODUTO").AsString() != Codigo) {
+      ASSERT_FALSE(Tela.DataSet().Eof()) << Codigo;
+      Clica(Tela, "BtnPosterior" + Sufixo(Tela));
+    }
+  }
+  static std::string Codigos(TKvClientDataSet& D) {
+    std::string R;
+    for (D.First(); !D.Eof(); D.Next()) R += (R.empty() ? "" : " ") + D.FieldByName("CODIGOPRODUTO").AsString();
+    return R;
+  }
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+}  // namespace
+
+// A commission alone keeps the line's date and kind; a new price stamps the
+// typed date and "L"; a new line always "L"; a deleted line is gone; all in
+// one transaction at "&Confirma", the screen back to choosing.
+TEST_F(PrecosVendaTelas, LinhasDoProdutoGravadasNoConfirma) {
+  auto Tela = Abre("TLancamentoPrecoProduto");
+  EXPECT_FALSE(DriverPrecos::Procura<TControl>(*Tela, "BtnConfirma")->Enabled());
+  Pesquisa(*Tela);
+  EXPECT_EQ(Codigos(Tela->DataSet()), "100 10A 210");
+  VaiPara(*Tela, "100");
+  Clica(*Tela, "BtnAltera" + Sufixo(*Tela));
+  EXPECT_FALSE(DriverPrecos::Procura<TControl>(*Tela, "BtnConfirma")->Enabled());
+  DigitaESai(*Tela, "DbENPercentualComissao", "2,5", "DBENValor");
+  Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
+  VaiPara(*Tela, "10A");
+  Clica(*Tela, "BtnAltera" + Sufixo(*Tela));
+  DigitaESai(*Tela, "DBENValor", "7,5", "DbENPercentualComissao");
+  Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
+  VaiPara(*Tela, "210");
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnExclue" + Sufixo(*Tela));
+  Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
+  DigitaESai(*Tela, "DBLCBProduto", "10B", "DBENValor");
+  EXPECT_EQ(Tela->DataSet().FieldByName("DESCRICAO").AsString(), "PRODUTO 10B");
+  DigitaESai(*Tela, "DBENValor", "3", "DbENPercentualComissao");
+  Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
+  if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica(*Tela, "BtnCancela" + Sufixo(*Tela));
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRECOVENDA where FK_TABELAPRECOVENDA = 901"), "3");
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_FALSE(Tela->DataSet().Active());
+  EXPECT_EQ(Sessao.Valor("select list(P.CODIGOPRODUTO || ':' || V.VALOR || ':' || coalesce(V.PERCENTUALCOMISSAO, 0) ||"
+                         " ':' || V.DATAATUALIZACAO || ':' || V.TIPOATUALIZACAO, ' ') from (select * from PRECOVENDA"
+                         " where FK_TABELAPRECOVENDA = 901 order by FK_PRODUTOS) V join PRODUTOS P on P.PK = V.FK_PRODUTOS"),
+            "100:5.000000:2.5000:2026-01-10:R 10A:7.500000:0.0000:2026-03-15:L 10B:3.000000:0.0000:2026-03-15:L");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRECOVENDA where FK_PRODUTOS = 912 and PK is not null"), "1");
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+}
+
+// The family 10 shows 100 and 10A, not 210, and its product lookup finds no
+// 210 to add; a product already among the lines is refused.
+TEST_F(PrecosVendaTelas, FiltrosEscondemProdutos) {
+  auto Tela = Abre("TLancamentoPrecoProduto");
+  Pesquisa(*Tela, "10");
+  EXPECT_EQ(Codigos(Tela->DataSet()), "100 10A");
+  Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
+  DigitaESai(*Tela, "DBLCBProduto", "210", "DBENValor");
+  EXPECT_TRUE(Tela->DataSet().FieldByName("FK_PRODUTOS").IsNull());
+  DigitaESai(*Tela, "DBLCBProduto", "100", "DBENValor");
+  DigitaESai(*Tela, "DBENValor", "1", "DbENPercentualComissao");
+  Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
+  ASSERT_FALSE(Roteiro.Textos().empty());
+  EXPECT_EQ(Roteiro.Textos().back(), "Código repetido !!!");
+}
+
+// Closing with lines read asks; "Não" keeps the screen open.
+TEST_F(PrecosVendaTelas, FecharComLinhasPergunta) {
+  auto Tela = Abre("TLancamentoPrecoProduto");
+  Pesquisa(*Tela);
+  Roteiro.Responde("Não");
+  Tela->Close();
+  ASSERT_FALSE(Roteiro.Textos().empty());
+  EXPECT_EQ(Roteiro.Textos().back(), "Deseja cancelar ?");
+  EXPECT_TRUE(Tela->Visible());
+}
+
+// The grid form: a grid item's lines, its price changed.
+TEST_F(PrecosVendaTelas, LinhasDaGrade) {
+  auto Tela = Abre("TLancamentoPrecoGrade");
+  Pesquisa(*Tela);
+  EXPECT_EQ(Codigos(Tela->DataSet()), "100.1");
+  VaiPara(*Tela, "100.1");
+  Clica(*Tela, "BtnAltera" + Sufixo(*Tela));
+  DigitaESai(*Tela, "DBENValor", "6", "DbENPercentualComissao");
+  Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
+  Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
+  DigitaESai(*Tela, "DBLCBGradeProduto", "10A.1", "DBENValor");
+  DigitaESai(*Tela, "DBENValor", "8", "DbENPercentualComissao");
+  Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
+  if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica(*Tela, "BtnCancela" + Sufixo(*Tela));
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_EQ(Sessao.Valor("select list(FK_GRADEPRODUTO || ':' || VALOR || ':' || DATAATUALIZACAO || ':' ||"
+                         " TIPOATUALIZACAO, ' ') from (select * from PRECOVENDAGRADE where FK_TABELAPRECOVENDA = 901"
+                         " order by FK_GRADEPRODUTO)"),
+            "9101:6.000000:2026-03-15:L 9111:8.000000:2026-03-15:L");
+}
+
+namespace {
+
+// Tables 902, following 901 at -10 %, and 903, following 902 at 5 %.
+class AtualizaTabelaPrecoTela : public PrecosVendaTelas {
+protected:
+  AtualizaTabelaPrecoTela() {
+    Sessao.Executa({"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS,"
+                    " FK_TABELAPRECOPRINCIPAL, PERCDIFTABPRINCIPAL) values (902, 902, 'ATACADO', 1, 901, -10)",
+                    "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS,"
+                    " FK_TABELAPRECOPRINCIPAL, PERCDIFTABPRINCIPAL) values (903, 903, 'REVENDA', 1, 902, 5)"});
+  }
+  std::string Percentual(TTelaGenerica& Tela) {
+    const TField& P = Tela.DataSet().FieldByName("Percentual");
+    return P.IsNull() ? "" : P.AsBCD().ComEscala(2).ParaTexto() + " " + Tela.DataSet().FieldByName("Acrescimo").AsString();
+  }
+};
+
+}  // namespace
+
+// A destination following the origin at -10 % proposes 10 unchecked and the
+// database takes 10 % off the origin's prices: 5.00 → 4.50, 7.00 → 6.30,
+// 9.00 → 8.10, dated as typed, kind "T"; a destination following another
+// table proposes nothing; the grid box is hidden without grid prices.
+TEST_F(AtualizaTabelaPrecoTela, PropoeADiferencaEAtualiza) {
+  auto Tela = Abre("TAtualizaTabelaPreco");
+  EXPECT_EQ(Tela->ControleDoCampo("PorGrade"), nullptr);
+  DigitaESai(*Tela, "DBLCBTabelaPrecoOrigem", "901", "DBLCBTabelaPrecoDestino");
+  DigitaESai(*Tela, "DBLCBTabelaPrecoDestino", "903", "EDAtualizacao");
+  EXPECT_EQ(Percentual(*Tela), "");
+  DigitaESai(*Tela, "DBLCBTabelaPrecoDestino", "902", "EDAtualizacao");
+  EXPECT_EQ(Percentual(*Tela), "10.00 N");
+  DigitaESai(*Tela, "EDAtualizacao", "20032026", "ENPercentual");
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_EQ(Sessao.Valor("select list(FK_PRODUTOS || ':' || VALOR || ':' || DATAATUALIZACAO || ':' || TIPOATUALIZACAO,"
+                         " ' ') from (select * from PRECOVENDA where FK_TABELAPRECOVENDA = 902 order by FK_PRODUTOS)"),
+            "910:4.500000:2026-03-20:T 911:6.300000:2026-03-20:T 913:8.100000:2026-03-20:T");
+  EXPECT_TRUE(Tela->Visible());
+}
+
+// The same table as origin and destination is refused and the destination cleared.
+TEST_F(AtualizaTabelaPrecoTela, TabelasIguaisRecusadas) {
+  auto Tela = Abre("TAtualizaTabelaPreco");
+  DigitaESai(*Tela, "DBLCBTabelaPrecoOrigem", "901", "DBLCBTabelaPrecoDestino");
+  DigitaESai(*Tela, "DBLCBTabelaPrecoDestino", "901", "EDAtualizacao");
+  ASSERT_FALSE(Roteiro.Textos().empty());
+  EXPECT_EQ(Roteiro.Textos().back(), "As Tabelas de Preço devem ser diferentes.");
+  EXPECT_TRUE(Tela->DataSet().FieldByName("FK_TabelaPrecoDestino").IsNull());
+}
