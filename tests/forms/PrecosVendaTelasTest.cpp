@@ -11,6 +11,8 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/vendas/ReajustePrecoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -229,4 +231,161 @@ TEST_F(AtualizaTabelaPrecoTela, TabelasIguaisRecusadas) {
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "As Tabelas de Preço devem ser diferentes.");
   EXPECT_TRUE(Tela->DataSet().FieldByName("FK_TabelaPrecoDestino").IsNull());
+}
+
+namespace {
+
+// The inactive product 10C (914) priced 4.00 in table 901; customer 950 with
+// its codes C100 (product 100, 12.00 in company 1 and 20.00 in company 2) and
+// C10A (product 10A, no price).
+class ReajustePrecoTelas : public PrecosVendaTelas {
+protected:
+  ReajustePrecoTelas() {
+    Sessao.Executa(
+        {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_EMPRESAS, ATIVO) values (914, '10C', 'INATIVO', 1, 'N')",
+         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (9504, 914, 901, 4)",
+         "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 1)",
+         "update PRODUTOS set FK_GRUPOEMPRESAS = 1 where PK in (910, 911)",
+         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (950, 950, 'CLIENTE', 'S', 1)",
+         "insert into CLIENTEPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, CODIGOPRODUTOCLIENTE) values (960, 950, 910, 'C100')",
+         "insert into CLIENTEPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, CODIGOPRODUTOCLIENTE) values (961, 950, 911, 'C10A')",
+         "insert into PRECOVENDAPORCLIENTE (PK, FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (970, 960, 1, 12)",
+         "insert into PRECOVENDAPORCLIENTE (PK, FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (971, 960, 2, 20)"});
+  }
+  // 10 % up, rounded up to 0.50, less 0.01.
+  static void Regra(TTelaGenerica& Tela) {
+    DigitaESai(Tela, "ENPercentualReajuste", "10", "ENArredondamento");
+    DigitaESai(Tela, "ENArredondamento", "0,5", "ENValorDeduzir");
+    DigitaESai(Tela, "ENValorDeduzir", "0,01", "ENPercentualReajuste");
+  }
+  // The grid's row of that line (1 the first), reached by keys.
+  static void VaiParaLinha(TTelaGenerica& Tela, int Linha) {
+    DriverPrecos::Clica(*DriverPrecos::Procura<TControl>(Tela, "DbGPrecoVenda"));
+    DriverPrecos::Pressiona(Teclas::VK_HOME);
+    for (int I = 1; I < Linha; ++I) DriverPrecos::Pressiona(Teclas::VK_DOWN);
+  }
+  static std::string Lista(TKvClientDataSet& D, const char* Marca, const char* Codigo, const char* Novo) {
+    std::string R;
+    for (D.First(); !D.Eof(); D.Next())
+      R += (R.empty() ? "" : " ") + D.FieldByName(Codigo).AsString() + ":" + D.FieldByName(Novo).AsBCD().ComEscala(2).ParaTexto() +
+           (D.FieldByName(Marca).AsString() == "X" ? "X" : "");
+    return R;
+  }
+};
+
+}  // namespace
+
+// By hand: 5.00 + 0.50 = 5.50, a multiple of 0.50, less 0.01 = 5.49; 7.00 +
+// 0.70 = 7.70, raised 0.30 to 8.00, 7.99; 9.00 + 0.90 = 9.90 → 10.00, 9.99.
+// The inactive 10C is listed only with "Considera Inativos". 210 unmarked
+// keeps its price; 10A's price typed as 8.25; the rows written are dated as
+// typed with "R".
+TEST_F(ReajustePrecoTelas, TabelaReajustadaPelosMarcados) {
+  auto Tela = Abre("TCadReajustePrecoVenda");
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "EDDataAtualizacao");
+  DigitaESai(*Tela, "EDDataAtualizacao", "01042026", "DbLCBProduto");
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  auto& R = dynamic_cast<TCadReajustePrecoVenda&>(*Tela);
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcAtualizar", "CalcCodigoProduto", "CalcValorReajustado"),
+            "100:5.49X 10A:7.99X 210:9.99X");
+  VaiParaLinha(*Tela, 3);
+  DriverPrecos::Pressiona(Teclas::VK_SPACE);
+  EXPECT_FALSE(R.BtnAlteraPreco->Enabled());
+  VaiParaLinha(*Tela, 2);
+  EXPECT_TRUE(R.BtnAlteraPreco->Enabled());
+  Janelas.QuandoAbrir([](TCustomForm& Valor) {
+    EXPECT_EQ(Valor.Caption(), "Preço de Venda");
+    DriverPrecos::Digita("8,25");
+    DriverPrecos::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+  });
+  DriverPrecos::Pressiona(Teclas::VK_RETURN);
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcAtualizar", "CalcCodigoProduto", "CalcValorReajustado"),
+            "100:5.49X 10A:8.25X 210:9.99");
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_FALSE(R.cdsReajustePreco.Active());
+  EXPECT_EQ(Sessao.Valor("select list(FK_PRODUTOS || ':' || VALOR || ':' || coalesce(DATAATUALIZACAO, '-') || ':' ||"
+                         " coalesce(TIPOATUALIZACAO, '-'), ' ') from (select * from PRECOVENDA where"
+                         " FK_TABELAPRECOVENDA = 901 order by FK_PRODUTOS)"),
+            "910:5.490000:2026-04-01:R 911:8.250000:2026-04-01:R 913:9.000000:-:- 914:4.000000:-:-");
+  // Inactive products only with the box.
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "CBInavitovs");
+  DriverPrecos::Pressiona(Teclas::VK_SPACE);
+  Clica(*Tela, "BtnCalcula");
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcAtualizar", "CalcCodigoProduto", "CalcValorAtual"),
+            "100:5.49X 10A:8.25X 10C:4.00X 210:9.00X");
+}
+
+// "Por Grade" lists the table's grid prices: 100.1 at 5.50 → 6.05, raised
+// to 6.50, less 0.01 = 6.49.
+TEST_F(ReajustePrecoTelas, TabelaPorGrade) {
+  auto Tela = Abre("TCadReajustePrecoVenda");
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "CBPorGrade");
+  DriverPrecos::Pressiona(Teclas::VK_SPACE);
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  auto& R = dynamic_cast<TCadReajustePrecoVenda&>(*Tela);
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcAtualizar", "CalcCodigoProduto", "CalcValorReajustado"), "100.1:6.49X");
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_EQ(Sessao.Valor("select VALOR || ':' || TIPOATUALIZACAO from PRECOVENDAGRADE where PK = 9601"), "6.490000:R");
+}
+
+// A save the database refuses keeps the table form's list to confirm again.
+TEST_F(ReajustePrecoTelas, FalhaMantemAListaDaTabela) {
+  Sessao.Executa({"create trigger T_REAJUSTE_TESTE for PRECOVENDA before update as begin"
+                  " new.VALOR = 1 / 0; end"});
+  auto Tela = Abre("TCadReajustePrecoVenda");
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "EDDataAtualizacao");
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  Clica(*Tela, "BtnConfirma");
+  auto& R = dynamic_cast<TCadReajustePrecoVenda&>(*Tela);
+  EXPECT_TRUE(R.cdsReajustePreco.Active());
+  EXPECT_EQ(R.cdsReajustePreco.RecordCount(), 3);
+  EXPECT_FALSE(Roteiro.Textos().empty());
+  EXPECT_EQ(Sessao.Valor("select VALOR from PRECOVENDA where PK = 9501"), "5.000000");
+  Roteiro.Responde("Não");
+  Tela->Close();
+  EXPECT_EQ(Roteiro.Textos().back(), "Deseja cancelar ?");
+  EXPECT_TRUE(Tela->Visible());
+}
+
+// The customer's products marked with the company's price readjusted: C100
+// 12.00 + 1.20 = 13.20, raised to 13.50, less 0.01 = 13.49; C10A without a
+// price counts 0, a multiple, less 0.01 = -0.01, a new row of the company.
+// The company's row changed, company 2's kept.
+TEST_F(ReajustePrecoTelas, ClienteNaEmpresa) {
+  auto Tela = Abre("TReajusteProdutosCliente");
+  DigitaESai(*Tela, "DBLCBCliente", "950", "DbLCBGrupoProduto");
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  auto& R = dynamic_cast<TReajusteProdutosCliente&>(*Tela);
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcMarcado", "CODIGOPRODUTOCLIENTE", "CalcValorReajustado"),
+            "C100:13.49X C10A:-0.01X");
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_FALSE(R.cdsReajustePreco.Active());
+  EXPECT_EQ(Sessao.Valor("select list(FK_CLIENTEPRODUTO || ':' || FK_EMPRESAS || ':' || PRECOVENDA, ' ') from"
+                         " (select * from PRECOVENDAPORCLIENTE order by FK_CLIENTEPRODUTO, FK_EMPRESAS)"),
+            "960:1:13.490000 960:2:20.000000 961:1:-0.010000");
+}
+
+// Unmarking sets the new price to 0 and writes nothing for that row; a
+// failed save undoes the marks and prices of the list.
+TEST_F(ReajustePrecoTelas, ClienteDesmarcadoEFalha) {
+  auto Tela = Abre("TReajusteProdutosCliente");
+  DigitaESai(*Tela, "DBLCBCliente", "950", "DbLCBGrupoProduto");
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  auto& R = dynamic_cast<TReajusteProdutosCliente&>(*Tela);
+  VaiParaLinha(*Tela, 2);
+  DriverPrecos::Pressiona(Teclas::VK_SPACE);
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcMarcado", "CODIGOPRODUTOCLIENTE", "CalcValorReajustado"),
+            "C100:13.49X C10A:0.00");
+  Sessao.Executa({"create trigger T_REAJUSTE_CLIENTE for PRECOVENDAPORCLIENTE before update as begin"
+                  " new.PRECOVENDA = 1 / 0; end"});
+  Clica(*Tela, "BtnConfirma");
+  EXPECT_TRUE(R.cdsReajustePreco.Active());
+  EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcMarcado", "CODIGOPRODUTOCLIENTE", "PRECOVENDA"), "C100:12.00 C10A:0.00");
+  EXPECT_EQ(R.cdsPrecoVendaPorCliente.ChangeCount(), 0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRECOVENDAPORCLIENTE where FK_CLIENTEPRODUTO = 961"), "0");
 }
