@@ -2,7 +2,9 @@
 // controls: the price lines of a table typed per product and per grid
 // item, with their dates and kinds as a change of price or of commission
 // leaves them, the filters hiding products from the lines and the lookup,
-// the deletion and the repeated product.
+// the deletion and the repeated product; a table filled from another; the
+// readjustments of a table and of a customer's prices worked out by hand;
+// and the same road through a real server on 127.0.0.1.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +34,7 @@ using DriverPrecos = TDriverSemJanela;
 // 210 at 9.00. Grid item 100.1 at 5.50, typed.
 class PrecosVendaTelas : public ::testing::Test {
 protected:
-  PrecosVendaTelas() {
+  explicit PrecosVendaTelas(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {
     std::vector<std::string> C = {
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (901, 901, 'BALCAO', 1)",
         "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_EMPRESAS, ATIVO) values (900, '10', 'FAMILIA', 1, 'S')",
@@ -240,7 +242,7 @@ namespace {
 // C10A (product 10A, no price).
 class ReajustePrecoTelas : public PrecosVendaTelas {
 protected:
-  ReajustePrecoTelas() {
+  explicit ReajustePrecoTelas(TTransporte Transporte = TTransporte::Padrao) : PrecosVendaTelas(Transporte) {
     Sessao.Executa(
         {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_EMPRESAS, ATIVO) values (914, '10C', 'INATIVO', 1, 'N')",
          "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (9504, 914, 901, 4)",
@@ -388,4 +390,77 @@ TEST_F(ReajustePrecoTelas, ClienteDesmarcadoEFalha) {
   EXPECT_EQ(Lista(R.cdsReajustePreco, "CalcMarcado", "CODIGOPRODUTOCLIENTE", "PRECOVENDA"), "C100:12.00 C10A:0.00");
   EXPECT_EQ(R.cdsPrecoVendaPorCliente.ChangeCount(), 0);
   EXPECT_EQ(Sessao.Valor("select count(*) from PRECOVENDAPORCLIENTE where FK_CLIENTEPRODUTO = 961"), "0");
+}
+
+namespace {
+
+// The same screens through a real server on 127.0.0.1.
+class PrecosVendaPeloServidor : public ReajustePrecoTelas {
+protected:
+  PrecosVendaPeloServidor() : ReajustePrecoTelas(TTransporte::Tcp) {}
+};
+
+}  // namespace
+
+// Prices typed per product and per grid item, the table readjusted by 10 %
+// (no step, no deduction: 5.00 → 5.50, 7.00 → 7.70, 9.00 → 9.90), the
+// customer's price readjusted (12.00 → 13.20), and table 902 filled from 901
+// at +10 % (5.50 → 6.05), each read back from the database.
+TEST_F(PrecosVendaPeloServidor, PrecosDigitadosReajustadosECopiados) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  {
+    auto Tela = Abre("TLancamentoPrecoProduto");
+    Pesquisa(*Tela);
+    Clica(*Tela, "BtnInclueProdutos");
+    DigitaESai(*Tela, "DBLCBProduto", "10B", "DBENValor");
+    DigitaESai(*Tela, "DBENValor", "3", "DbENPercentualComissao");
+    Clica(*Tela, "BtnGravaProdutos");
+    if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica(*Tela, "BtnCancelaProdutos");
+    Clica(*Tela, "BtnConfirma");
+  }
+  {
+    auto Tela = Abre("TLancamentoPrecoGrade");
+    Pesquisa(*Tela);
+    VaiPara(*Tela, "100.1");
+    Clica(*Tela, "BtnAlteraGrade");
+    DigitaESai(*Tela, "DBENValor", "6", "DbENPercentualComissao");
+    Clica(*Tela, "BtnGravaGrade");
+    Clica(*Tela, "BtnConfirma");
+  }
+  EXPECT_EQ(Sessao.Valor("select VALOR || ':' || TIPOATUALIZACAO from PRECOVENDA where FK_PRODUTOS = 912"), "3.000000:L");
+  EXPECT_EQ(Sessao.Valor("select VALOR || ':' || TIPOATUALIZACAO from PRECOVENDAGRADE where PK = 9601"), "6.000000:L");
+  {
+    auto Tela = Abre("TCadReajustePrecoVenda");
+    DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "EDDataAtualizacao");
+    DigitaESai(*Tela, "ENPercentualReajuste", "10", "ENArredondamento");
+    Clica(*Tela, "BtnCalcula");
+    Clica(*Tela, "BtnConfirma");
+  }
+  EXPECT_EQ(Sessao.Valor("select list(FK_PRODUTOS || ':' || VALOR || ':' || TIPOATUALIZACAO, ' ') from (select * from"
+                         " PRECOVENDA where FK_TABELAPRECOVENDA = 901 and FK_PRODUTOS <> 914 order by FK_PRODUTOS)"),
+            "910:5.500000:R 911:7.700000:R 912:3.300000:R 913:9.900000:R");
+  {
+    auto Tela = Abre("TReajusteProdutosCliente");
+    DigitaESai(*Tela, "DBLCBCliente", "950", "DbLCBGrupoProduto");
+    DigitaESai(*Tela, "ENPercentualReajuste", "10", "ENArredondamento");
+    Clica(*Tela, "BtnCalcula");
+    VaiParaLinha(*Tela, 2);
+    DriverPrecos::Pressiona(Teclas::VK_SPACE);
+    Clica(*Tela, "BtnConfirma");
+  }
+  EXPECT_EQ(Sessao.Valor("select list(FK_CLIENTEPRODUTO || ':' || FK_EMPRESAS || ':' || PRECOVENDA, ' ') from"
+                         " (select * from PRECOVENDAPORCLIENTE order by FK_CLIENTEPRODUTO, FK_EMPRESAS)"),
+            "960:1:13.200000 960:2:20.000000");
+  Sessao.Executa({"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values"
+                  " (902, 902, 'ATACADO', 1)"});
+  {
+    auto Tela = Abre("TAtualizaTabelaPreco");
+    DigitaESai(*Tela, "DBLCBTabelaPrecoOrigem", "901", "DBLCBTabelaPrecoDestino");
+    DigitaESai(*Tela, "DBLCBTabelaPrecoDestino", "902", "EDAtualizacao");
+    DigitaESai(*Tela, "ENPercentual", "10", "EDAtualizacao");
+    Clica(*Tela, "BtnConfirma");
+  }
+  EXPECT_EQ(Sessao.Valor("select VALOR || ':' || TIPOATUALIZACAO from PRECOVENDA where FK_TABELAPRECOVENDA = 902"
+                         " and FK_PRODUTOS = 910"),
+            "6.050000:T");
 }
