@@ -241,7 +241,7 @@ DefinicaoTela DefinicaoLancamento(const char* Classe, const char* Caption, const
       .DataSet = DataSet,
       .Tipo = TTipoTela::Lista,
       .Campos = {{.Campo = Dados.CampoItem, .Caption = CaptionItem, .Tipo = TTipoCampo::Lookup, .Nome = NomeItem,
-                  .Obrigatorio = true, .Lookup = LookupItem},
+                  .Tamanho = 16, .Obrigatorio = true, .Lookup = LookupItem},
                  {.Campo = "VALOR", .Caption = "Valor", .Tipo = TTipoCampo::Numero, .Nome = "DBENValor",
                   .Picture = MascaraNumerica(16, 2)},
                  {.Campo = "PERCENTUALCOMISSAO", .Caption = "% Comissão", .Tipo = TTipoCampo::Numero,
