@@ -2,6 +2,7 @@
 // destination (never the same table), the date and the percentage added or,
 // "Acrescer Percentual" unchecked, taken off; a destination that follows the
 // origin proposes its difference. The form computes no price.
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -87,6 +88,8 @@ void Inicia(TTelaGenerica& Tela) {
   TKvClientDataSet& Linha = Tela.DataSet();
   Linha.FieldByName("Atualizacao").SetAsDateTime(Date());
   Linha.FieldByName("PorGrade").SetAsString("N");
+  if (auto* Percentual = dynamic_cast<TKvDbEditNum*>(Tela.ControleDoCampo("Percentual")))
+    Percentual->SetAceitaNegativos(false);
   TWinControl& Destino = *CaixaTabela(Tela, "FK_TabelaPrecoDestino").Edit();
   AoSairComOutroValor(Destino, Linha, "FK_TabelaPrecoDestino", [&Tela](const std::string&) { PropoePercentual(Tela); });
   const auto Sai = Destino.OnExit;

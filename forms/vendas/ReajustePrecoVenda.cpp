@@ -240,6 +240,7 @@ TCadReajustePrecoVenda::TCadReajustePrecoVenda(TComponent* Dono)
                                 ColunaReajuste("CalcDescricaoProduto", TFieldType::ftString, 200),
                                 ColunaReajuste("CalcValorAtual", TFieldType::ftBCD),
                                 ColunaReajuste("CalcValorReajustado", TFieldType::ftBCD)};
+  dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo("FK_Fornecedor")).AtribuiMinimoParaSelect(2);
   for (const auto& [Campo, Titulo] : {std::pair{"CalcAtualizar", "X"}, {"CalcCodigoProduto", "Código Produto"},
                                       {"CalcCodigoBarra", "Código Barra"}, {"CalcDescricaoProduto", "Descrição"},
                                       {"CalcValorAtual", "Valor Atual"}, {"CalcValorReajustado", "Valor Reajuste"}})
@@ -310,6 +311,7 @@ void TCadReajustePrecoVenda::FechaFonte() {
 TReajusteProdutosCliente::TReajusteProdutosCliente(TComponent* Dono)
     : TReajustePreco(Dono, ReajusteProdutosCliente, "CalcMarcado", "CalcValorReajustado",
                      "FK_Cliente") {
+  dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo("FK_Cliente")).AtribuiMinimoParaSelect(2);
   cdsReajustePreco.RemoteServer = &Modulo();
   cdsReajustePreco.ProviderName = "dspReajusteProdutosCliente";
   cdsReajustePreco.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
