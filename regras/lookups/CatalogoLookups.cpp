@@ -2848,6 +2848,66 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                          "FK_OPNOTAFISCALRETORNOLOCACAO"),
       ItensNotaDaLocacao("ItensNotaRetornoClienteLocacao", "ITENSNOTAENTRADA", "NOTAFISCALENTRADA", "FK_GRADEPRODUTO",
                          "FK_ITENSNOTARETORNOCLIENTE", "NOTAFISCALENTRADA.DATAEMISSAO >= :DATAINICIO", ""),
+      // The scope's sale tables with the main table each follows and its difference.
+      {.Nome = "TabelaPrecoVendaDerivada",
+       .Tabela = "TABELAPRECOVENDA",
+       .CampoCodigo = "CODIGOTABELAPRECO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadTabelaPrecoVenda",
+       .ColunasOcultas = {"TABELAPRECOVENDA.FK_TABELAPRECOPRINCIPAL", "TABELAPRECOVENDA.PERCDIFTABPRINCIPAL"}},
+      // The scope's products without grid items: the families whose code begins their products' codes.
+      {.Nome = "FamiliasProduto",
+       .Tabela = "PRODUTOS",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "not exists(select 1 from GRADEPRODUTO F where F.FK_PRODUTOS = PRODUTOS.PK)",
+       .LinhasDaEmpresaNoGrupo = true},
+      // Every product of the scope, as the family of grid item codes.
+      {.Nome = "ProdutosFamiliaGrade",
+       .Tabela = "PRODUTOS",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .LinhasDaEmpresaNoGrupo = true},
+      // The scope's products with grid items that a sale table prices: the
+      // code begins with :sCodigoFamilia, of the brand :iFK_Marcas, supplied
+      // by :iFK_Entidades and in the group :iFK_GrupoProdutos, each unless 0.
+      {.Nome = "ProdutosPrecoVenda",
+       .Tabela = "PRODUTOS",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "exists(select 1 from GRADEPRODUTO F where F.FK_PRODUTOS = PRODUTOS.PK)"
+                   " and PRODUTOS.CODIGOPRODUTO starting with coalesce(cast(:sCodigoFamilia as varchar(60)), '')"
+                   " and (cast(:iFK_Marcas as integer) = 0 or PRODUTOS.FK_MARCAS = :iFK_Marcas)"
+                   " and (cast(:iFK_Entidades as integer) = 0 or exists(select 1 from FORNECEDORPRODUTO FP"
+                   " where FP.FK_PRODUTOS = PRODUTOS.PK and FP.FK_ENTIDADES = :iFK_Entidades))"
+                   " and (cast(:iFK_GrupoProdutos as integer) = 0 or exists(select 1 from GRUPOPORPRODUTO GP"
+                   " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos))",
+       .Colunas = {{"PRODUTOS.CODIGOPRODUTO", "Código"},
+                   {"PRODUTOS.CODIGOBARRA", "Código de Barras"},
+                   {"PRODUTOS.DESCRICAO", "Descrição"}},
+       .LinhasDaEmpresaNoGrupo = true},
+      // The same for the grid items: their own code begins with the family.
+      {.Nome = "GradeProdutosPrecoVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "GRADEPRODUTO.CODIGOPRODUTO starting with coalesce(cast(:sCodigoFamilia as varchar(60)), '')"
+                   " and (cast(:iFK_Marcas as integer) = 0 or PRODUTOS.FK_MARCAS = :iFK_Marcas)"
+                   " and (cast(:iFK_Entidades as integer) = 0 or exists(select 1 from FORNECEDORPRODUTO FP"
+                   " where FP.FK_PRODUTOS = PRODUTOS.PK and FP.FK_ENTIDADES = :iFK_Entidades))"
+                   " and (cast(:iFK_GrupoProdutos as integer) = 0 or exists(select 1 from GRUPOPORPRODUTO GP"
+                   " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código de Barras"},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código"},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição"}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .LinhasDaEmpresaNoGrupo = true},
   };
   return Lookups;
 }

@@ -74,6 +74,10 @@ extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMVendaRemota;
 extern const DefinicaoModulo DMExportaPedidoVenda;
 extern const DefinicaoModulo DMBloqueioClientes;
+extern const DefinicaoModulo DMLancaPrecoProduto;
+extern const DefinicaoModulo DMLancaPrecoGrade;
+extern const DefinicaoModulo DMReajustePreco;
+extern const DefinicaoModulo DMAtualizaTabelaPreco;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadSindicatos;
@@ -271,5 +275,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConProducaoPorFase, &DMConCustoProducao,
        &DmConProducaoDosPedidos,
        &DMExportaPedidoVenda, &DMBloqueioClientes});
+       &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco});
   return Catalogo;
 }

@@ -12,22 +12,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 
 set term ^ ;
 
-/* DMAtualizaTabelaPreco */
-create or alter procedure PROC_ATUALIZATABELAPRECO (
-  IFK_TABELAPRECOORIGEM integer,
-  IFK_TABELAPRECODESTINO integer,
-  FPERCCALCULO numeric(9,4),
-  DATAATUALIZACAO date,
-  CGERAPORGRADE varchar(1),
-  IFK_EMPRESAS integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
