@@ -198,6 +198,7 @@ extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
+extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -267,6 +268,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConFasesOrdemProducao,
        &DMApuraCustoProduto,
        &DMConProducaoPorFase, &DMConCustoProducao,
-       &DmConProducaoDosPedidos});
+       &DmConProducaoDosPedidos,
+       &DMGeraOrcamentoPeloPedido});
   return Catalogo;
 }
