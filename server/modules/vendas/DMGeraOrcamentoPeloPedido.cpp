@@ -1,3 +1,4 @@
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 
 // The open quotations of a company from which the cash register makes sales
