@@ -14,6 +14,7 @@
 #include "forms/balcao/AlteraDadosOrcamento.h"
 #include "forms/balcao/GeraPedidoOrcamento.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -163,6 +164,27 @@ TEST_F(GeraPedidoOrcamentoCaixa, MarcasSobrevivemAAtualizacao) {
     EXPECT_EQ(Linhas(G), "60X ");
     EXPECT_EQ(Atual(G), 60);
     EXPECT_EQ(Total(G), "40.00");
+    // The quotation's own form on the current quotation; back, quotation 70 open again.
+    Sessao.Executa({"update ORCAMENTO set FK_SITUACAOORCAMENTO = 2 where PK = 70"});
+    std::string Aberto;
+    Janelas.QuandoAbrir([&](TCustomForm& O) {
+      auto* Tela = dynamic_cast<TTelaGenerica*>(&O);
+      if (Tela && Tela->DataSet().Active())
+        Aberto = O.ClassName() + " " + Tela->DataSet().FieldByName("CODIGO").AsString();
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Clica(G, "BtnOrcamento");
+    EXPECT_EQ(Aberto, "TCadOrcamentoReduzido 60");
+    EXPECT_EQ(Linhas(G), "60X 70 ");
+    EXPECT_EQ(Total(G), "40.00");
+    // The marked quotations printed: the print selection on their keys.
+    std::string Impressos;
+    Janelas.QuandoAbrir([&](TCustomForm& S) {
+      Impressos = S.Name();
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Clica(G, "BtnEmiteOrcamento");
+    EXPECT_EQ(Impressos, "SelEmissaoOrcamento");
     TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
   }));
 }
