@@ -202,6 +202,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},
+      {"DMGeraOrcamentoPeloPedido", false, {"GeraPedidoOrcamento"}},
       {"DMMudaStatusPedidoVenda", false, {"MudaStatusPedidoVenda"}},
       {"DMMudaStatusPedidoCompra", false, {"MudaStatusPedidoCompra"}},
       // The fiscal documents' operations, run from the screens that transmit,

@@ -29,7 +29,7 @@
 // movements of a screw; a purchase order partly received by an incoming
 // invoice; a pending purchase requisition; the first screw's supplier for quotations; a product export layout; the SPED Fiscal
 // settings; production's phase, a product made in house with its inputs and tool and an
-// open order of it; and the municipalities of the postal-code base.
+// open order of it; an open sales quotation of two items; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -2031,6 +2031,41 @@ update ITENSNOTAENTRADA I set
                                    join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO)
   where I.FK_NATUREZAFISCAL is null
     and I.FK_NOTAFISCALENTRADA in (select PK from NOTAFISCALENTRADA where FK_EMPRESAS = 1 and CODIGONOTA = 4530);
+
+/* An open quotation for the cash register's order generation: quotation 1
+   of the first customer by seller 1 on table 1 and the sale's operation, 100
+   screws 1/4 at 0.85 and 200 nuts at 0.35 (155.00), condition 30/60 days in
+   two boleto installments of 77.50. */
+insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, FK_VENDEDORES, FK_TABELAPRECO, FK_OPNOTAFISCAL,
+    FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, FK_SITUACAOORCAMENTO, FK_USUARIOS, CODIGO, DATAEMISSAO,
+    DATAVALIDADE, NUMEROPARCELAS, QUANTIDADEDIASENTREGA, VALORBRUTO, PERCDESCONTO, VALORDESCONTO, TOTALPAGAR, REFERENCIA)
+  select next value for G_ORCAMENTOS, 1, E.PK, V.PK, T.PK, O.PK, C.PK, 6, 2, (select min(PK) from USUARIOS), 1,
+    current_date, current_date + 15, 2, 5, 155, 0, 0, 155, 'Obra do Centro'
+  from ENTIDADES E
+  join VENDEDOR V on V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
+  join TABELAPRECOVENDA T on T.FK_GRUPOEMPRESAS = 1 and T.CODIGOTABELAPRECO = 1
+  join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 1
+  join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 1
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1 and not exists (select 1 from ORCAMENTO where FK_EMPRESAS = 1);
+
+insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, DESCRICAOPRODUTO,
+    QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, PERCDESCONTOITEM, VALORTOTALITEM)
+  select next value for G_ITENSORCAMENTOS, O.PK, D.ITEM, G.PK, P.FK_UNIDADESAIDA, G.DESCRICAO, D.QUANTIDADE, D.PRECO,
+    D.PRECO, 0, D.QUANTIDADE * D.PRECO
+  from ORCAMENTO O
+  join (select 1 as ITEM, cast('01.001.0001' as varchar(60)) as CODIGO, 100 as QUANTIDADE,
+          cast(0.85 as numeric(18, 6)) as PRECO from RDB$DATABASE
+        union all select 2, '01.002.0001', 200, 0.35 from RDB$DATABASE) D on 1 = 1
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1 and not exists (select 1 from ITENSORCAMENTO I where I.FK_ORCAMENTO = O.PK);
+
+insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, NUMEROPARCELA, QTDEDIAS, VALOR)
+  select O.PK, 6, D.NUMERO, D.DIAS, 77.5
+  from ORCAMENTO O
+  join (select 1 as NUMERO, 30 as DIAS from RDB$DATABASE union all select 2, 60 from RDB$DATABASE) D on 1 = 1
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1
+    and not exists (select 1 from DEFINICAOPAGTOORCAMENTO X where X.FK_ORCAMENTO = O.PK);
 )kvsql";
 
 namespace {

@@ -204,6 +204,7 @@ extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
+extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -274,7 +275,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMApuraCustoProduto,
        &DMConProducaoPorFase, &DMConCustoProducao,
        &DmConProducaoDosPedidos,
-       &DMExportaPedidoVenda, &DMBloqueioClientes});
-       &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco});
+       &DMExportaPedidoVenda, &DMBloqueioClientes,
+       &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
+       &DMGeraOrcamentoPeloPedido});
   return Catalogo;
 }

@@ -757,3 +757,22 @@ TEST_F(DadosDemonstracao, ServicoGeraTituloNoPrimeiroDia) {
               " where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 5"),
             (TLinhas{{"3", "01.02.001", "R", "1", "1"}}));
 }
+
+// An open quotation for the cash register's order generation on day one:
+// quotation 1 of the first customer by seller 1, 100 screws at 0.85 and 200
+// nuts at 0.35 (155.00), two installments of 77.50 at 30 and 60 days, each
+// item's product with a fiscal nature for the sale's operation.
+TEST_F(DadosDemonstracao, OrcamentoAbertoParaOCaixa) {
+  EXPECT_EQ(L("select O.CODIGO, O.FK_SITUACAOORCAMENTO, E.CODIGO, V.CODIGO, O.TOTALPAGAR, O.NUMEROPARCELAS,"
+              " (select list(I.QUANTIDADE || ' x ' || I.VALORUNITARIO || ' = ' || I.VALORTOTALITEM, '; ')"
+              " from ITENSORCAMENTO I where I.FK_ORCAMENTO = O.PK),"
+              " (select list(D.QTDEDIAS || ':' || D.VALOR, ' ') from DEFINICAOPAGTOORCAMENTO D"
+              " where D.FK_ORCAMENTO = O.PK),"
+              " (select count(*) from ITENSORCAMENTO I where I.FK_ORCAMENTO = O.PK and exists(select 1 from"
+              " P_NATUREZAFISCALPRODUTO(O.FK_EMPRESAS, O.FK_ENTIDADES, I.FK_GRADEPRODUTO, O.FK_OPNOTAFISCAL,"
+              " I.FK_SITUACAOTRIBUTARIAICMS) N where N.IFK_NATUREZAFISCAL is not null))"
+              " from ORCAMENTO O join ENTIDADES E on E.PK = O.FK_ENTIDADES join VENDEDOR V on V.PK = O.FK_VENDEDORES"
+              " where O.FK_EMPRESAS = 1"),
+            (TLinhas{{"1", "2", "1", "1", "155.00", "2",
+                      "100.000000 x 0.850000 = 85.00; 200.000000 x 0.350000 = 70.00", "30:77.50 60:77.50", "2"}}));
+}
