@@ -1,0 +1,435 @@
+// The cash register's receipt form over the server, by keys and clicks: the
+// open routine's checks with their messages and no form, the desk shown
+// open with its batch's money or closed, the shortcut keys by their
+// buttons, the orders selected and shown, and the receivable plan with the
+// discount shared over the orders, worked by hand; nothing is written.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/LibFuncoesIni.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/balcao/LancamentoCaixa.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Cores.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// Desk 1 "FRENTE" of company 1 with an open batch of the administrator
+// (money 100.00 in, 20.00 withdrawn) and desk 3 of company 2; series 61
+// printed on form 1, series 62 without a form; the withdrawal account 7.
+// The administrator may receive (movement kind 2). Customer 8's orders
+// (number, net): 21 (100.00), 22 (50.00), 12, 7 and 30 (10.00 each).
+class LancamentoCaixaTela : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (3, 2, 3, 'OUTRA', 0)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (62, 1, 62)",
+        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA) values (1, 1, 7)"
+        " matching (FK_EMPRESAS)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 1, 2)",
+        "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 1)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+        " values (90, 90, 1, 1, 100)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+        " values (91, 90, 3, 1, 20)",
+        "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'CLIENTE DO CAIXA')",
+    });
+    for (const auto& [Pk, Numero, Total] : std::vector<std::tuple<int, int, const char*>>{
+             {121, 21, "100"}, {122, 22, "50"}, {112, 12, "10"}, {107, 7, "10"}, {130, 30, "10"}})
+      Sessao.Executa(
+          {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO,"
+           " TOTALLIQUIDO, TOTALBRUTO, DESCONTOVALOR) values (" +
+           std::to_string(Pk) + ", 1, 8, " + std::to_string(Numero) + ", 2, " + Total + ", " + Total + ", 0)"});
+    RecarregaConfiguracaoLoja();
+    Estacao(1, 61);
+  }
+  void TearDown() override {
+    Estacao(0, 0);
+    DefineAberturaRotinas(AbreRotinaPorNome);
+  }
+  static void Estacao(int Caixa, int Serie) {
+    GravaCaixaSelecionado(Caixa);
+    GravaIniInteiro("Client", "SerieNota", Serie);
+  }
+  // The routine run with the form driven by Acao, then closed; false when no form showed.
+  bool NaTela(const std::function<void(TLancamentoCaixa&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto* L = dynamic_cast<TLancamentoCaixa*>(&F);
+      ASSERT_NE(L, nullptr);
+      Abriu = true;
+      Acao(*L);
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
+    return Abriu;
+  }
+  // The message the routine raised, with no form shown.
+  static std::string Recusa() {
+    try {
+      AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
+    } catch (const std::exception& E) {
+      return E.what();
+    }
+    return {};
+  }
+  static TWinControl& Controle(TCustomForm& F, const char* Nome) { return ControleDoForm(F, Nome); }
+  // A lookup is enabled by its edit.
+  static bool Habilitado(TCustomForm& F, const char* Nome) {
+    TWinControl& C = Controle(F, Nome);
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C)) return Combo->Edit()->Enabled();
+    return C.Enabled();
+  }
+  static std::string Texto(TCustomForm& F, const char* Nome) {
+    return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
+  }
+  static std::string Valor(TCustomForm& F, const char* Nome) {
+    return dynamic_cast<TKvEditNum&>(Controle(F, Nome)).LeAsBCD().ComEscala(2).ParaTexto();
+  }
+  // The orders marked on the picker by their rows (1 the first), confirmed by Enter.
+  void MarcaNoSeletor(TCustomForm& F, const std::vector<int>& Linhas) {
+    Janelas.QuandoAbrir([Linhas](TCustomForm& S) {
+      int Atual = 1;
+      for (int L : Linhas) {
+        for (; Atual < L; ++Atual) TDriverSemJanela::Pressiona(Teclas::VK_DOWN);
+        TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+      }
+      TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+      (void)S;
+    });
+    int Chave = 0;
+    auto& Pedidos = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos"));
+    Pedidos.OnClickBtnAdicional(&Pedidos, Chave);
+  }
+  // A dataset's column on every row, joined by spaces.
+  static std::string Coluna(TClientDataSet& D, const char* Campo) {
+    std::string T;
+    for (D.First(); !D.Eof(); D.Next()) {
+      const TField& C = D.FieldByName(Campo);
+      T += (T.empty() ? "" : " ") +
+           (C.DataType() == TFieldType::ftBCD ? C.AsBCD().ComEscala(2).ParaTexto() : C.AsString());
+    }
+    return T;
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(LancamentoCaixaTela, VerificacoesDeInicio) {
+  const struct {
+    const char* Caso;
+    int Caixa, Serie;
+    std::vector<std::string> Antes;
+    const char* Mensagem;
+  } Casos[] = {
+      {"sem caixa na estação", 0, 61, {}, "Caixa não selecionado."},
+      {"caixa de outra empresa", 3, 61, {}, "Caixa não selecionado."},
+      {"série 0", 1, 0, {}, "Serie da Nota para faturamento do caixa não definida."},
+      {"série sem formulário",
+       1,
+       62,
+       {},
+       "Configuração de formulário de Nota Fiscal de Saída não definida\rpara esta Série de Nota."},
+      {"sem conta da sangria",
+       1,
+       61,
+       {"update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = null where FK_EMPRESAS = 1"},
+       "Conta Corrente para a Sangria do Caixa não definida."},
+      {"lote aberto por outro usuário",
+       1,
+       61,
+       {"update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 7 where FK_EMPRESAS = 1",
+        "update LOTEMOVIMENTOCAIXA set FK_USUARIOS = 10 where PK = 90"},
+       "Este Caixa encontra-se aberto por outro usuário"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (!C.Antes.empty()) Sessao.Executa(C.Antes);
+    RecarregaConfiguracaoLoja();
+    Estacao(C.Caixa, C.Serie);
+    EXPECT_EQ(Recusa(), C.Mensagem);
+  }
+  EXPECT_TRUE(Janelas.Mostrados().empty());
+}
+
+TEST_F(LancamentoCaixaTela, MesmoUsuarioVeOCaixaAbertoComOSaldo) {
+  EXPECT_TRUE(NaTela([](TLancamentoCaixa& F) {
+    EXPECT_EQ(F.Caption(), "Lançamento de Caixa - Caixa: 1 - FRENTE");
+    EXPECT_EQ(dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(), "Caixa\r\nAberto");
+    EXPECT_EQ(Controle(F, "ECStatusCaixa").Font()->Color(), clGreen);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "80,00");
+    EXPECT_FALSE(Habilitado(F, "BtnAbertura"));
+    for (const char* Nome : {"BtnAvulso", "BtnSangria", "BtnReforco", "BtnMovimento", "BtnFechamento", "BtnSaldos",
+                             "DbLCBPedidos", "BtnRecebimento", "BtnPedidos"})
+      EXPECT_TRUE(Habilitado(F, Nome)) << Nome;
+    for (const char* Nome : {"BtnConfirma", "BtnCancela", "DbLCBCondicaoPagamento", "dbENDesconto"})
+      EXPECT_FALSE(Habilitado(F, Nome)) << Nome;
+    EXPECT_TRUE(Controle(F, "DbLCBPedidos").Focused() ||
+                dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos")).Edit()->Focused());
+  }));
+}
+
+TEST_F(LancamentoCaixaTela, CaixaFechadoSoAbreOuAtalhos) {
+  Sessao.Executa({"delete from MOVIMENTOCAIXA", "delete from LOTEMOVIMENTOCAIXA"});
+  EXPECT_TRUE(NaTela([](TLancamentoCaixa& F) {
+    EXPECT_EQ(dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(), "Caixa\r\nFechado");
+    EXPECT_EQ(Controle(F, "ECStatusCaixa").Font()->Color(), clRed);
+    EXPECT_TRUE(Habilitado(F, "BtnAbertura"));
+    EXPECT_TRUE(Controle(F, "BtnAbertura").Focused());
+    EXPECT_TRUE(Habilitado(F, "BtnClientes"));
+    for (const char* Nome : {"BtnAvulso", "BtnSangria", "BtnSaldos", "BtnMovimento", "DbLCBPedidos", "BtnRecebimento",
+                             "BtnConfirma", "EDDataEmissao"})
+      EXPECT_FALSE(Habilitado(F, Nome)) << Nome;
+  }));
+}
+
+// Each F-key presses its button only while the button is enabled and Alt is not held.
+TEST_F(LancamentoCaixaTela, TeclasDeFuncaoPelosBotoes) {
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+    if (Rotina == "AbreLancamentoCaixa") return AbreRotinaPorNome(Rotina, Dono, V);
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
+    return 0;
+  });
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 1, ssAlt);
+    EXPECT_TRUE(Abertas.empty());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 1);
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 2);
+    EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreCadClientes 0", "AbreCadFornecedores 0"}));
+    Controle(F, "BtnClientes").SetEnabled(false);
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 1);
+    EXPECT_EQ(Abertas.size(), 2u);
+  }));
+}
+
+TEST_F(LancamentoCaixaTela, EscNoPedidoPerguntaAntesDeSair) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(F.ModalResult(), 0);
+    EXPECT_EQ(Roteiro.Textos().back(), "Deseja abandonar tela do Caixa ?");
+    Roteiro.Responde("Sim");
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(F.ModalResult(), mrCancel);
+  }));
+}
+
+TEST_F(LancamentoCaixaTela, PedidosSelecionadosMostrados) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    // One order typed: its customer and net.
+    DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
+    EXPECT_EQ(Texto(F, "ECPedidos"), "CLIENTE DO CAIXA");
+    EXPECT_EQ(Valor(F, "ENValorOriginal"), "100.00");
+    // Another typed replaces it without a question.
+    DigitaNoForm(F, "DbLCBPedidos", "22", "BtnRecebimento");
+    EXPECT_EQ(Texto(F, "ECPedidos"), "CLIENTE DO CAIXA");
+    EXPECT_EQ(Valor(F, "ENValorOriginal"), "50.00");
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    // Orders 12, 7 and 30 picked (rows by number: 7, 12, 21, 22, 30; 22
+    // comes marked and is unmarked): in number order.
+    MarcaNoSeletor(F, {1, 2, 4, 5});
+    EXPECT_EQ(Coluna(F.cdsPedidosVenda, "CalcNumeroPedidoVenda"), "7 12 30");
+    EXPECT_EQ(Texto(F, "ECPedidos"), "7/12/30");
+    EXPECT_EQ(Valor(F, "ENValorOriginal"), "30.00");
+    // With three selected, the one typed asks; "Não" keeps them.
+    Roteiro.Responde("Não");
+    DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Já existem pedidos selecionados. Confirma este pedido ?"});
+    EXPECT_EQ(Texto(F, "ECPedidos"), "7/12/30");
+    Roteiro.Responde("Sim");
+    DigitaNoForm(F, "DbLCBPedidos", "22", "BtnRecebimento");
+    EXPECT_EQ(Coluna(F.cdsPedidosVenda, "CalcNumeroPedidoVenda"), "22");
+    EXPECT_EQ(Valor(F, "ENValorOriginal"), "50.00");
+  }));
+}
+
+TEST_F(LancamentoCaixaTela, ReceberSemPedidoOuSemDireito) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    EXPECT_EQ(Roteiro.Textos().back(), "Nenhum Pedido de Venda selecionado");
+    Sessao.Executa({"delete from OPERADORPORTIPOMOVIMENTO"});
+    DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    EXPECT_EQ(Roteiro.Textos().back(), "Usuário sem direito à efetuar Recebimentos.");
+    EXPECT_FALSE(Habilitado(F, "BtnConfirma"));
+  }));
+}
+
+// F6 opens the order form on the one order of the company selected, else on
+// none; an order the express form answers is received at once.
+TEST_F(LancamentoCaixaTela, F6AbreOPedidoERecebeORespondido) {
+  std::vector<std::string> Abertas;
+  int Resposta = 0;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+    if (Rotina == "AbreLancamentoCaixa") return AbreRotinaPorNome(Rotina, Dono, V);
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
+    return Resposta;
+  });
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 5);
+    MarcaNoSeletor(F, {1, 2});
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 5);
+    EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreCadPedidoVendaReduzido 121", "AbreCadPedidoVendaReduzido 0"}));
+    Sessao.Executa({"update CONFIGURACAOLOJA set USAPEDIDOEXPRESSONOCAIXA = 'S' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Resposta = 122;
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 5);
+    EXPECT_EQ(Abertas.back(), "AbreCadPedidoVendaExpresso 0");
+    EXPECT_EQ(Coluna(F.cdsPedidosVenda, "CalcNumeroPedidoVenda"), "22");
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+    EXPECT_FALSE(Habilitado(F, "DbLCBPedidos"));
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "VALORTOTAL"), "50.00");
+    // During the receipt F6 does nothing.
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 5);
+    EXPECT_EQ(Abertas.size(), 3u);
+  }));
+}
+
+// Conditions 5 (3 installments, 5 %) and 6 (one installment, no percentage).
+class LancamentoCaixaPlano : public LancamentoCaixaTela {
+protected:
+  void SetUp() override {
+    LancamentoCaixaTela::SetUp();
+    Sessao.Executa(
+        {"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, PERCENTUALDESCONTO,"
+         " UTILIZATITULOSRECEBER) values (5, 1, 5, '30/60/90 COM 5%', 3, 5, 'S')",
+         "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, PERCENTUALDESCONTO,"
+         " UTILIZATITULOSRECEBER) values (6, 1, 6, 'A VISTA', 1, 0, 'S')"});
+  }
+  // The receipt started on the orders of those picker rows.
+  void Recebe(TLancamentoCaixa& F, const std::vector<int>& Linhas) {
+    MarcaNoSeletor(F, Linhas);
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+  }
+  static std::string Cabecalho(TLancamentoCaixa& F) {
+    TClientDataSet& C = F.cdsTempTitulosReceber;
+    return C.FieldByName("PercentualDesconto").AsBCD().ComEscala(2).ParaTexto() + " " +
+           C.FieldByName("ValorDesconto").AsBCD().ComEscala(2).ParaTexto() + " " +
+           C.FieldByName("QuantidadeParcelas").AsString() + " " +
+           C.FieldByName("ValorOriginal").AsBCD().ComEscala(2).ParaTexto() + " " +
+           C.FieldByName("ValorTotal").AsBCD().ComEscala(2).ParaTexto();
+  }
+};
+
+TEST_F(LancamentoCaixaPlano, DescontoRateadoPelosPedidos) {
+  const struct {
+    const char* Caso;
+    std::vector<int> Linhas;  // picker rows: 7, 12, 21, 22, 30
+    const char *Condicao, *Campo, *Digitado;
+    const char *Cabecalho, *Cotas, *Titulos, *TotalTela;
+  } Casos[] = {
+      {"10 % digitados",
+       {3, 4},
+       "",
+       "dbENDesconto",
+       "10",
+       "10.00 15.00 1 150.00 135.00",
+       "10.00 5.00",
+       "90.00 45.00",
+       "135,00"},
+      {"1,00 digitado em valor",
+       {1, 2, 5},
+       "",
+       "DBENValorDesconto",
+       "1",
+       "0.00 1.00 1 30.00 29.00",
+       "0.33 0.33 0.34",
+       "9.67 9.67 9.66",
+       "29,00"},
+      {"condição de 5 % sobre 10 % digitados",
+       {3, 4},
+       "5",
+       "dbENDesconto",
+       "10",
+       "5.00 7.50 3 150.00 142.50",
+       "5.00 2.50",
+       "95.00 47.50",
+       "142,50"},
+      {"condição sem percentual mantém 10 %",
+       {3},
+       "6",
+       "dbENDesconto",
+       "10",
+       "10.00 10.00 1 100.00 90.00",
+       "10.00",
+       "90.00",
+       "90,00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+      Recebe(F, C.Linhas);
+      if (*C.Condicao) DigitaNoForm(F, "DbLCBCondicaoPagamento", C.Condicao, "dbENQuantidadeParcelas");
+      DigitaNoForm(F, C.Campo, C.Digitado, "dbENQuantidadeParcelas");
+      EXPECT_EQ(Cabecalho(F), C.Cabecalho);
+      EXPECT_EQ(Coluna(F.cdsPedidosVenda, "CalcValorDescontoTitulo"), C.Cotas);
+      EXPECT_EQ(Coluna(F.cdsTitulosPagarReceber, "VALORTOTAL"), C.Titulos);
+      EXPECT_EQ(Utf8::Apara(Texto(F, "dbENValorParcelamento")), C.TotalTela);
+    }));
+  }
+  EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER"), "0");
+}
+
+// Three installments per title (95.00: 31.67, 31.67, 31.66; 47.50: 15.83,
+// 15.83, 15.84) summed per number: 47.50 each; without the store's
+// FinanceiroPeloPedido the titles name no order, history nor document.
+TEST_F(LancamentoCaixaPlano, ParcelasSomadasPorNumero) {
+  for (const char* Financeiro : {"N", "S"}) {
+    SCOPED_TRACE(Financeiro);
+    Sessao.Executa(
+        {std::string("update CONFIGURACAOLOJA set FINANCEIROPELOPEDIDO = '") + Financeiro + "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+      Recebe(F, {3, 4});
+      DigitaNoForm(F, "DbLCBCondicaoPagamento", "5", "dbENQuantidadeParcelas");
+      EXPECT_EQ(Coluna(F.cdsTitulosPagarReceber, "VALORTOTAL"), "95.00 47.50");
+      F.cdsTitulosPagarReceber.First();
+      EXPECT_EQ(Coluna(F.cdsParcelasPagarReceber, "NUMERODAPARCELA"), "1 2 3");
+      EXPECT_EQ(Coluna(F.cdsParcelasPagarReceber, "VALORTOTAL"), "31.67 31.67 31.66");
+      F.cdsTitulosPagarReceber.Last();
+      EXPECT_EQ(Coluna(F.cdsParcelasPagarReceber, "VALORTOTAL"), "15.83 15.83 15.84");
+      EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "NUMERODAPARCELA"), "1 2 3");
+      EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "VALORTOTAL"), "47.50 47.50 47.50");
+      const bool Sim = std::string(Financeiro) == "S";
+      EXPECT_EQ(Coluna(F.cdsTitulosPagarReceber, "FK_PEDIDOVENDA"), Sim ? "121 122" : "");
+      EXPECT_EQ(Coluna(F.cdsTitulosPagarReceber, "DOCUMENTO"), Sim ? "21 22" : "");
+      F.cdsTitulosPagarReceber.First();
+      EXPECT_EQ(F.cdsTitulosPagarReceber.FieldByName("DESCRICAOHISTORICO").AsString(),
+                Sim ? "TITULO A RECEBER REFERENTE PEDIDO 21" : "");
+      // Cancelled: back to the selection, the orders dropped.
+      TDriverSemJanela::Clica(Controle(F, "BtnCancela"));
+      EXPECT_TRUE(F.cdsPedidosVenda.IsEmpty());
+      EXPECT_EQ(Texto(F, "ECPedidos"), "");
+      EXPECT_TRUE(Habilitado(F, "DbLCBPedidos"));
+      EXPECT_FALSE(Habilitado(F, "BtnConfirma"));
+    }));
+  }
+  EXPECT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER"), "0");
+}
+
+}  // namespace
