@@ -16,6 +16,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/balcao/LancamentoCaixa.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -265,6 +266,36 @@ TEST_F(LancamentoCaixaTela, PedidosSelecionadosMostrados) {
     EXPECT_EQ(Coluna(F.cdsPedidosVenda, "CalcNumeroPedidoVenda"), "22");
     EXPECT_EQ(Valor(F, "ENValorOriginal"), "50.00");
   }));
+}
+
+// Company 2 of the same group and 4 of another; orders (number, company,
+// situation, net): 41 (2, 2, 20.00), 42 (4, 2, 20.00), 43 (1, 2, 0.00), 44 (1, 1, 20.00).
+TEST_F(LancamentoCaixaTela, PedidosOferecidosNaPesquisa) {
+  Sessao.Executa({"update EMPRESAS set FK_GRUPOEMPRESAS = 1 where PK = 2",
+                  "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRO GRUPO')",
+                  "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (4, 4, 'OUTRA', 2)"});
+  for (const auto& [Pk, Empresa, Situacao, Total] : std::vector<std::tuple<int, int, int, const char*>>{
+           {141, 2, 2, "20"}, {142, 4, 2, "20"}, {143, 1, 2, "0"}, {144, 1, 1, "20"}})
+    Sessao.Executa(
+        {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO,"
+         " TOTALLIQUIDO) values (" +
+         std::to_string(Pk) + ", " + std::to_string(Empresa) + ", 8, " + std::to_string(Pk - 100) + ", " +
+         std::to_string(Situacao) + ", " + Total + ")"});
+  const auto Oferecido = [&](TCustomForm& F, const char* Numero) {
+    DigitaNoForm(F, "DbLCBPedidos", Numero, "BtnRecebimento");
+    return ChaveEscolhida(dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos"))) != 0;
+  };
+  for (const char* Aprovacao : {"S", "N"}) {
+    SCOPED_TRACE(Aprovacao);
+    Sessao.Executa(
+        {std::string("update CONFIGURACAOLOJA set APROVACAOPEDIDOVENDA = '") + Aprovacao + "' where FK_EMPRESAS = 1"});
+    EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+      EXPECT_TRUE(Oferecido(F, "41"));
+      EXPECT_FALSE(Oferecido(F, "42"));
+      EXPECT_FALSE(Oferecido(F, "43"));
+      EXPECT_EQ(Oferecido(F, "44"), std::string(Aprovacao) == "N");
+    }));
+  }
 }
 
 TEST_F(LancamentoCaixaTela, ReceberSemPedidoOuSemDireito) {
