@@ -33,9 +33,6 @@ inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchime
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
 inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
-inline const char* const MensagemDataDepositoCheque =
-    "A data para deposito do cheque não pode ser inferior a data de emissão.";
-inline const char* const MensagemCreditoJaUtilizado = "Crédito já utilizado nesta transação.";
 inline const char* const MensagemFechamentoComCheques =
     "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
 inline const char* const MensagemFechamentoComCartaoDebito =

@@ -141,10 +141,12 @@ void TLancamentoCaixa::AplicaDireitos() { Seguranca->AplicaDireitos(); }
 void TLancamentoCaixa::FormShow() {
   EDDataEmissao->AtribuiValorData(DataFaturamentoAtual());
   HabilitaEdicao(EDDataEmissao, CampoConfiguracaoLoja("EditaDataEmissaoNF").AsString() == "S");
+  MostraGrupoTipoRecebimento(0);
   if (Caixa.LoteAberto())
     MostraCaixaAberto();
   else
     MostraCaixaFechado();
+  AjustaLayoutChequeCaixa(*this);
   FAutenticacaoDigital = VerificaSerieCaixaModelo22();
 }
 

@@ -34,6 +34,7 @@ namespace {
 namespace RRC = RegrasRecebimentoCaixa;
 
 constexpr const char* PictureValorLancamento = "999.999.999,99";
+constexpr int Pendente = 7;
 constexpr const char* HistoricoTituloPedido = "TITULO A RECEBER REFERENTE PEDIDO ";
 
 bool LojaSimLancamento(const char* Campo) { return CampoConfiguracaoLoja(Campo).AsString() == "S"; }
@@ -243,16 +244,14 @@ void TLancamentoCaixa::CriaPlano() {
                                                 {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
                                                 {.Campo = "VALORTOTAL", .Titulo = "Valor Parcela", .Largura = 14}});
   D.Campo("", *DBGParcelas, Largura);
-  GBComplemento = CriaEm<TGroupBox>(*this, *PCaixa, "GBComplemento");
-  GBComplemento->SetCaption("Complemento");
-  D.Campo("", *GBComplemento, 400);
-  GBComplemento->SetHeight(150);
-  int Direita = PSelecao->Width();
+  CriaPagamentos(*PCaixa, DBGParcelas->Top());
+  int Direita = PSelecao->Width(), Altura = 0;
   for (TControl* C : PCaixa->Controls()) {
     C->FinalizaCarga();
     Direita = std::max(Direita, C->Left() + C->Width() + 8);
+    Altura = std::max(Altura, C->Top() + C->Height() + 8);
   }
-  PCaixa->SetBounds(0, PSelecao->Top() + PSelecao->Height(), Direita, D.Altura() + 8);
+  PCaixa->SetBounds(0, PSelecao->Top() + PSelecao->Height(), Direita, Altura);
   Botao("BtnCancela").OnClick = [this](TComponent*) { BtnCancelaClick(); };
   Botao("BtnCancela").SetCancel(false);
 }
@@ -372,8 +371,12 @@ void TLancamentoCaixa::IniciaRecebimento() {
   cdsTitulosPagarReceber.Open();
   cdsTempTitulosReceber.Append();
   cdsTempTitulosReceber.Post();
+  FUltimo.Entidade = 0;
   HabilitaControlesFilhos(PCaixa);
   dbENValorParcelamento->SetReadOnly(true);
+  DbENValorTroco->SetReadOnly(true);
+  TBarRecebimento->ModoConsulta();
+  MostraGrupoTipoRecebimento(0);
   FocusControl(DbLCBCondicaoPagamento);
 }
 
@@ -391,6 +394,15 @@ void TLancamentoCaixa::SaiCondicaoPagamento() {
   cdsTempTitulosReceber.FieldByName("ValorDesconto").SetAsBCD(TDecimal());
   cdsTempTitulosReceber.Post();
   RefazParcelamento();
+  if (Condicao == 0) return;
+  TKvClientDataSet& C = DbLCBCondicaoPagamento->Dados();
+  if (C.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger() != Pendente ||
+      C.FieldByName("NUMEROPARCELAS").AsInteger() != 1 || Mensagem(PerguntaTudoPendente, 3) != ResultadoModal::Sim)
+    return;
+  FUltimo.Tipo = Pendente;
+  FUltimo.Parcela = 1;
+  RecebeParcelasRestantes();
+  FocusControl(&Botao("BtnConfirma"));
 }
 
 bool TLancamentoCaixa::RefazParcelamento() {
@@ -532,9 +544,14 @@ void TLancamentoCaixa::BtnParcelasClick() {
 }
 
 void TLancamentoCaixa::RetornaParaSelecao() {
+  FRecebendo = false;
   for (TKvClientDataSet* D : {&cdsTempBaixas, &cdsTempParcelasReceber, &cdsTempTitulosReceber, &cdsTitulosPagarReceber})
     D->Close();
   DesabilitaControlesFilhos(PCaixa, {"TPanel", "TGroupBox"});
+  MostraGrupoTipoRecebimento(0);
+  EsqueceUltimoRecebimento();
+  DbLCBParcela->AtribuiText("");
+  DbLCBTipoRecebimento->AtribuiText("");
   HabilitaControlesFilhos(PSelecao);
   HabilitaEdicao(EDDataEmissao, LojaSimLancamento("EditaDataEmissaoNF"));
   AjustaBotoesCaixa(false);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Lib/controls/LibSenhaOpcional.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -11,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
 #include "regras/balcao/CaixaExpresso.h"
 
 TOperacoesCaixa::TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo) : FDono(Dono), FModulo(Modulo) {
@@ -21,6 +23,27 @@ TOperacoesCaixa::TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo) : FDono(D
     D->RemoteServer = &FModulo;
     D->ProviderName = Provedor;
   }
+}
+
+namespace {
+
+// The cheque's fields the short layout hides, and those whose text it
+// enlarges; their captions are named "Lb" and the field's name.
+const char* const ChequeCompletoCaixa[] = {"ECAgencia", "ECConta", "EDEmissaoCheque", "DBLCBEmitenteCheque",
+                                      "EdBEmitenteCheque", "ECEmitente", "ECObservacao"};
+const char* const ChequeResumidoCaixa[] = {"DbLCBBanco", "EdBBanco", "ECNumeroCheque", "EDDataParaDeposito"};
+
+}  // namespace
+
+void AjustaLayoutChequeCaixa(TComponent& Form) {
+  const bool Completo = CampoConfiguracaoLoja("DadosCompletosChequeCaixa").AsString() == "S";
+  for (const char* Campo : ChequeCompletoCaixa) {
+    dynamic_cast<TControl&>(*Form.FindComponent(Campo)).SetVisible(Completo);
+    if (auto* L = dynamic_cast<TLabel*>(Form.FindComponent(std::string("Lb") + Campo))) L->SetVisible(Completo);
+  }
+  if (Completo) return;
+  // The captions keep their size: they sit in the columns laid out for it.
+  for (const char* Campo : ChequeResumidoCaixa) dynamic_cast<TControl&>(*Form.FindComponent(Campo)).Font()->SetSize(12);
 }
 
 std::string TOperacoesCaixa::CarregaDadosCaixa(TKvClientDataSet& Dados, int PkCaixa) {

@@ -73,5 +73,13 @@ inline const char* const MensagemCaixaDeOutroUsuario = "Este Caixa encontra-se a
 inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
 inline const char* const PerguntaLimiteSangria =
     "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?";
+inline const char* const MensagemDataDepositoCheque =
+    "A data para deposito do cheque não pode ser inferior a data de emissão.";
+inline const char* const MensagemCreditoJaUtilizado = "Crédito já utilizado nesta transação.";
 inline const char* const MensagemTransacaoNaoRealizada = "Transação não realizada.";
 inline const char* const MensagemUsuarioNaoAutoriza = "Este usuário não pode autorizar esta transação.";
+
+// The cheque's fields of a cash form (named as the counter sale names them)
+// by the store's DadosCompletosChequeCaixa: with "N" only bank, number and
+// the date for deposit show, in a larger font.
+void AjustaLayoutChequeCaixa(TComponent& Form);

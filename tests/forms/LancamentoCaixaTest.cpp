@@ -18,6 +18,7 @@
 #include "forms/balcao/LancamentoCaixa.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -106,7 +107,7 @@ protected:
     return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
   }
   static std::string Valor(TCustomForm& F, const char* Nome) {
-    return dynamic_cast<TKvEditNum&>(Controle(F, Nome)).LeAsBCD().ComEscala(2).ParaTexto();
+    return dynamic_cast<TKvCustomEditNum&>(Controle(F, Nome)).LeAsBCD().ComEscala(2).ParaTexto();
   }
   // The orders marked on the picker by their rows (1 the first), confirmed by Enter.
   void MarcaNoSeletor(TCustomForm& F, const std::vector<int>& Linhas) {
@@ -132,6 +133,11 @@ protected:
            (C.DataType() == TFieldType::ftBCD ? C.AsBCD().ComEscala(2).ParaTexto() : C.AsString());
     }
     return T;
+  }
+
+  std::string UltimaMensagem() const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return T.empty() ? "nenhuma" : T.back();
   }
 
   TSessaoTelas Sessao;
@@ -232,7 +238,7 @@ TEST_F(LancamentoCaixaTela, EscNoPedidoPerguntaAntesDeSair) {
     Roteiro.Responde("Não");
     TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
     EXPECT_EQ(F.ModalResult(), 0);
-    EXPECT_EQ(Roteiro.Textos().back(), "Deseja abandonar tela do Caixa ?");
+    EXPECT_EQ(UltimaMensagem(), "Deseja abandonar tela do Caixa ?");
     Roteiro.Responde("Sim");
     TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
     EXPECT_EQ(F.ModalResult(), mrCancel);
@@ -301,11 +307,11 @@ TEST_F(LancamentoCaixaTela, PedidosOferecidosNaPesquisa) {
 TEST_F(LancamentoCaixaTela, ReceberSemPedidoOuSemDireito) {
   EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
     TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
-    EXPECT_EQ(Roteiro.Textos().back(), "Nenhum Pedido de Venda selecionado");
+    EXPECT_EQ(UltimaMensagem(), "Nenhum Pedido de Venda selecionado");
     Sessao.Executa({"delete from OPERADORPORTIPOMOVIMENTO"});
     DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
     TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
-    EXPECT_EQ(Roteiro.Textos().back(), "Usuário sem direito à efetuar Recebimentos.");
+    EXPECT_EQ(UltimaMensagem(), "Usuário sem direito à efetuar Recebimentos.");
     EXPECT_FALSE(Habilitado(F, "BtnConfirma"));
   }));
 }
@@ -461,6 +467,286 @@ TEST_F(LancamentoCaixaPlano, ParcelasSomadasPorNumero) {
     }));
   }
   EXPECT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER"), "0");
+}
+
+// Order 31 of 300.00 on condition 8 (three installments of 100.00, no
+// discount); bank 1, card administrator 1 and sales return 1 of 30.00.
+class LancamentoCaixaPagamento : public LancamentoCaixaPlano {
+protected:
+  void SetUp() override {
+    LancamentoCaixaPlano::SetUp();
+    Sessao.Executa(
+        {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO,"
+         " TOTALBRUTO, DESCONTOVALOR) values (131, 1, 8, 31, 2, 300, 300, 0)",
+         "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, PERCENTUALDESCONTO,"
+         " UTILIZATITULOSRECEBER) values (8, 1, 8, '30/60/90', 3, 0, 'S')",
+         "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO) values (1, 1, 'BANCO UM')",
+         "insert into ADMCARTAOCREDITO (PK, FK_GRUPOEMPRESAS, CODADMCARTAO, NOME, CARTAOCREDITO, CARTAODEBITO)"
+         " values (1, 1, 1, 'CARTOES UM', 'S', 'S')",
+         "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, IDENTIFICACAO, SALDO, CANCELADO)"
+         " values (1, 1, 8, 1, current_date, 'TROCA', 30, 'N')",
+         "update TIPOPAGAMENTORECEBIMENTO set USANOCAIXA = 'S' where PK = 6"});
+  }
+  // The receipt of order 31 on condition 8.
+  void RecebeTres(TLancamentoCaixa& F) {
+    Recebe(F, {6});
+    DigitaNoForm(F, "DbLCBCondicaoPagamento", "8", "dbENQuantidadeParcelas");
+  }
+  static void Clica(TCustomForm& F, const char* Botao) { TDriverSemJanela::Clica(Controle(F, Botao)); }
+  // The text typed over the field's, then Tab as the user leaves it.
+  static void DigitaETab(TCustomForm& F, const char* Nome, const std::string& Texto) {
+    TWinControl& C = Controle(F, Nome);
+    F.FocusControl(&C);
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
+      Combo->SelecionaTexto();
+    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
+      Edit->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  static std::string Linha(TLancamentoCaixa& F) {
+    TClientDataSet& B = F.cdsTempBaixas;
+    return B.FieldByName("CalcNumeroParcela").AsString() + " " + B.FieldByName("CalcFK_TipoPagamento").AsString() +
+           " " + B.FieldByName("CalcValorParcela").AsBCD().ComEscala(2).ParaTexto();
+  }
+};
+
+// Installment 1 of 100.00: 60.00 then 40.00 in money, the change of what
+// was handed over, a paid value above the open amount, and deleting rows.
+TEST_F(LancamentoCaixaPagamento, DinheiroTrocoEParcelaSeguinte) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F);
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "VALORTOTAL"), "100.00 100.00 100.00");
+    Clica(F, "BtnInclueRecebimento");
+    EXPECT_EQ(Linha(F), "1  100.00");
+    DigitaETab(F, "DbLCBTipoRecebimento", "1");
+    DigitaETab(F, "DbENValorParcela", "60");
+    DigitaETab(F, "DbENValorRecebidoGrande", "60");
+    Clica(F, "BtnGravaRecebimento");
+    // The next row: what is left of installment 1, in money again.
+    EXPECT_EQ(F.cdsTempBaixas.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Linha(F), "1 1 40.00");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+    DigitaETab(F, "DbENValorRecebidoGrande", "30");
+    EXPECT_EQ(UltimaMensagem(), "O valor recebido não pode ser inferior ao valor a pagar.");
+    DigitaETab(F, "DbENValorRecebidoGrande", "50");
+    EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcValorTroco").AsBCD().ComEscala(2).ParaTexto(), "10.00");
+    Clica(F, "BtnGravaRecebimento");
+    EXPECT_EQ(Linha(F), "2 1 100.00");
+    DigitaETab(F, "DbENValorParcela", "150");
+    EXPECT_EQ(UltimaMensagem(), "O valor a ser pago não pode ser maior que o valor em aberto da Parcela.");
+    EXPECT_EQ(Valor(F, "DbENValorParcela"), "100.00");
+    Clica(F, "BtnCancelaRecebimento");
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "CalcValorBaixado"), "100.00 0.00 0.00");
+    // Only the last row may go.
+    Clica(F, "BtnPrimeiroRecebimento");
+    Clica(F, "BtnExclueRecebimento");
+    EXPECT_EQ(UltimaMensagem(),
+              "Existem recebimento de parcelas posteriores a esta, deve-se primeiro exluir as posteriores");
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 2);
+    Clica(F, "BtnUltimoRecebimento");
+    Roteiro.Responde("Sim");
+    Clica(F, "BtnExclueRecebimento");
+    EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcValorParcela"), "60.00");
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "CalcValorBaixado"), "60.00 0.00 0.00");
+  }));
+}
+
+// A cheque: its issuer the first order's customer, its issue date not before
+// the receipt, its date for deposit on a Sunday postponed to Monday (the
+// installment's forecast with it, its due date on the Sunday), and the next
+// cheque's number.
+TEST_F(LancamentoCaixaPagamento, ChequeComDatasENumeroSeguinte) {
+  const TDateTime Hoje = DataFaturamentoAtual();
+  TDateTime Domingo = Hoje + 1;
+  while (DayOfWeek(Domingo) != 1) Domingo += 1;
+  const auto Texto = [](TDateTime D) { return FormatDateTime("dd/mm/yyyy", D); };
+  Sessao.Executa({"update CONFIGURACAOLOJA set DADOSCOMPLETOSCHEQUECAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F);
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "2");
+    TClientDataSet& B = F.cdsTempBaixas;
+    EXPECT_TRUE(Controle(F, "GBCheques").Visible());
+    EXPECT_FALSE(Controle(F, "GBDinheiro").Visible());
+    EXPECT_EQ(B.FieldByName("CalcEmitenteCheque").AsString(), "CLIENTE DO CAIXA");
+    EXPECT_EQ(B.FieldByName("CalcFK_EntidadeCheque").AsInteger(), 8);
+    DigitaETab(F, "DbLCBBanco", "1");
+    DigitaETab(F, "ECAgencia", "0001");
+    DigitaETab(F, "ECConta", "4455");
+    DigitaETab(F, "ECNumeroCheque", "000123");
+    DigitaETab(F, "EDEmissaoCheque", Texto(Hoje - 1));
+    EXPECT_EQ(UltimaMensagem(), "A data de emissão do cheque não pode ser inferior a data de recebimento.");
+    DigitaETab(F, "EDEmissaoCheque", Texto(Hoje + 1));
+    EXPECT_EQ(Roteiro.Textos().size(), 1u);
+    DigitaETab(F, "EDDataParaDeposito", Texto(Hoje));
+    EXPECT_EQ(UltimaMensagem(), "A data para deposito do cheque não pode ser inferior a data de emissão.");
+    Roteiro.Responde("Prorroga");
+    DigitaETab(F, "EDDataParaDeposito", Texto(Domingo));
+    EXPECT_EQ(UltimaMensagem(), "A data: " + Texto(Domingo) + " é um Domingo.");
+    EXPECT_EQ(B.FieldByName("CalcBomPara").AsDateTime(), Domingo + 1);
+    F.cdsTempParcelasReceber.First();
+    EXPECT_EQ(F.cdsTempParcelasReceber.FieldByName("DATAVENCIMENTO").AsDateTime(), Domingo);
+    EXPECT_EQ(F.cdsTempParcelasReceber.FieldByName("DATAPREVISAO").AsDateTime(), Domingo + 1);
+    Clica(F, "BtnGravaRecebimento");
+    EXPECT_EQ(Linha(F), "2 2 100.00");
+    EXPECT_EQ(B.FieldByName("CalcCheque").AsString(), "124");
+    EXPECT_EQ(B.FieldByName("CalcAgencia").AsString(), "0001");
+    EXPECT_EQ(B.FieldByName("CalcFK_Bancos").AsInteger(), 1);
+    DigitaETab(F, "ECNumeroCheque", "12A");
+    DigitaETab(F, "EDEmissaoCheque", Texto(Hoje));
+    DigitaETab(F, "EDDataParaDeposito", Texto(Domingo + 1));
+    Clica(F, "BtnGravaRecebimento");
+    EXPECT_EQ(Linha(F), "3 2 100.00");
+    EXPECT_EQ(B.FieldByName("CalcCheque").AsString(), "");
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "FK_TIPOPAGAMENTORECEBIMENTO"), "2 2 2");
+  }));
+}
+
+// With the store's short cheque only bank, number and date for deposit show;
+// the hidden fields are not required.
+TEST_F(LancamentoCaixaPagamento, ChequeResumidoSemCamposOcultos) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F);
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "2");
+    for (const char* Nome : {"ECAgencia", "ECConta", "EDEmissaoCheque", "ECEmitente", "ECObservacao"})
+      EXPECT_FALSE(Controle(F, Nome).Visible()) << Nome;
+    EXPECT_EQ(Controle(F, "ECNumeroCheque").Font()->Size(), 12);
+    DigitaETab(F, "DbLCBBanco", "1");
+    DigitaETab(F, "ECNumeroCheque", "555");
+    Clica(F, "BtnGravaRecebimento");
+    EXPECT_EQ(Linha(F), "2 2 100.00");
+    EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcCheque").AsString(), "556");
+  }));
+}
+
+// A return's credit of 30.00 pays 30.00 of the 50.00 open, and only once.
+TEST_F(LancamentoCaixaPagamento, CreditoDeDevolucaoUmaVez) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F);
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "1");
+    DigitaETab(F, "DbENValorParcela", "50");
+    DigitaETab(F, "DbENValorRecebidoGrande", "50");
+    Clica(F, "BtnGravaRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "11");
+    EXPECT_TRUE(Controle(F, "GBCredito").Visible());
+    EXPECT_FALSE(Controle(F, "DbENValorParcela").Enabled());
+    DigitaETab(F, "DBLCBCredito", "1");
+    EXPECT_EQ(Linha(F), "1 11 30.00");
+    Clica(F, "BtnGravaRecebimento");
+    EXPECT_EQ(Linha(F), "1  20.00");
+    DigitaETab(F, "DbLCBTipoRecebimento", "11");
+    DigitaETab(F, "DBLCBCredito", "1");
+    EXPECT_EQ(UltimaMensagem(), "Crédito já utilizado nesta transação.");
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "CalcValorBaixado"), "80.00 0.00 0.00");
+  }));
+}
+
+// A card paying installment 1 of 3, then "Sim": installments 2 and 3 by the
+// same administrator and approval; a boleto alike; the focus on "&Confirma".
+TEST_F(LancamentoCaixaPagamento, RestantesPeloCartaoOuBoleto) {
+  for (const char* Tipo : {"3", "6"}) {
+    SCOPED_TRACE(Tipo);
+    EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+      RecebeTres(F);
+      Clica(F, "BtnInclueRecebimento");
+      DigitaETab(F, "DbLCBTipoRecebimento", Tipo);
+      const bool Cartao = std::string(Tipo) == "3";
+      EXPECT_EQ(Controle(F, "GBCartao").Visible(), Cartao);
+      if (Cartao) {
+        EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcParcelasCartao").AsInteger(), 1);
+        DigitaETab(F, "DbLCBAdmCartao", "1");
+        DigitaETab(F, "ECAprovacao", "ABC");
+      }
+      Roteiro.Responde("Sim");
+      Clica(F, "BtnGravaRecebimento");
+      EXPECT_EQ(UltimaMensagem(), Cartao
+                                      ? "Efetua o recebimento das parcelas restantes com Cartão ?"
+                                      : "Efetua o recebimento das parcelas restantes com Boleto Bancário/Duplicata ?");
+      EXPECT_EQ(F.cdsTempBaixas.State(), TDataSetState::dsBrowse);
+      EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcNumeroParcela"), "1 2 3");
+      EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcFK_TipoPagamento"), std::string(Tipo) + " " + Tipo + " " + Tipo);
+      EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcValorParcela"), "100.00 100.00 100.00");
+      EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcFK_AdmCartao"), Cartao ? "1 1 1" : "");
+      EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcAprovacao"), Cartao ? "ABC ABC ABC" : "");
+      EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "CalcValorBaixado"), "100.00 100.00 100.00");
+      EXPECT_TRUE(Controle(F, "BtnConfirma").Focused());
+    }));
+  }
+}
+
+// Paid one by one, the last installment settled puts the focus on "&Confirma".
+TEST_F(LancamentoCaixaPagamento, UltimaParcelaQuitadaVaiAoConfirma) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F);
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "1");
+    for (int Parcela = 1; Parcela <= 3; ++Parcela) {
+      SCOPED_TRACE(Parcela);
+      EXPECT_EQ(Linha(F), std::to_string(Parcela) + " 1 100.00");
+      DigitaETab(F, "DbENValorRecebidoGrande", "100");
+      Clica(F, "BtnGravaRecebimento");
+    }
+    EXPECT_EQ(F.cdsTempBaixas.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 3);
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Focused());
+  }));
+}
+
+// With payments entered, a changed discount or number of installments asks
+// first: "Não" keeps the plan and the payments, "Sim" builds it again without them.
+TEST_F(LancamentoCaixaPagamento, RefazerPlanoPerguntaComPagamentos) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F);
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "1");
+    DigitaETab(F, "DbENValorRecebidoGrande", "100");
+    Clica(F, "BtnGravaRecebimento");
+    Clica(F, "BtnCancelaRecebimento");
+    Roteiro.Responde("Não");
+    DigitaETab(F, "dbENDesconto", "10");
+    EXPECT_EQ(UltimaMensagem(), "Existem parcelas com Recebimento já informados. Confirma alteração ?");
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 1);
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "VALORTOTAL"), "100.00 100.00 100.00");
+    Roteiro.Responde("Sim");
+    DigitaETab(F, "DbLCBCondicaoPagamento", "6");
+    EXPECT_EQ(Roteiro.Textos().size(), 2u);
+    EXPECT_TRUE(F.cdsTempBaixas.IsEmpty());
+    EXPECT_EQ(Coluna(F.cdsTempParcelasReceber, "VALORTOTAL"), "300.00");
+  }));
+}
+
+TEST_F(LancamentoCaixaPagamento, SemParcelamentoNaoHaRecebimento) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {6});
+    DigitaETab(F, "dbENQuantidadeParcelas", "0");
+    EXPECT_TRUE(F.cdsTempParcelasReceber.IsEmpty());
+    Clica(F, "BtnInclueRecebimento");
+    EXPECT_EQ(UltimaMensagem(), "Parcelamento não definido");
+    EXPECT_TRUE(F.cdsTempBaixas.IsEmpty());
+    EXPECT_EQ(F.cdsTempBaixas.State(), TDataSetState::dsBrowse);
+  }));
+}
+
+// A condition of kind 7 in one installment: "Sim" records it all as pending.
+TEST_F(LancamentoCaixaPagamento, CondicaoPendenteIntegral) {
+  Sessao.Executa(
+      {"insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANOCAIXA) values (7, 7, 'Pendente', 'S')",
+       "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS,"
+       " FK_TIPOPAGAMENTORECEBIMENTO, UTILIZATITULOSRECEBER) values (9, 1, 9, 'PENDENTE', 1, 7, 'S')"});
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {6});
+    Roteiro.Responde("Sim");
+    DigitaETab(F, "DbLCBCondicaoPagamento", "9");
+    EXPECT_EQ(UltimaMensagem(), "Efetua este recebimento integralmente como Pendente ?");
+    EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcFK_TipoPagamento"), "7");
+    EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcValorParcela"), "300.00");
+    EXPECT_EQ(Coluna(F.cdsTempBaixas, "CalcDescricaoTipoPagamento"), "Pendente");
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Focused());
+  }));
 }
 
 }  // namespace
