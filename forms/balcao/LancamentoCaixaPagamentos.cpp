@@ -201,7 +201,8 @@ void TLancamentoCaixa::CriaPagamentos(TWinControl& Area, int Topo) {
     RotuloPagamento(G.Campo("Emissão", *DbEDEmissaoCheque, LarguraDe("99/99/9999")), "EDEmissaoCheque");
     DbEDDataParaDeposito = DataPagamentoCaixa(*this, *GBCheques, dsTempBaixas, "EDDataParaDeposito", "CalcBomPara");
     DbEDDataParaDeposito->Kovra()->SetObrigatorio(true);
-    RotuloPagamento(G.Campo("Bom Para", *DbEDDataParaDeposito, LarguraDe("99/99/9999")), "EDDataParaDeposito");
+    // Wide enough for the short cheque's larger font.
+    RotuloPagamento(G.Campo("Bom Para", *DbEDDataParaDeposito, LarguraDe("99/99/99999") + 40), "EDDataParaDeposito");
     G.Linha();
     DBLCBEmitenteCheque = LookupRecebimento(*this, *GBCheques, G, dsTempBaixas, "DBLCBEmitenteCheque",
                                             "EmitentesCheque", "CalcFK_EntidadeCheque", "Entidade", LarguraDe(25));

@@ -171,8 +171,9 @@ void TLancamentoCaixa::CriaSelecao() {
   ENValorOriginal->SetTabStop(false);
   D.Campo("Valor", *ENValorOriginal, LarguraDe(PictureValorLancamento))->SetName("LbValorOriginal");
   EDDataEmissao = CriaEm<TKvEditDate>(*this, *PSelecao, "EDDataEmissao");
+  EDDataEmissao->SetAnoQuatroCasa(true);
   EDDataEmissao->Kovra()->AplicaPadroesForm();
-  D.Campo("Data Faturamento", *EDDataEmissao, LarguraDe("99/99/9999"))->SetName("LbDataEmissao");
+  D.Campo("Data Faturamento", *EDDataEmissao, LarguraDe("99/99/99999") + 16)->SetName("LbDataEmissao");
   auto* BtnRecebimento = CriaEm<TBitBtn>(*this, *PSelecao, "BtnRecebimento");
   BtnRecebimento->SetCaption("R&eceber");
   BtnRecebimento->SetHeight(25);

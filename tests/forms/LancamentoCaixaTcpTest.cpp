@@ -99,9 +99,7 @@ TEST_F(LancamentoCaixaPeloServidor, DoisPedidosComDescontoDinheiroECheque) {
       TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
       TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
     });
-    int Chave = 0;
-    auto& Pedidos = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos"));
-    Pedidos.OnClickBtnAdicional(&Pedidos, Chave);
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos")).BtnAdicional());
     EXPECT_EQ(Texto(F, "ECPedidos"), "901/902");
     EXPECT_EQ(Texto(F, "ENValorOriginal"), "150,00");
     TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));

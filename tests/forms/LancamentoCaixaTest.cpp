@@ -120,9 +120,7 @@ protected:
       TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
       (void)S;
     });
-    int Chave = 0;
-    auto& Pedidos = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos"));
-    Pedidos.OnClickBtnAdicional(&Pedidos, Chave);
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos")).BtnAdicional());
   }
   // A dataset's column on every row, joined by spaces.
   static std::string Coluna(TClientDataSet& D, const char* Campo) {
