@@ -1293,9 +1293,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // returns with a balance, and the cheque issuers (the entities not expenses).
       {"TiposPagamentoBaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOPAGAMENTORECEBIMENTO.USANABAIXAPAGAR = 'S'"},
-      // The payment kinds offered at the cash desk.
-      {"TiposPagamentoCaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
-       "TIPOPAGAMENTORECEBIMENTO.USANOCAIXA = 'S'"},
+      // The payment kinds offered at the cash desk; any kind shown by its key
+      // (a condition's boleto or pending kind on its installments).
+      {.Nome = "TiposPagamentoCaixa",
+       .Tabela = "TIPOPAGAMENTORECEBIMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .CondicaoLista = "TIPOPAGAMENTORECEBIMENTO.USANOCAIXA = 'S'"},
       {.Nome = "ContasCorrentesAtivas",
        .Tabela = "CONTACORRENTE",
        .CampoCodigo = "CONTACORRENTE",

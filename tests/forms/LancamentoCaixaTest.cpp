@@ -483,12 +483,13 @@ protected:
          " values (1, 1, 1, 'CARTOES UM', 'S', 'S')",
          "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, IDENTIFICACAO, SALDO, CANCELADO)"
          " values (1, 1, 8, 1, current_date, 'TROCA', 30, 'N')",
-         "update TIPOPAGAMENTORECEBIMENTO set USANOCAIXA = 'S' where PK = 6"});
+         "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, PERCENTUALDESCONTO,"
+         " FK_TIPOPAGAMENTORECEBIMENTO, UTILIZATITULOSRECEBER) values (10, 1, 10, 'BOLETO 30/60/90', 3, 0, 6, 'S')"});
   }
-  // The receipt of order 31 on condition 8.
-  void RecebeTres(TLancamentoCaixa& F) {
+  // The receipt of order 31 on condition 8 (or another of three installments).
+  void RecebeTres(TLancamentoCaixa& F, const char* Condicao = "8") {
     Recebe(F, {6});
-    DigitaNoForm(F, "DbLCBCondicaoPagamento", "8", "dbENQuantidadeParcelas");
+    DigitaNoForm(F, "DbLCBCondicaoPagamento", Condicao, "dbENQuantidadeParcelas");
   }
   static void Clica(TCustomForm& F, const char* Botao) { TDriverSemJanela::Clica(Controle(F, Botao)); }
   // The text typed over the field's, then Tab as the user leaves it.
@@ -644,15 +645,18 @@ TEST_F(LancamentoCaixaPagamento, CreditoDeDevolucaoUmaVez) {
 }
 
 // A card paying installment 1 of 3, then "Sim": installments 2 and 3 by the
-// same administrator and approval; a boleto alike; the focus on "&Confirma".
+// same administrator and approval; a boleto of condition 10 alike; the focus
+// on "&Confirma".
 TEST_F(LancamentoCaixaPagamento, RestantesPeloCartaoOuBoleto) {
   for (const char* Tipo : {"3", "6"}) {
     SCOPED_TRACE(Tipo);
     EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
-      RecebeTres(F);
-      Clica(F, "BtnInclueRecebimento");
-      DigitaETab(F, "DbLCBTipoRecebimento", Tipo);
+      // The boleto comes with its condition's installments, where the store offers it at the desk.
       const bool Cartao = std::string(Tipo) == "3";
+      if (!Cartao) Sessao.Executa({"update TIPOPAGAMENTORECEBIMENTO set USANOCAIXA = 'S' where PK = 6"});
+      RecebeTres(F, Cartao ? "8" : "10");
+      Clica(F, "BtnInclueRecebimento");
+      if (Cartao) DigitaETab(F, "DbLCBTipoRecebimento", Tipo);
       EXPECT_EQ(Controle(F, "GBCartao").Visible(), Cartao);
       if (Cartao) {
         EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcParcelasCartao").AsInteger(), 1);
@@ -732,7 +736,8 @@ TEST_F(LancamentoCaixaPagamento, SemParcelamentoNaoHaRecebimento) {
 // A condition of kind 7 in one installment: "Sim" records it all as pending.
 TEST_F(LancamentoCaixaPagamento, CondicaoPendenteIntegral) {
   Sessao.Executa(
-      {"insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANOCAIXA) values (7, 7, 'Pendente', 'S')",
+      {"update or insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANOCAIXA)"
+       " values (7, 7, 'Pendente', 'N') matching (PK)",
        "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS,"
        " FK_TIPOPAGAMENTORECEBIMENTO, UTILIZATITULOSRECEBER) values (9, 1, 9, 'PENDENTE', 1, 7, 'S')"});
   EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
