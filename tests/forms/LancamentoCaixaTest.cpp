@@ -752,4 +752,55 @@ TEST_F(LancamentoCaixaPagamento, CondicaoPendenteIntegral) {
   }));
 }
 
+// A cashier with the form's right only (no supervisor): the form's lookups
+// of orders, conditions and payment kinds answer on the server for it.
+TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
+  TSessaoTelas Sessao("COMUM");
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Sistema =
+      Sessao.Valor("select PK from USUARIOSPORSISTEMA where FK_USUARIOS = 10 and FK_SISTEMA = 2");
+  Sessao.Executa(
+      {"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+       " select 9901, PK, " +
+           Sistema + ", 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'LancamentoCaixa'",
+       "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
+       "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
+       "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
+       "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
+       "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA) values (1, 1, 7)"
+       " matching (FK_EMPRESAS)",
+       "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 10, 2)",
+       "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 10)",
+       "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+       " values (90, 90, 1, 1, 0)",
+       "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'CLIENTE DO CAIXA')",
+       "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO)"
+       " values (121, 1, 8, 21, 2, 100)",
+       "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER)"
+       " values (6, 1, 6, 'A VISTA', 1, 'S')"});
+  RecarregaConfiguracaoLoja();
+  GravaCaixaSelecionado(1);
+  GravaIniInteiro("Client", "SerieNota", 61);
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    Abriu = true;
+    auto& F = dynamic_cast<TLancamentoCaixa&>(Form);
+    DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
+    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(F, "ECPedidos")).Text(), "CLIENTE DO CAIXA");
+    TDriverSemJanela::Clica(ControleDoForm(F, "BtnRecebimento"));
+    DigitaNoForm(F, "DbLCBCondicaoPagamento", "6", "dbENQuantidadeParcelas");
+    TDriverSemJanela::Clica(ControleDoForm(F, "BtnInclueRecebimento"));
+    DigitaNoForm(F, "DbLCBTipoRecebimento", "1", "DbENValorParcela");
+    EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcDescricaoTipoPagamento").AsString(), "Dinheiro");
+    EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcValorParcela").AsBCD().ComEscala(2).ParaTexto(), "100.00");
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
+  GravaCaixaSelecionado(0);
+  GravaIniInteiro("Client", "SerieNota", 0);
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
 }  // namespace
