@@ -209,6 +209,46 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Nome Cliente", 260},
                    {"PEDIDOVENDA.TOTALLIQUIDO", "Valor", 80}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The orders the cash register receives: a net total, of the company or
+      // of its group, approved (situation 2) or new (1) where the store approves
+      // none; with the totals the receipt takes, the condition of the order's
+      // title and the state of the customer's first billing or main address.
+      {.Nome = "PedidosCaixa",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Condicao = "coalesce(PEDIDOVENDA.TOTALLIQUIDO, 0) <> 0"
+                   " and (select G.CRESULT from PROC_EMPRESASDOMESMOGRUPO(:FK_EMPRESAS, PEDIDOVENDA.FK_EMPRESAS) G) = 'S'"
+                   " and (PEDIDOVENDA.FK_SITUACAOPEDIDO = 2 or (PEDIDOVENDA.FK_SITUACAOPEDIDO = 1 and exists(select 1"
+                   " from CONFIGURACAOLOJA L where L.FK_EMPRESAS = :FK_EMPRESAS and L.APROVACAOPEDIDOVENDA = 'N')))",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Nº Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"PEDIDOVENDA.TOTALLIQUIDO", "Valor", 80},
+                   {"SITUACAOPEDIDO.DESCRICAO", "Situação", 120},
+                   {"ENTIDADES.CODIGO", "Cliente", 60},
+                   {"ENTIDADES.NOME", "Nome Cliente", 260}},
+       .ColunasOcultas = {"PEDIDOVENDA.TOTALBRUTO", "PEDIDOVENDA.TOTALIPI", "PEDIDOVENDA.TOTALICMS",
+                          "PEDIDOVENDA.BASEIPI", "PEDIDOVENDA.BASEICMS", "PEDIDOVENDA.DESCONTOVALOR",
+                          "PEDIDOVENDA.FK_EMPRESAS", "PEDIDOVENDA.FK_ENTIDADES", "PEDIDOVENDA.FK_TIPOCALCULOICMS",
+                          "(select first 1 D.FK_CONDICAOPAGAMENTO from DEFINICAOTITULOPEDIDO D"
+                          " where D.FK_PEDIDOVENDA = PEDIDOVENDA.PK order by D.PK) as FK_CONDICAOPAGAMENTO",
+                          "(select first 1 ES.SIGLAESTADOS from ENTIDADESENDERECOS EE join ESTADOS ES on"
+                          " ES.PK = EE.FK_ESTADOS where EE.FK_ENTIDADES = PEDIDOVENDA.FK_ENTIDADES and"
+                          " EE.FK_TIPOENDERECOS in (1, 2) order by EE.PK) as UFDESTINATARIO"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"
+                 " left outer join SITUACAOPEDIDO on SITUACAOPEDIDO.PK = PEDIDOVENDA.FK_SITUACAOPEDIDO",
+       .LinhasDaEmpresaNoGrupo = true},
+      // The receivable conditions of the company or its group with what the cash register's plan reads.
+      {.Nome = "CondicoesPagamentoCaixa",
+       .Tabela = "CONDICAOPAGAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadCondicaoPagamento",
+       .Condicao = "CONDICAOPAGAMENTO.UTILIZATITULOSRECEBER = 'S'",
+       .ColunasOcultas = {"CONDICAOPAGAMENTO.NUMEROPARCELAS", "CONDICAOPAGAMENTO.PERCENTUALDESCONTO",
+                          "CONDICAOPAGAMENTO.PARCELAMENTO", "CONDICAOPAGAMENTO.FK_TIPOPAGAMENTORECEBIMENTO",
+                          "CONDICAOPAGAMENTO.ICMSST1APARCELA"}},
       // The company's invoices of the station's series :FK_SERIENOTA, for undoing a counter sale.
       {.Nome = "NotasVendaCaixa",
        .Tabela = "NOTAFISCALSAIDA",
@@ -1284,9 +1324,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // returns with a balance, and the cheque issuers (the entities not expenses).
       {"TiposPagamentoBaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOPAGAMENTORECEBIMENTO.USANABAIXAPAGAR = 'S'"},
-      // The payment kinds offered at the cash desk.
-      {"TiposPagamentoCaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
-       "TIPOPAGAMENTORECEBIMENTO.USANOCAIXA = 'S'"},
+      // The payment kinds offered at the cash desk; any kind shown by its key
+      // (a condition's boleto or pending kind on its installments).
+      {.Nome = "TiposPagamentoCaixa",
+       .Tabela = "TIPOPAGAMENTORECEBIMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .CondicaoLista = "TIPOPAGAMENTORECEBIMENTO.USANOCAIXA = 'S'"},
       {.Nome = "ContasCorrentesAtivas",
        .Tabela = "CONTACORRENTE",
        .CampoCodigo = "CONTACORRENTE",

@@ -128,8 +128,9 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
     EXPECT_EQ(Tela.Caption(), Caption + " - Consulta");
     return;
   }
-  // The counter sale names the station's desk.
-  EXPECT_EQ(Tela.Caption(), T.Caption + (T.Rotina == "AbreCaixaExpresso" ? " - Caixa: 950 - FRENTE" : ""));
+  // The counter sale and the cash register name the station's desk.
+  const bool DoCaixa = T.Rotina == "AbreCaixaExpresso" || T.Rotina == "AbreLancamentoCaixa";
+  EXPECT_EQ(Tela.Caption(), T.Caption + (DoCaixa ? " - Caixa: 950 - FRENTE" : ""));
   EXPECT_EQ(Tela.FindComponent("KvToolBar"), nullptr);
   const TDataSetState Estado = Tela.DataSet().State();
   // A query shows its rows read only.
