@@ -296,7 +296,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
       {"AbreFaturaOrcManutCancelados", "TFaturaOrcManutCancelados", "Fatura Orçamentos Cancelados", "", {0}, {}},
       {"AbreFaturaPedidoManutencao", "TFaturaPedidoManutencao", "Fatura Pedidos de Manutenção", "", {0}, {}},
-      {"AbreFaturaPeriodosLocacao", "TFaturaPeriodosLocacao", "Faturamento de Períodos de Locação em Aberto", "valores", {1}, {}},
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},

@@ -144,6 +144,13 @@ protected:
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+        // The rental billing opens with its series, operation and service.
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (960, 1, 960)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (960, 1, 1, 'LOC',"
+        " 'LOCACAO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
+        "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 960, FK_OPNOTAFISCALLOCACAO = 20,"
+        " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
     });
     // The configuration form looks the accountant's municipality up in the postal-code base.
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app)
