@@ -87,6 +87,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao", "AprovacaoOrcManutencao",
         "MudaStatusOrcamentoManutencao", "GeraOrcamentoManutencao", "OperacoesOrcManutencao"}},
       {"DMCadPreNota", false, {"SelPreNotaFaturamento"}},
+      {"DMImpressaoGuias", false, {"SelEmissaoGuiasNotaSaida"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",
        false,
