@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
@@ -68,7 +69,10 @@ TFaturaPeriodosLocacao::TFaturaPeriodosLocacao(TComponent* Dono, bool UmPeriodo)
     D.FieldByName("CalcValorTotal")
         .SetAsBCD(TDecimal::Produto(D.FieldByName("QUANTIDADE").AsBCD(), D.FieldByName("VALORUNITARIO").AsBCD(), 4));
   };
-  cdsConsultaItensLocacao.AfterOpen = [](TClientDataSet& D) { D.FieldByName("QUANTIDADE").DisplayFormat = "##,###"; };
+  cdsConsultaItensLocacao.AfterOpen = [](TClientDataSet& D) {
+    D.FieldByName("QUANTIDADE").DisplayFormat = "##,###";
+    for (const char* Campo : {"VALORUNITARIO", "CalcValorTotal"}) D.FieldByName(Campo).DisplayFormat = "#,##0.00##";
+  };
   cdsFaturaPeriodosLocacao.RemoteServer = &ShCLocacao;
   cdsFaturaPeriodosLocacao.ProviderName = "dspFaturaPeriodosLocacao";
   cdsFaturaPeriodosLocacao.Params.CreateParam(TFieldType::ftString, "sFk_PeriodosLocacao");
@@ -88,15 +92,18 @@ TFaturaPeriodosLocacao::TFaturaPeriodosLocacao(TComponent* Dono, bool UmPeriodo)
   FGridPeriodos->SetName("DBGPeriodosLocacao");
   FGridPeriodos->SetHeight(220);
   FGridPeriodos->SetDataSource(&FFontePeriodos);
-  for (const auto& [Campo, Titulo] : {std::pair{CampoMarcaPeriodo, "X"},
-                                      {"CODIGO", "Locação"},
-                                      {"DATAINICIAL", "Dt.Inicial"},
-                                      {"DATAFINAL", "Dt.Final"},
-                                      {"NOMECLIENTE", "Cliente"},
-                                      {"VALORTOTALLOCACAO", "Tot.Locação"},
-                                      {"DESCRICAOCONDICAOPAGAMENTO", "Cond.Pagamento"},
-                                      {"DESCRICAOTIPORECEBIMENTO", "Tipo Recebimento"}})
-    FGridPeriodos->AdicionaColuna(Campo)->Title = Titulo;
+  for (const auto& [Campo, Titulo, Largura] : {std::tuple{CampoMarcaPeriodo, "X", 20},
+                                               {"CODIGO", "Locação", 60},
+                                               {"DATAINICIAL", "Dt.Inicial", 70},
+                                               {"DATAFINAL", "Dt.Final", 70},
+                                               {"NOMECLIENTE", "Cliente", 250},
+                                               {"VALORTOTALLOCACAO", "Tot.Locação", 90},
+                                               {"DESCRICAOCONDICAOPAGAMENTO", "Cond.Pagamento", 140},
+                                               {"DESCRICAOTIPORECEBIMENTO", "Tipo Recebimento", 140}}) {
+    TColumn* Coluna = FGridPeriodos->AdicionaColuna(Campo);
+    Coluna->Title = Titulo;
+    Coluna->Width = Largura;
+  }
   FGridPeriodos->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
   FGridPeriodos->OnDestacaLinha = [this](TComponent*, bool& Destaca) {
     Destaca = cdsPeriodosLocacao.Active() && !cdsPeriodosLocacao.IsEmpty() && PeriodoMarcado(cdsPeriodosLocacao);
@@ -108,12 +115,15 @@ TFaturaPeriodosLocacao::TFaturaPeriodosLocacao(TComponent* Dono, bool UmPeriodo)
   FGridItens->SetHeight(130);
   FGridItens->SetTabStop(false);
   FGridItens->SetDataSource(&FFonteItens);
-  for (const auto& [Campo, Titulo] : {std::pair{"CODIGOPRODUTO", "Código Produto"},
-                                      {"DESCRICAO", "Descrição Produto"},
-                                      {"QUANTIDADE", "Qtde"},
-                                      {"VALORUNITARIO", "Vl.Unitário"},
-                                      {"CalcValorTotal", "Valor Total"}})
-    FGridItens->AdicionaColuna(Campo)->Title = Titulo;
+  for (const auto& [Campo, Titulo, Largura] : {std::tuple{"CODIGOPRODUTO", "Código Produto", 120},
+                                               {"DESCRICAO", "Descrição Produto", 400},
+                                               {"QUANTIDADE", "Qtde", 80},
+                                               {"VALORUNITARIO", "Vl.Unitário", 110},
+                                               {"CalcValorTotal", "Valor Total", 110}}) {
+    TColumn* Coluna = FGridItens->AdicionaColuna(Campo);
+    Coluna->Title = Titulo;
+    Coluna->Width = Largura;
+  }
   D.Campo("", *FGridItens, 860);
   D.Linha();
   D.Campo("", *Botao(*this, "BtnMarcaDesmarca", "[ Espaço ] &Marca/Desmarca", [this](TComponent*) { MarcaDesmarca(); }),

@@ -75,16 +75,18 @@ TEST_F(FaturamentoServicosTcp, PeriodoDaLocacaoFaturado) {
   EXPECT_EQ(Sessao.Linhas("select S.CODSERIENOTA, O.CODIGOOPNOTA, E.CODIGO, N.NOTASERVICO, N.VALORSERVICO,"
                           " N.PERCENTUALISS, N.VALORISS, N.TOTALNOTASAIDA from NOTAFISCALSAIDA N"
                           " join SERIENOTA S on S.PK = N.FK_SERIENOTA join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL"
-                          " join ENTIDADES E on E.PK = N.FK_ENTIDADES where N.PK = " + N),
+                          " join ENTIDADES E on E.PK = N.FK_ENTIDADES where N.PK = " +
+                          N),
             (TLinhas{{"4", "5", "1", "S", "90.00", "2.00", "1.80", "88.20"}}));
   EXPECT_EQ(Sessao.Linhas("select CODIGOPRODUTO, QUANTIDADEITEM, VALORTOTAL from ITENSNOTAFISCALSAIDA"
-                          " where FK_NOTAFISCALSAIDA = " + N),
+                          " where FK_NOTAFISCALSAIDA = " +
+                          N),
             (TLinhas{{"03.002.0001", "1.000000", "90.00"}}));
   EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA, P.DATAVENCIMENTO - N.DATAEMISSAO,"
                           " P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
                           " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
-                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA where N.PK = " + N +
-                          " order by P.NUMERODAPARCELA"),
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA where N.PK = " +
+                          N + " order by P.NUMERODAPARCELA"),
             (TLinhas{{"1", "29.40", "30", "6"}, {"2", "29.40", "60", "6"}, {"3", "29.40", "90", "6"}}));
   EXPECT_EQ(Sessao.Valor("select count(*) from PERIODOCOBRANCA where FK_NOTAFISCALSAIDA = " + N), "1");
 }
@@ -93,12 +95,13 @@ TEST_F(FaturamentoServicosTcp, PeriodoDaLocacaoFaturado) {
 // 15.00 and PIS 6.50 + COFINS 30.00 + CSLL 10.00 = 46.50, issued 30/11/2026:
 // its guides due 18/12/26 (the 20th a Sunday), one PDF page each.
 TEST_F(FaturamentoServicosTcp, GuiasDaNotaEmPdf) {
-  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO,"
-                  " NOTASERVICO, STATUSNOTA, NOMECLIENTE, CNPJ, VALORSERVICO, VALORINSS, VALORIRRETIDO,"
-                  " VALORPISRETIDO, VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV, TOTALNOTASAIDA)"
-                  " select 9100, 1, S.PK, E.PK, 123, date '2026-11-30', 'S', 'N', E.NOME, '11.444.777/0001-61',"
-                  " 1000, 110, 15, 6.5, 30, 10, 46.5, 828.5 from SERIENOTA S, ENTIDADES E"
-                  " where S.FK_EMPRESAS = 1 and S.CODSERIENOTA = 4 and E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1"});
+  Sessao.Executa(
+      {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO,"
+       " NOTASERVICO, STATUSNOTA, NOMECLIENTE, CNPJ, VALORSERVICO, VALORINSS, VALORIRRETIDO,"
+       " VALORPISRETIDO, VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV, TOTALNOTASAIDA)"
+       " select 9100, 1, S.PK, E.PK, 123, date '2026-11-30', 'S', 'N', E.NOME, '11.444.777/0001-61',"
+       " 1000, 110, 15, 6.5, 30, 10, 46.5, 828.5 from SERIENOTA S, ENTIDADES E"
+       " where S.FK_EMPRESAS = 1 and S.CODSERIENOTA = 4 and E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1"});
   const std::string Serie = Sessao.Valor("select FK_SERIENOTA from NOTAFISCALSAIDA where PK = 9100");
   const std::string Pdf = Amb.Filas / "guias-tcp.pdf";
   Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
