@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@
 namespace {
 
 using DriverFatServTcp = TDriverSemJanela;
+
+// A page as pdftotext lays it out, each line's blanks squeezed, empty lines left out.
+std::string LeiautePdfServicosTcp(const std::string& Arquivo, int Pagina) {
+  std::string Texto;
+  const std::string P = std::to_string(Pagina);
+  EXPECT_EQ(Executa({"pdftotext", "-layout", "-f", P, "-l", P, Arquivo, "-"}, &Texto), 0);
+  std::string Resultado;
+  std::istringstream Linhas(Texto);
+  for (std::string Linha; std::getline(Linhas, Linha);) {
+    Linha = std::regex_replace(Linha, std::regex("[ \t\f\r]+"), " ");
+    Linha = std::regex_replace(Linha, std::regex("^ | $"), "");
+    if (!Linha.empty()) Resultado += Linha + "\n";
+  }
+  return Resultado;
+}
 
 std::string PaginaPdfServicosTcp(const std::string& Arquivo, int Pagina) {
   std::string Saida;
@@ -126,6 +142,8 @@ TEST_F(FaturamentoServicosTcp, GuiasDaNotaEmPdf) {
     for (const std::string& Parte : P.Partes)
       EXPECT_NE(Texto.find(Parte), std::string::npos) << Parte << " em " << Texto;
   }
+  // The IRRF's DARF as laid out, its two copies.
+  EXPECT_EQ(LeiautePdfServicosTcp(Pdf, 2), LeArquivo(std::string(PASTA_ESPERADOS) + "/GuiaDarfIrrfTcp.txt"));
 }
 
 }  // namespace
