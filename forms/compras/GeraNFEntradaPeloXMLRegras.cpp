@@ -71,6 +71,8 @@ std::optional<NFeEntrada::TProdutoAchado> GradeDaConsultaEntradaXML(const std::s
                                                                      const TValor& Codigo) {
   auto Q = ConsultaTela(Consulta);
   Q->Params.ParamByName("CODIGO").Value = Codigo;
+  Q->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
   Q->Abre();
   if (Q->IsEmpty()) return std::nullopt;
   return NFeEntrada::TProdutoAchado{.Grade = Q->FieldByName("PK").AsInteger(),

@@ -622,6 +622,28 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoPeloCodigoDoFornecedor) {
   }
 }
 
+// Another group's product is never taken, neither by its barcode nor by
+// its code.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDeOutroGrupoNaoEncontrado) {
+  Sessao.Executa({"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRO')",
+                  "update PRODUTOS set FK_EMPRESAS = null, FK_GRUPOEMPRESAS = 2 where PK = 1",
+                  "update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = 'C' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  int Indice = 0;
+  for (const char* Ean : {"7891234567895", "SEM GTIN"}) {
+    SCOPED_TRACE(Ean);
+    TDocumentoXML D;
+    D.Itens = {std::string("<cProd>p-1</cProd><cEAN>") + Ean + "</cEAN>"};
+    const std::string Arquivo = Grava("outro" + std::to_string(Indice++) + ".xml", TextoXML(D));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
+      CancelaESai(F);
+    });
+  }
+}
+
 // "Grava" stops on the first item without product, unit or nature, with
 // that item current on the items tab; natures checked first (the last case
 // takes them from the operation).
