@@ -2244,6 +2244,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.CODIGO", "Código Cliente"},
                    {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente"}},
        .Juncao = "left join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
+      // The company's invoices of the series :FK_SERIENOTA neither cancelled nor denied, for their guides.
+      {.Nome = "NotasGuiasServico",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA"
+                   " and coalesce(NOTAFISCALSAIDA.STATUSNOTA, '') not in ('C', 'D')",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota"},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.CODIGO", "Código Cliente"},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente"}},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
       // The company's incoming invoices of the supplier :FK_ENTIDADES with an item not wholly returned.
       {.Nome = "NotasEntradaComSaldo",
        .Tabela = "NOTAFISCALENTRADA",

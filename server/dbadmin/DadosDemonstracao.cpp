@@ -2066,6 +2066,56 @@ insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, 
   join (select 1 as NUMERO, 30 as DIAS from RDB$DATABASE union all select 2, 60 from RDB$DATABASE) D on 1 = 1
   where O.FK_EMPRESAS = 1 and O.CODIGO = 1
     and not exists (select 1 from DEFINICAOPAGTOORCAMENTO X where X.FK_ORCAMENTO = O.PK);
+
+/* The rentals billed by the service invoice: the service "Locação de
+   equipamentos" (03.002.0001, taxed as the other services) as the store's
+   rental service, and customer 1's rental 1 of two impact drills at 45.00 a
+   month for the month the demonstration is made, its one period charged at
+   the terms 30/60/90 days by boleto, open to billing on day one. */
+insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,
+    FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, ATIVO, DATACADASTRO,
+    FK_ORIGEMMERCADORIA, FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, ALIQUOTAPIS, FK_SITUACAOTRIBUTARIACOFINS,
+    ALIQUOTACOFINS)
+  select next value for G_PRODUTOS, 1, D.CODIGO, D.DESCRICAO, D.DESCRICAO, 10, U.PK, U.PK, U.PK, 1, 'S', current_date,
+    1, 1, 1, 0.65, 1, 3
+  from (select cast('03.002.' as varchar(60)) as CODIGO, cast('Locação' as varchar(240)) as DESCRICAO
+        from RDB$DATABASE
+        union all select '03.002.0001', 'Locação de equipamentos' from RDB$DATABASE) D
+  join UNIDADEMEDIDA U on U.FK_GRUPOEMPRESAS = 1 and U.CODIGOUNIDADE = 'UN'
+  where not exists (select 1 from PRODUTOS P where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO);
+
+insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)
+  select P.PK, P.CODIGOPRODUTO, P.DESCRICAO, P.DESCRICAOALTERNATIVA, 'S'
+  from PRODUTOS P
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '03.002.0001'
+    and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
+
+update CONFIGURACAOLOJA set FK_GRADEPRODUTOLOCACAO = (select G.PK from GRADEPRODUTO G
+    join PRODUTOS P on P.PK = G.FK_PRODUTOS where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '03.002.0001')
+  where FK_EMPRESAS = 1 and FK_GRADEPRODUTOLOCACAO is null;
+
+insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, FK_STATUSRENOVACAO, CODIGO, CONTATO, DATAINICIO, DATATERMINO)
+  select next value for G_LOCACAO, 1, E.PK, 1, 1, 'Obra Centro', current_date - extract(day from current_date) + 1,
+    dateadd(1 month to current_date - extract(day from current_date) + 1) - 1
+  from ENTIDADES E
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1
+    and not exists (select 1 from LOCACAO L where L.FK_EMPRESAS = 1 and L.CODIGO = 1);
+
+insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO, VLRUNITREMESSARETORNO)
+  select next value for G_ITENSLOCACAO, L.PK, G.PK, G.DESCRICAO, 2, 45, 350
+  from LOCACAO L
+  join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.003.0002'
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS and P.FK_GRUPOEMPRESAS = 1
+  where L.FK_EMPRESAS = 1 and L.CODIGO = 1
+    and not exists (select 1 from ITENSLOCACAO I where I.FK_LOCACAO = L.PK);
+
+insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_CONDICAOPAGAMENTO,
+    FK_TIPOPAGAMENTORECEBIMENTO)
+  select next value for G_PERIODOCOBRANCA, L.PK, L.DATAINICIO, L.DATATERMINO, 'N', C.PK, 6
+  from LOCACAO L
+  join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 2
+  where L.FK_EMPRESAS = 1 and L.CODIGO = 1
+    and not exists (select 1 from PERIODOCOBRANCA P where P.FK_LOCACAO = L.PK);
 )kvsql";
 
 namespace {

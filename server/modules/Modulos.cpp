@@ -63,6 +63,7 @@ extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
+extern const DefinicaoModulo DMImpressaoGuias;
 extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
@@ -250,6 +251,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
        &DMCadPreNota,
+       &DMImpressaoGuias,
        &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,

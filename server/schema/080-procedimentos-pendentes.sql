@@ -73,17 +73,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadLocacao */
-create or alter procedure P_GERANFSERVPORPERIODOLOCACAO (
-  SFK_PERIODOSLOCACAO blob sub_type text)
-returns (
-  IPKNOTA integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMFaturamentoPedVenda, DMLancamentoCaixa */
 create or alter procedure P_GERANOTASSAIDAPELOSPEDIDOS (
   SFK_PEDIDOS blob sub_type text,

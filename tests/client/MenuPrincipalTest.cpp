@@ -150,6 +150,13 @@ protected:
         "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (950, 1, 950, 950)",
         "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (950, 1)",
         "update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 950 where FK_EMPRESAS = 1",
+        // The rental billing opens with its series, operation and service.
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (960, 1, 960)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (960, 1, 1, 'LOC',"
+        " 'LOCACAO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
+        "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 960, FK_OPNOTAFISCALLOCACAO = 20,"
+        " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
     });
     // The configuration form looks the accountant's municipality up in the postal-code base.
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app)

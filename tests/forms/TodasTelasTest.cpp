@@ -78,6 +78,14 @@ protected:
         "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (950, 1)",
         "update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 950 where FK_EMPRESAS = 1",
     });
+    // The rental billing's series, operation and service.
+    Sessao->Executa({
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (960, 1, 1, 'LOC',"
+        " 'LOCACAO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
+        "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 950, FK_OPNOTAFISCALLOCACAO = 20,"
+        " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
+    });
     GravaCaixaSelecionado(950);
     GravaIniInteiro("Client", "SerieNota", 950);
     RecarregaConfiguracaoLoja();

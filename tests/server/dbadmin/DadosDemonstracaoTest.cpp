@@ -372,6 +372,25 @@ TEST_F(DadosDemonstracao, NaturezasDaCompraDentroEForaDoEstado) {
   EXPECT_EQ(L(Naturezas), (TLinhas{{"2.102", "S", "S", "E", "1"}}));
 }
 
+// The rental service of the store, and customer 1's rental of two drills
+// at 45.00 for the month of the load with its period open to billing at the
+// terms 30/60/90 by boleto.
+TEST_F(DadosDemonstracao, LocacaoAFaturar) {
+  EXPECT_EQ(L("select P.CODIGOPRODUTO, P.DESCRICAO, P.ALIQUOTAPIS, P.ALIQUOTACOFINS from CONFIGURACAOLOJA C"
+              " join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTOLOCACAO join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+              " where C.FK_EMPRESAS = 1"),
+            (TLinhas{{"03.002.0001", "Locação de equipamentos", "0.65", "3.00"}}));
+  EXPECT_EQ(L("select L.CODIGO, E.CODIGO, L.DATAINICIO = current_date - extract(day from current_date) + 1,"
+              " extract(month from L.DATATERMINO + 1) <> extract(month from L.DATATERMINO), G.CODIGOPRODUTO,"
+              " I.QUANTIDADE, I.VALORUNITARIO from LOCACAO L join ENTIDADES E on E.PK = L.FK_ENTIDADES"
+              " join ITENSLOCACAO I on I.FK_LOCACAO = L.PK join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTO"),
+            (TLinhas{{"1", "1", "True", "True", "01.003.0002", "2.000000", "45.000000"}}));
+  EXPECT_EQ(L("select P.DATAINICIAL = L.DATAINICIO, P.DATAFINAL = L.DATATERMINO, P.NAOCOBRADO, C.CODIGO,"
+              " P.FK_TIPOPAGAMENTORECEBIMENTO, P.FK_NOTAFISCALSAIDA from PERIODOCOBRANCA P"
+              " join LOCACAO L on L.PK = P.FK_LOCACAO join CONDICAOPAGAMENTO C on C.PK = P.FK_CONDICAOPAGAMENTO"),
+            (TLinhas{{"True", "True", "N", "2", "6", "null"}}));
+}
+
 // The rental's shipment goes out on operation 6 and its return comes back on
 // operation 7 (an entry on an own invoice), with the natures of a customer
 // in the state and outside it, no tax, title or billing, through the
