@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/balcao/LancamentoCaixa.h"
 #include "forms/comum/Rotinas.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "tests/forms/TelasXvfb.h"
 
