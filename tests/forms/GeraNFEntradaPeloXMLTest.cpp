@@ -818,7 +818,8 @@ TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
 // Product 1 in stock by the unit (UN) bought by the box (CX): with the
 // product's conversion of 50 the 100 boxes are 5,000 units; without one the
 // database converts one for one. Either way the stock quantity follows the
-// conversion and is not typed; the item of its stock unit keeps none.
+// conversion and is not typed; the item of its stock unit keeps none. The
+// product's stock unit is shown beside.
 TEST_F(GeraNFEntradaPeloXML, QuantidadeEstoquePelaConversao) {
   const struct {
     const char* Conversao;
@@ -840,11 +841,14 @@ TEST_F(GeraNFEntradaPeloXML, QuantidadeEstoquePelaConversao) {
       ASSERT_TRUE(F.NotaAberta());
       TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
       EXPECT_EQ(I.FieldByName("QUANTIDADEESTOQUE").AsString(), C.Convertida);
+      EXPECT_EQ(F.EDUnidadeEstoque->Text(), "UN");
       DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
       EXPECT_FALSE(F.DBENQuantidadeEstoque->Enabled());
       DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnCancelaItensNota"));
       I.Next();
       EXPECT_TRUE(I.FieldByName("QUANTIDADEESTOQUE").IsNull());
+      I.Last();
+      EXPECT_EQ(F.EDUnidadeEstoque->Text(), "KG");
       Roteiro.Responde("Sim");
       DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
       DriverEntradaXML::Clica(*F.BtnSair);
