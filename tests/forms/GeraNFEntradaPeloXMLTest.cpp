@@ -741,7 +741,8 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
 }
 
-// The item without a product: closed order 14 refused; item 1 of order 12
+// The item without a product: an order typed and cancelled leaves nothing;
+// closed order 14 refused; item 1 of order 12
 // gives it the order item's product and its 20 pairs; another order drops
 // that order item, no order
 // drops the delivery when the item is saved; typed again and saved, "Não"
@@ -776,6 +777,14 @@ TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
         const auto GravaItem = [&] {
           DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
         };
+        // Cancelled, the item is as it was.
+        Altera();
+        Digita(*F.DbLCBPedidoCompra, "12");
+        Digita(*F.DBLCBItemPedidoCompra, "1");
+        DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnCancelaItensNota"));
+        EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 0);
+        EXPECT_TRUE(E.IsEmpty());
+        EXPECT_EQ(F.DbLCBPedidoCompra->LeText(), "");
         Altera();
         // Closed order 14 is refused.
         const size_t AntesEncerrado = Roteiro.Textos().size();
