@@ -742,9 +742,8 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
 }
 
 // The item without a product: an order typed and cancelled leaves nothing;
-// closed order 14 refused; item 1 of order 12
-// gives it the order item's product and its 20 pairs; another order drops
-// that order item, no order
+// closed order 14 refused; item 1 of order 12 gives it the order item's
+// product and its 20 pairs; another order drops that order item, no order
 // drops the delivery when the item is saved; typed again and saved, "Não"
 // to the question, the invoice saved with that delivery.
 TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
