@@ -54,7 +54,7 @@ public:
   TKvDbLookupComboBox *DbLCBSituacaoTributariaIcms = nullptr, *DBLCBSituacaoTributariaIpi = nullptr,
                       *DBLCBSituacaoTributariaPis = nullptr, *DBLCBSituacaoTributariaCofins = nullptr,
                       *DBLCBOrigemMercadoria = nullptr, *DbLCBClassFiscal = nullptr, *DbLCBUnidadeTributavel = nullptr;
-  TEdit* EDQuantidadePedido = nullptr;
+  TEdit *EDQuantidadePedido = nullptr, *EDUnidadeEstoque = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
   TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
   TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,

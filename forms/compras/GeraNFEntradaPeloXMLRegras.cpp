@@ -56,6 +56,7 @@ TKvDbEditNum* EditNumEntradaXML(TComponent& Dono, const char* Nome, TDataSource&
 struct TProdutoEntradaXML {
   int Produto = 0, UnidadeEstoque = 0;
   bool ControlaEstoque = false, ControlaLote = false, ControlaNumeroSerie = false;
+  std::string CodigoUnidadeEstoque;
 };
 TProdutoEntradaXML ProdutoDaGradeEntradaXML(int Grade) {
   if (Grade == 0) return {};
@@ -67,7 +68,8 @@ TProdutoEntradaXML ProdutoDaGradeEntradaXML(int Grade) {
           .UnidadeEstoque = Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger(),
           .ControlaEstoque = Q->FieldByName("CONTROLAESTOQUE").AsString() == "S",
           .ControlaLote = Q->FieldByName("CONTROLALOTEPRODUTO").AsString() == "S",
-          .ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString() == "S"};
+          .ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString() == "S",
+          .CodigoUnidadeEstoque = Q->FieldByName("CODIGOUNIDADE").AsString()};
 }
 
 std::optional<NFeEntrada::TProdutoAchado> GradeDaConsultaEntradaXML(const std::string& Consulta,
@@ -190,6 +192,18 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     if (ItemControla("CONTROLANUMEROSERIE")) BtnNumeroSerieClick();
   };
   D.Campo("Qtde Estoque", *DBENQuantidadeEstoque, 100);
+  // The product's stock unit, shown.
+  EDUnidadeEstoque = Cria<TEdit>(*this, "EDUnidadeEstoque");
+  EDUnidadeEstoque->SetReadOnly(true);
+  EDUnidadeEstoque->SetTabStop(false);
+  D.Campo("Unid. Estoque", *EDUnidadeEstoque, 50);
+  DbLCBCodProduto->OnAfterDisplayEdits = [this](TComponent*) {
+    const TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+    EDUnidadeEstoque->SetText(
+        I.Active() && (!I.IsEmpty() || I.EmEdicao())
+            ? ProdutoDaGradeEntradaXML(I.FieldByName("FK_GRADEPRODUTO").AsInteger()).CodigoUnidadeEstoque
+            : "");
+  };
   D.Linha().Campo("Valor Unitário",
                   *EditNumEntradaXML(*this, "DbENValorUnitario", F, "VALORUNITARIO", "999.999.999,99", true), 100);
   D.Campo("Valor Total", *EditNumEntradaXML(*this, "DBENValorTotal", F, "VALORTOTAL", "999.999.999,99", true), 100);

@@ -741,9 +741,9 @@ TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
 }
 
-// The item without a product: closed order 14 refused; item 1 of order 12
-// gives it the order item's product and its 20 pairs; another order drops
-// that order item, no order
+// The item without a product: an order typed and cancelled leaves nothing;
+// closed order 14 refused; item 1 of order 12 gives it the order item's
+// product and its 20 pairs; another order drops that order item, no order
 // drops the delivery when the item is saved; typed again and saved, "Não"
 // to the question, the invoice saved with that delivery.
 TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
@@ -776,6 +776,14 @@ TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
         const auto GravaItem = [&] {
           DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
         };
+        // Cancelled, the item is as it was.
+        Altera();
+        Digita(*F.DbLCBPedidoCompra, "12");
+        Digita(*F.DBLCBItemPedidoCompra, "1");
+        DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnCancelaItensNota"));
+        EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 0);
+        EXPECT_TRUE(E.IsEmpty());
+        EXPECT_EQ(F.DbLCBPedidoCompra->LeText(), "");
         Altera();
         // Closed order 14 is refused.
         const size_t AntesEncerrado = Roteiro.Textos().size();
@@ -818,7 +826,8 @@ TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
 // Product 1 in stock by the unit (UN) bought by the box (CX): with the
 // product's conversion of 50 the 100 boxes are 5,000 units; without one the
 // database converts one for one. Either way the stock quantity follows the
-// conversion and is not typed; the item of its stock unit keeps none.
+// conversion and is not typed; the item of its stock unit keeps none. The
+// product's stock unit is shown beside.
 TEST_F(GeraNFEntradaPeloXML, QuantidadeEstoquePelaConversao) {
   const struct {
     const char* Conversao;
@@ -840,11 +849,14 @@ TEST_F(GeraNFEntradaPeloXML, QuantidadeEstoquePelaConversao) {
       ASSERT_TRUE(F.NotaAberta());
       TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
       EXPECT_EQ(I.FieldByName("QUANTIDADEESTOQUE").AsString(), C.Convertida);
+      EXPECT_EQ(F.EDUnidadeEstoque->Text(), "UN");
       DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
       EXPECT_FALSE(F.DBENQuantidadeEstoque->Enabled());
       DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnCancelaItensNota"));
       I.Next();
       EXPECT_TRUE(I.FieldByName("QUANTIDADEESTOQUE").IsNull());
+      I.Last();
+      EXPECT_EQ(F.EDUnidadeEstoque->Text(), "KG");
       Roteiro.Responde("Sim");
       DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
       DriverEntradaXML::Clica(*F.BtnSair);
