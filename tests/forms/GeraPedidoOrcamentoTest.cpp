@@ -263,4 +263,37 @@ TEST_F(GeraPedidoOrcamentoCaixa, AlteraDadosDoOrcamento) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// With no quotation marked the print opens nothing.
+TEST_F(GeraPedidoOrcamentoCaixa, ImprimirSemMarcaNadaAbre) {
+  bool Abriu = false;
+  EXPECT_FALSE(Abre([&](TGeraPedidoOrcamento& G) {
+    Janelas.QuandoAbrir([&](TCustomForm&) {
+      Abriu = true;
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Clica(G, "BtnEmiteOrcamento");
+    EXPECT_FALSE(Abriu);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  }));
+  EXPECT_FALSE(Abriu);
+}
+
+// Opened on no quotation the change form starts empty and confirms nothing
+// while no quotation is chosen.
+TEST_F(GeraPedidoOrcamentoCaixa, AlteraDadosSemOrcamentoComecaVazio) {
+  bool Mostrou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Mostrou = true;
+    for (const char* Nome : {"DBLCBOrcamento", "DbLCBCliente", "DbLCBVendedor", "DbLCBTabelaPreco"})
+      EXPECT_EQ(ChaveEscolhida(*TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, Nome)), 0) << Nome;
+    for (const char* Nome : {"ECReferencia", "ECLocalExpedicao", "ECObservacao"})
+      EXPECT_EQ(TDriverSemJanela::Procura<TCustomEdit>(F, Nome)->Text(), "") << Nome;
+    Clica(F, "BtnConfirma");
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreAlteraDadosOrcamento(nullptr, 0);
+  EXPECT_TRUE(Mostrou);
+  EXPECT_EQ(Sessao.Linhas("select REFERENCIA, FK_VENDEDORES from ORCAMENTO where PK = 50"), (TLinhas{{"REF B", "31"}}));
+}
+
 }  // namespace
