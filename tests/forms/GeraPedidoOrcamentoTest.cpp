@@ -296,4 +296,24 @@ TEST_F(GeraPedidoOrcamentoCaixa, AlteraDadosSemOrcamentoComecaVazio) {
   EXPECT_EQ(Sessao.Linhas("select REFERENCIA, FK_VENDEDORES from ORCAMENTO where PK = 50"), (TLinhas{{"REF B", "31"}}));
 }
 
+// Ctrl+O sorts by the next column, wrapping to the first, the search cleared.
+TEST_F(GeraPedidoOrcamentoCaixa, CtrlOOrdenaPelaProximaColuna) {
+  EXPECT_FALSE(Abre([&](TGeraPedidoOrcamento& G) {
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 5);
+    for (int I = 0; I < 5; ++I) TDriverSemJanela::Pressiona(Teclas::VK_RIGHT);
+    TDriverSemJanela::Pressiona('B');
+    EXPECT_EQ(G.TextoPesquisa(), "B");
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(G.TextoPesquisa(), "");
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 6);
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 0);
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 1);
+    EXPECT_EQ(Linhas(G), "50 60 70 ");
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  }));
+}
+
 }  // namespace
