@@ -222,3 +222,31 @@ TEST(PedidosPelosOrcamentos, ProporcaoExata) {
               C.Esperado)
         << C.Valor << " " << C.Parte << "/" << C.Todo;
 }
+
+// Delivery days counted as the order form counts them: calendar days, or
+// with the company's business-day setting the days but Saturdays, Sundays
+// and holidays (1 January 2027 a Friday holiday, 9-10 January a weekend).
+TEST(PedidosPelosOrcamentos, PrazoDeEntregaEmDiasUteis) {
+  auto B = Orcamentos();
+  Executa(B->Banco, {"insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO) values (1, '01/01', 'S', 'F')",
+                     "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, PRAZOENTREGAEMDIASUTEIS)"
+                     " values (901, 1, 'N') matching (FK_EMPRESAS)"});
+  const auto Prazo = [&](int Dias, const char* Data) {
+    return Valor(*B, "select KV_SOMAPRAZOENTREGA(" + std::to_string(Dias) + ", date '" + Data + "', 1) from RDB$DATABASE");
+  };
+  EXPECT_EQ(Prazo(3, "2026-12-30"), "02/01/2027");
+  Executa(B->Banco, {"update CONFIGURACAOVENDAS set PRAZOENTREGAEMDIASUTEIS = 'S' where FK_EMPRESAS = 1"});
+  const struct {
+    int Dias;
+    const char *De, *Ate;
+  } Casos[] = {{1, "2026-12-31", "04/01/2027"}, {2, "2027-01-07", "11/01/2027"}, {-1, "2027-01-11", "08/01/2027"},
+               {0, "2027-01-09", "09/01/2027"}, {3, "2026-12-30", "05/01/2027"}};
+  for (const auto& C : Casos) EXPECT_EQ(Prazo(C.Dias, C.De), C.Ate) << C.Dias << " " << C.De;
+  ASSERT_EQ(Gera(*B, "20;"), "100;");
+  EXPECT_EQ(Linhas(B->Banco, "select P.DATAENTREGA = KV_SOMAPRAZOENTREGA(10, current_date, 1),"
+                             " list(E.DATAPREVISTA = KV_SOMAPRAZOENTREGA(iif(I.CODIGOITEM = 1, 10, 3), current_date, 1))"
+                             " from PEDIDOVENDA P join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = P.PK"
+                             " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK where P.PK = 100"
+                             " group by P.DATAENTREGA"),
+            (TLinhas{{"True", "TRUE,TRUE"}}));
+}
