@@ -316,4 +316,26 @@ TEST_F(GeraPedidoOrcamentoCaixa, CtrlOOrdenaPelaProximaColuna) {
   }));
 }
 
+// A failure on the second quotation (its item refused by a trigger) is told
+// with the server's text; the form stays open, no order is made, and closed
+// it answers false.
+TEST_F(GeraPedidoOrcamentoCaixa, FalhaNoSegundoNaoFazPedido) {
+  Sessao.Executa({"create exception E_TESTE_MESA 'Mesa recusada.'", "grant usage on exception E_TESTE_MESA to public",
+                  "create trigger T_TESTE_MESA for ITENSPEDIDOVENDA active before insert as begin"
+                  " if (new.DESCRICAOPRODUTO = 'MESA') then exception E_TESTE_MESA; end"});
+  EXPECT_FALSE(Abre([&](TGeraPedidoOrcamento& G) {
+    TDriverSemJanela::Pressiona(Teclas::VK_ADD);
+    Clica(G, "BtnConfirma");
+    EXPECT_FALSE(G.cdsGeraPedidosOrcamento.Active());
+    EXPECT_EQ(G.ModalResult(), mrNone);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  }));
+  EXPECT_EQ(Pedidos, "antes");
+  EXPECT_NE(::testing::PrintToString(Roteiro.Textos()).find("Mesa recusada."), std::string::npos);
+  EXPECT_EQ(Valor("select count(*) from PEDIDOVENDA"), "0");
+  EXPECT_EQ(Valor("select list(PK || ':' || FK_SITUACAOORCAMENTO) from (select PK, FK_SITUACAOORCAMENTO"
+                  " from ORCAMENTO order by PK)"),
+            "50:2,60:1,70:2,80:3");
+}
+
 }  // namespace
