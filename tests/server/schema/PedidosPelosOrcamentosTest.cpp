@@ -250,3 +250,34 @@ TEST(PedidosPelosOrcamentos, PrazoDeEntregaEmDiasUteis) {
                              " group by P.DATAENTREGA"),
             (TLinhas{{"True", "TRUE,TRUE"}}));
 }
+
+// The header's ICMS calculation type and freight type as the order form
+// defaults them: the store's default type (7), 1 in an industry for a
+// customer that is a final consumer or no ICMS contributor; the quotation's
+// freight type, else the sales setting's, else 2.
+TEST(PedidosPelosOrcamentos, TipoCalculoIcmsEFreteComoNoPedido) {
+  const struct {
+    const char *TipoEmpresa, *ConsumidorFinal, *Contribuinte;
+    const char* FreteOrcamento;   // null: none
+    const char* FreteDaVenda;     // null: none
+    const char *Calculo, *Frete;
+  } Casos[] = {{"C", "S", "N", nullptr, nullptr, "7", "2"}, {"I", "S", "N", nullptr, "3", "1", "3"},
+               {"I", "N", "N", "1", "3", "1", "1"},        {"I", "N", "S", nullptr, nullptr, "7", "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.TipoEmpresa) + C.ConsumidorFinal + C.Contribuinte);
+    auto B = Orcamentos();
+    const auto Nulo = [](const char* V) { return std::string(V ? V : "null"); };
+    Executa(B->Banco,
+            {std::string("update EMPRESAS set TIPOEMPRESA = '") + C.TipoEmpresa + "' where PK = 1",
+             std::string("update CLIENTES set CONSUMIDORFINAL = '") + C.ConsumidorFinal + "', CONTRIBUINTEICMS = '" +
+                 C.Contribuinte + "' where FK_ENTIDADES = 10",
+             "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_TIPOCALCULOICMSDEFAULT) values (901, 1, 7)"
+             " matching (FK_EMPRESAS)",
+             "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TIPOFRETEVENDA) values (901, 1, " +
+                 Nulo(C.FreteDaVenda) + ") matching (FK_EMPRESAS)",
+             "update ORCAMENTO set FK_TIPOFRETE = " + Nulo(C.FreteOrcamento) + " where PK = 30"});
+    ASSERT_EQ(Gera(*B, "30;"), "100;");
+    EXPECT_EQ(Linhas(B->Banco, "select FK_TIPOCALCULOICMS, FK_TIPOFRETE from PEDIDOVENDA where PK = 100"),
+              (TLinhas{{C.Calculo, C.Frete}}));
+  }
+}
