@@ -150,10 +150,10 @@ TEST(PedidosPelosOrcamentos, UmPedidoPorOrcamentoComORestante) {
       // 150 = 11.667 -> 11.67, freight 7.50 -> 5.8335 -> 5.83, insurance 3.00
       // -> 2.3334 -> 2.33; net 116.67 + 6.67 + 5.83 + 2.33 - 11.67 = 119.83.
       {"totais",
-       "select TOTALBRUTO, TOTALIPI, TOTALICMS, DESCONTOVALOR, VALORFRETE, VALORSEGURO, TOTALLIQUIDO, PESOBRUTO"
+       "select TOTALBRUTO, TOTALIPI, TOTALICMS, DESCONTOVALOR, VALORFRETE, VALORSEGURO, TOTALLIQUIDO"
        " from PEDIDOVENDA where PK >= 100 order by PK",
-       {{"116.67", "6.67", "12.00", "11.67", "5.83", "2.33", "119.83", "0.667"},
-        {"40.00", "0.00", "0.00", "0.00", "0.00", "0.00", "40.00", "0.000"}}},
+       {{"116.67", "6.67", "12.00", "11.67", "5.83", "2.33", "119.83"},
+        {"40.00", "0.00", "0.00", "0.00", "0.00", "0.00", "40.00"}}},
       // 50.00 x 119.83 / 155.50 = 38.5305... -> 38.53 twice; the last
       // 119.83 - 77.06 = 42.77. Quotation 30's total equals the order's: as quoted.
       {"parcelas reescaladas, o resto na ultima",
@@ -279,5 +279,34 @@ TEST(PedidosPelosOrcamentos, TipoCalculoIcmsEFreteComoNoPedido) {
     ASSERT_EQ(Gera(*B, "30;"), "100;");
     EXPECT_EQ(Linhas(B->Banco, "select FK_TIPOCALCULOICMS, FK_TIPOFRETE from PEDIDOVENDA where PK = 100"),
               (TLinhas{{C.Calculo, C.Frete}}));
+  }
+}
+
+// The weights and volumes as the order form leaves them: the items' sums
+// (item 201's 1.000 scaled to 0.667) when the order totals its weights; else
+// the quotation's 3.000 and 2.500 in proportion to the goods taken (116.67
+// of 150.00: 2.3334 -> 2.333 and 1.9445 -> 1.945) unless the invoice totals
+// them; the volumes the items' quantities (2 + 2) when summed, else the
+// quotation's 5.
+TEST(PedidosPelosOrcamentos, PesosEVolumesComoNoPedido) {
+  const struct {
+    const char *TotalizaPedido, *TotalizaNota, *SomaVolumes;
+    TLinhas Esperado;
+  } Casos[] = {{"S", "N", "S", {{"0.667", "0.000", "4"}}},
+               {"N", "N", "N", {{"2.333", "1.945", "5"}}},
+               {"N", "S", "N", {{"null", "null", "5"}}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.TotalizaPedido) + C.TotalizaNota + C.SomaVolumes);
+    auto B = Orcamentos();
+    Executa(B->Banco,
+            {"update ORCAMENTO set PESOBRUTO = 3, PESOLIQUIDO = 2.5, VOLUMES = 5 where PK = 20",
+             std::string("update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, TOTALIZAPESONOPEDIDO,"
+                         " SOMAQUANTIDADEVOLUMES) values (901, 1, '") +
+                 C.TotalizaPedido + "', '" + C.SomaVolumes + "') matching (FK_EMPRESAS)",
+             std::string("update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, TOTALIZAPESONF)"
+                         " values (901, 1, '") +
+                 C.TotalizaNota + "') matching (FK_EMPRESAS)"});
+    ASSERT_EQ(Gera(*B, "20;"), "100;");
+    EXPECT_EQ(Linhas(B->Banco, "select PESOBRUTO, PESOLIQUIDO, VOLUMES from PEDIDOVENDA where PK = 100"), C.Esperado);
   }
 }
