@@ -263,4 +263,79 @@ TEST_F(GeraPedidoOrcamentoCaixa, AlteraDadosDoOrcamento) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// With no quotation marked the print opens nothing.
+TEST_F(GeraPedidoOrcamentoCaixa, ImprimirSemMarcaNadaAbre) {
+  bool Abriu = false;
+  EXPECT_FALSE(Abre([&](TGeraPedidoOrcamento& G) {
+    Janelas.QuandoAbrir([&](TCustomForm&) {
+      Abriu = true;
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Clica(G, "BtnEmiteOrcamento");
+    EXPECT_FALSE(Abriu);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  }));
+  EXPECT_FALSE(Abriu);
+}
+
+// Opened on no quotation the change form starts empty and confirms nothing
+// while no quotation is chosen.
+TEST_F(GeraPedidoOrcamentoCaixa, AlteraDadosSemOrcamentoComecaVazio) {
+  bool Mostrou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Mostrou = true;
+    for (const char* Nome : {"DBLCBOrcamento", "DbLCBCliente", "DbLCBVendedor", "DbLCBTabelaPreco"})
+      EXPECT_EQ(ChaveEscolhida(*TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, Nome)), 0) << Nome;
+    for (const char* Nome : {"ECReferencia", "ECLocalExpedicao", "ECObservacao"})
+      EXPECT_EQ(TDriverSemJanela::Procura<TCustomEdit>(F, Nome)->Text(), "") << Nome;
+    Clica(F, "BtnConfirma");
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreAlteraDadosOrcamento(nullptr, 0);
+  EXPECT_TRUE(Mostrou);
+  EXPECT_EQ(Sessao.Linhas("select REFERENCIA, FK_VENDEDORES from ORCAMENTO where PK = 50"), (TLinhas{{"REF B", "31"}}));
+}
+
+// Ctrl+O sorts by the next column, wrapping to the first, the search cleared.
+TEST_F(GeraPedidoOrcamentoCaixa, CtrlOOrdenaPelaProximaColuna) {
+  EXPECT_FALSE(Abre([&](TGeraPedidoOrcamento& G) {
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 5);
+    for (int I = 0; I < 5; ++I) TDriverSemJanela::Pressiona(Teclas::VK_RIGHT);
+    TDriverSemJanela::Pressiona('B');
+    EXPECT_EQ(G.TextoPesquisa(), "B");
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(G.TextoPesquisa(), "");
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 6);
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 0);
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(G.DBGSelecaoOrcamentos->ColunaOrdenada(), 1);
+    EXPECT_EQ(Linhas(G), "50 60 70 ");
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  }));
+}
+
+// A failure on the second quotation (its item refused by a trigger) is told
+// with the server's text; the form stays open, no order is made, and closed
+// it answers false.
+TEST_F(GeraPedidoOrcamentoCaixa, FalhaNoSegundoNaoFazPedido) {
+  Sessao.Executa({"create exception E_TESTE_MESA 'Mesa recusada.'", "grant usage on exception E_TESTE_MESA to public",
+                  "create trigger T_TESTE_MESA for ITENSPEDIDOVENDA active before insert as begin"
+                  " if (new.DESCRICAOPRODUTO = 'MESA') then exception E_TESTE_MESA; end"});
+  EXPECT_FALSE(Abre([&](TGeraPedidoOrcamento& G) {
+    TDriverSemJanela::Pressiona(Teclas::VK_ADD);
+    Clica(G, "BtnConfirma");
+    EXPECT_FALSE(G.cdsGeraPedidosOrcamento.Active());
+    EXPECT_EQ(G.ModalResult(), mrNone);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  }));
+  EXPECT_EQ(Pedidos, "antes");
+  EXPECT_NE(::testing::PrintToString(Roteiro.Textos()).find("Mesa recusada."), std::string::npos);
+  EXPECT_EQ(Valor("select count(*) from PEDIDOVENDA"), "0");
+  EXPECT_EQ(Valor("select list(PK || ':' || FK_SITUACAOORCAMENTO) from (select PK, FK_SITUACAOORCAMENTO"
+                  " from ORCAMENTO order by PK)"),
+            "50:2,60:1,70:2,80:3");
+}
+
 }  // namespace

@@ -150,10 +150,10 @@ TEST(PedidosPelosOrcamentos, UmPedidoPorOrcamentoComORestante) {
       // 150 = 11.667 -> 11.67, freight 7.50 -> 5.8335 -> 5.83, insurance 3.00
       // -> 2.3334 -> 2.33; net 116.67 + 6.67 + 5.83 + 2.33 - 11.67 = 119.83.
       {"totais",
-       "select TOTALBRUTO, TOTALIPI, TOTALICMS, DESCONTOVALOR, VALORFRETE, VALORSEGURO, TOTALLIQUIDO, PESOBRUTO"
+       "select TOTALBRUTO, TOTALIPI, TOTALICMS, DESCONTOVALOR, VALORFRETE, VALORSEGURO, TOTALLIQUIDO"
        " from PEDIDOVENDA where PK >= 100 order by PK",
-       {{"116.67", "6.67", "12.00", "11.67", "5.83", "2.33", "119.83", "0.667"},
-        {"40.00", "0.00", "0.00", "0.00", "0.00", "0.00", "40.00", "0.000"}}},
+       {{"116.67", "6.67", "12.00", "11.67", "5.83", "2.33", "119.83"},
+        {"40.00", "0.00", "0.00", "0.00", "0.00", "0.00", "40.00"}}},
       // 50.00 x 119.83 / 155.50 = 38.5305... -> 38.53 twice; the last
       // 119.83 - 77.06 = 42.77. Quotation 30's total equals the order's: as quoted.
       {"parcelas reescaladas, o resto na ultima",
@@ -221,4 +221,92 @@ TEST(PedidosPelosOrcamentos, ProporcaoExata) {
                             C.Todo + ", " + std::to_string(C.Casas) + ")"),
               C.Esperado)
         << C.Valor << " " << C.Parte << "/" << C.Todo;
+}
+
+// Delivery days counted as the order form counts them: calendar days, or
+// with the company's business-day setting the days but Saturdays, Sundays
+// and holidays (1 January 2027 a Friday holiday, 9-10 January a weekend).
+TEST(PedidosPelosOrcamentos, PrazoDeEntregaEmDiasUteis) {
+  auto B = Orcamentos();
+  Executa(B->Banco, {"insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO) values (1, '01/01', 'S', 'F')",
+                     "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, PRAZOENTREGAEMDIASUTEIS)"
+                     " values (901, 1, 'N') matching (FK_EMPRESAS)"});
+  const auto Prazo = [&](int Dias, const char* Data) {
+    return Valor(*B, "select KV_SOMAPRAZOENTREGA(" + std::to_string(Dias) + ", date '" + Data + "', 1) from RDB$DATABASE");
+  };
+  EXPECT_EQ(Prazo(3, "2026-12-30"), "02/01/2027");
+  Executa(B->Banco, {"update CONFIGURACAOVENDAS set PRAZOENTREGAEMDIASUTEIS = 'S' where FK_EMPRESAS = 1"});
+  const struct {
+    int Dias;
+    const char *De, *Ate;
+  } Casos[] = {{1, "2026-12-31", "04/01/2027"}, {2, "2027-01-07", "11/01/2027"}, {-1, "2027-01-11", "08/01/2027"},
+               {0, "2027-01-09", "09/01/2027"}, {3, "2026-12-30", "05/01/2027"}};
+  for (const auto& C : Casos) EXPECT_EQ(Prazo(C.Dias, C.De), C.Ate) << C.Dias << " " << C.De;
+  ASSERT_EQ(Gera(*B, "20;"), "100;");
+  EXPECT_EQ(Linhas(B->Banco, "select P.DATAENTREGA = KV_SOMAPRAZOENTREGA(10, current_date, 1),"
+                             " list(E.DATAPREVISTA = KV_SOMAPRAZOENTREGA(iif(I.CODIGOITEM = 1, 10, 3), current_date, 1))"
+                             " from PEDIDOVENDA P join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = P.PK"
+                             " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK where P.PK = 100"
+                             " group by P.DATAENTREGA"),
+            (TLinhas{{"True", "TRUE,TRUE"}}));
+}
+
+// The header's ICMS calculation type and freight type as the order form
+// defaults them: the store's default type (7), 1 in an industry for a
+// customer that is a final consumer or no ICMS contributor; the quotation's
+// freight type, else the sales setting's, else 2.
+TEST(PedidosPelosOrcamentos, TipoCalculoIcmsEFreteComoNoPedido) {
+  const struct {
+    const char *TipoEmpresa, *ConsumidorFinal, *Contribuinte;
+    const char* FreteOrcamento;   // null: none
+    const char* FreteDaVenda;     // null: none
+    const char *Calculo, *Frete;
+  } Casos[] = {{"C", "S", "N", nullptr, nullptr, "7", "2"}, {"I", "S", "N", nullptr, "3", "1", "3"},
+               {"I", "N", "N", "1", "3", "1", "1"},        {"I", "N", "S", nullptr, nullptr, "7", "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.TipoEmpresa) + C.ConsumidorFinal + C.Contribuinte);
+    auto B = Orcamentos();
+    const auto Nulo = [](const char* V) { return std::string(V ? V : "null"); };
+    Executa(B->Banco,
+            {std::string("update EMPRESAS set TIPOEMPRESA = '") + C.TipoEmpresa + "' where PK = 1",
+             std::string("update CLIENTES set CONSUMIDORFINAL = '") + C.ConsumidorFinal + "', CONTRIBUINTEICMS = '" +
+                 C.Contribuinte + "' where FK_ENTIDADES = 10",
+             "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_TIPOCALCULOICMSDEFAULT) values (901, 1, 7)"
+             " matching (FK_EMPRESAS)",
+             "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TIPOFRETEVENDA) values (901, 1, " +
+                 Nulo(C.FreteDaVenda) + ") matching (FK_EMPRESAS)",
+             "update ORCAMENTO set FK_TIPOFRETE = " + Nulo(C.FreteOrcamento) + " where PK = 30"});
+    ASSERT_EQ(Gera(*B, "30;"), "100;");
+    EXPECT_EQ(Linhas(B->Banco, "select FK_TIPOCALCULOICMS, FK_TIPOFRETE from PEDIDOVENDA where PK = 100"),
+              (TLinhas{{C.Calculo, C.Frete}}));
+  }
+}
+
+// The weights and volumes as the order form leaves them: the items' sums
+// (item 201's 1.000 scaled to 0.667) when the order totals its weights; else
+// the quotation's 3.000 and 2.500 in proportion to the goods taken (116.67
+// of 150.00: 2.3334 -> 2.333 and 1.9445 -> 1.945) unless the invoice totals
+// them; the volumes the items' quantities (2 + 2) when summed, else the
+// quotation's 5.
+TEST(PedidosPelosOrcamentos, PesosEVolumesComoNoPedido) {
+  const struct {
+    const char *TotalizaPedido, *TotalizaNota, *SomaVolumes;
+    TLinhas Esperado;
+  } Casos[] = {{"S", "N", "S", {{"0.667", "0.000", "4"}}},
+               {"N", "N", "N", {{"2.333", "1.945", "5"}}},
+               {"N", "S", "N", {{"null", "null", "5"}}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.TotalizaPedido) + C.TotalizaNota + C.SomaVolumes);
+    auto B = Orcamentos();
+    Executa(B->Banco,
+            {"update ORCAMENTO set PESOBRUTO = 3, PESOLIQUIDO = 2.5, VOLUMES = 5 where PK = 20",
+             std::string("update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, TOTALIZAPESONOPEDIDO,"
+                         " SOMAQUANTIDADEVOLUMES) values (901, 1, '") +
+                 C.TotalizaPedido + "', '" + C.SomaVolumes + "') matching (FK_EMPRESAS)",
+             std::string("update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, TOTALIZAPESONF)"
+                         " values (901, 1, '") +
+                 C.TotalizaNota + "') matching (FK_EMPRESAS)"});
+    ASSERT_EQ(Gera(*B, "20;"), "100;");
+    EXPECT_EQ(Linhas(B->Banco, "select PESOBRUTO, PESOLIQUIDO, VOLUMES from PEDIDOVENDA where PK = 100"), C.Esperado);
+  }
 }
