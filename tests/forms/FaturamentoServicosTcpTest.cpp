@@ -1,8 +1,9 @@
 // The service billing through a real server on 127.0.0.1 over the
 // demonstration data: the demonstration's rental period billed by its
 // screen into a service invoice with its item, ISS and three installments,
-// the period gone from the open ones and refused a second time; and the
-// guides of an invoice's withheld taxes printed into a PDF read by pdftotext.
+// the period gone from the open ones, the invoice then changed and saved
+// again on the service invoice form as it stands; and the guides of an
+// invoice's withheld taxes printed into a PDF read by pdftotext.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -11,9 +12,11 @@
 #include <vector>
 
 #include "Ferramentas.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
+#include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/servicos/FaturaPeriodosLocacao.h"
 #include "forms/servicos/SelEmissaoGuiasNotaSaida.h"
 #include "platform/data/Field.h"
@@ -105,6 +108,21 @@ TEST_F(FaturamentoServicosTcp, PeriodoDaLocacaoFaturado) {
                           N + " order by P.NUMERODAPARCELA"),
             (TLinhas{{"1", "29.40", "30", "6"}, {"2", "29.40", "60", "6"}, {"3", "29.40", "90", "6"}}));
   EXPECT_EQ(Sessao.Valor("select count(*) from PERIODOCOBRANCA where FK_NOTAFISCALSAIDA = " + N), "1");
+  // The invoice made opens on the service invoice form and is saved again as it stands.
+  int Editando = -1, Modo = -1;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    auto& Servico = dynamic_cast<TCadNotaFiscalServico&>(F);
+    Clica(Servico, "BtnAltera");
+    Editando = Servico.Barra().Modo();
+    Clica(Servico, "BtnGrava");
+    Modo = Servico.Barra().Modo();
+    F.Close();
+  });
+  AbreCadNotaFiscalServico(nullptr, Nota);
+  EXPECT_EQ(Editando, 2);
+  EXPECT_EQ(Modo, 0) << ::testing::PrintToString(Amb.Mensagens());
+  EXPECT_TRUE(Amb.Mensagens().empty()) << ::testing::PrintToString(Amb.Mensagens());
+  EXPECT_EQ(Sessao.Linhas("select TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = " + N), (TLinhas{{"88.20"}}));
 }
 
 // Invoice 123 of RPS series 4 to customer 1, withholding INSS 110.00, IR
