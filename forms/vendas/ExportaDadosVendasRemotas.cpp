@@ -88,6 +88,15 @@ public:
     P.FieldByName("Diretorio").SetAsString(Pasta);
   }
 
+  // The folder chooser on the folder typed; a folder chosen replaces it.
+  void EscolhePasta() {
+    TKvClientDataSet& P = DataSet();
+    const std::string Escolhida = AbreDirectoryDialog(P.FieldByName("Diretorio").AsString());
+    if (Escolhida.empty()) return;
+    if (P.State() == TDataSetState::dsBrowse) P.Edit();
+    P.FieldByName("Diretorio").SetAsString(Escolhida);
+  }
+
   void MarcaDesmarca() {
     if (!cdsVendedores.Active() || cdsVendedores.IsEmpty()) return;
     cdsVendedores.MarcaLinha(DeveMarcar(), "CalcMarcado", "X", " ");
@@ -222,14 +231,6 @@ private:
     TWinControl& Painel = PanelDados();
     TDisposicao D(Painel, 110, 8);
     D.AbaixoDoConteudo();
-    D.Campo("", *Botao(*this, "BtnPastas", "...", [this](TComponent*) {
-      TKvClientDataSet& P = DataSet();
-      const std::string Escolhida = AbreDirectoryDialog(P.FieldByName("Diretorio").AsString());
-      if (Escolhida.empty()) return;
-      if (P.State() == TDataSetState::dsBrowse) P.Edit();
-      P.FieldByName("Diretorio").SetAsString(Escolhida);
-    }), 30);
-    D.Linha();
     FGrid = new TKvDbGrid(this);
     FGrid->SetName("DBGVendedores");
     FGrid->SetHeight(220);
@@ -286,8 +287,11 @@ extern const DefinicaoTela ExportaDadosVendasRemotas{
                NomeadoRemota(CamposTela::SimNao("EnviarEmail", "Enviar arquivo por email"), "CBEnviarEmail"),
                NomeadoRemota(CamposTela::SimNao("ExportaClientes", "Exporta Clientes", true), "CBExportaClientes")},
     .Padroes = {{"Arquivo", "AtualizacaoVendasRemotas.txt"}, {"EnviarEmail", "S"}, {"ExportaClientes", "N"}},
+    .Botoes = {{"BtnPastas", "&Pastas"}},
     .Eventos = {{"TExportaDadosVendasRemotas", "OnShow",
-                 [](TTelaGenerica& Tela) { dynamic_cast<TExportaDadosVendasRemotas&>(Tela).Prepara(); }}},
+                 [](TTelaGenerica& Tela) { dynamic_cast<TExportaDadosVendasRemotas&>(Tela).Prepara(); }},
+                {"BtnPastas", "OnClick",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TExportaDadosVendasRemotas&>(Tela).EscolhePasta(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TExportaDadosVendasRemotas(Dono); },
     .Execucao = {.Texto = "", .Executa = [](TTelaGenerica& Tela) { dynamic_cast<TExportaDadosVendasRemotas&>(Tela).Gera(); }},
 };

@@ -16,6 +16,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/fiscal/CamposOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -46,18 +47,6 @@ void ExecutaProcedimento(TTelaGenerica& Tela, const std::string& Provedor,
   Procedimento.Execute();
 }
 
-// Fecha run after the work, also when it raises.
-template <class TTrabalho, class TFecha>
-void ExecutaEFecha(TTrabalho&& Trabalho, TFecha&& Fecha) {
-  try {
-    Trabalho();
-  } catch (...) {
-    Fecha();
-    throw;
-  }
-  Fecha();
-}
-
 // Customers' block.
 
 // Both boxes ticked, both edits 0, today's date.
@@ -83,7 +72,7 @@ void BloqueiaClientes(TTelaGenerica& Tela) {
   TKvClientDataSet Bloqueio;
   Bloqueio.RemoteServer = &Tela.Modulo();
   Bloqueio.ProviderName = "dspBloqueioClientes";
-  ExecutaEFecha(
+  ExecutaELimpa(
       [&] {
         IniciaTransacaoServidor(Bloqueio);
         try {
@@ -118,7 +107,7 @@ public:
 
 void RenumeraOsPedidos(TTelaGenerica& Tela) {
   const bool Venda = dynamic_cast<TRenumeraPedidos&>(Tela).Tipo == "V";
-  ExecutaEFecha(
+  ExecutaELimpa(
       [&] {
         ExecutaProcedimento(Tela, Venda ? "dspSPRenumeraPedidosVenda" : "dspSPRenumeraPedidosCompra",
                             {{"IFK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())}});
@@ -135,7 +124,7 @@ DefinicaoCampo DataLimite(const char* Caption) {
 void HojeNoLimite(TTelaGenerica& Tela) { Tela.DataSet().FieldByName("DataLimite").SetAsDateTime(Date()); }
 
 void EliminaPedidos(TTelaGenerica& Tela) {
-  ExecutaEFecha(
+  ExecutaELimpa(
       [&] {
         ExecutaProcedimento(Tela, "dspSPEliminaPedidosCancelados",
                             {{"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},

@@ -269,7 +269,7 @@ extern const DefinicaoTela SelExportacaoPedidoVenda{
     .Tipo = TTipoTela::Parametros,
     .Campos = {NomeadoExportacao(CT::Obrigatorio(CT::Data("EmissaoInicial", "Inicial")), "EDEmissaoInicial"),
                NomeadoExportacao(CT::Obrigatorio(CT::Data("EmissaoFinal", "Final", true)), "EDEmissaoFinal"),
-               NomeadoExportacao(CT::Lookup("FK_PedidoVenda", "Pedido de Venda", "PedidosVendaEmpresa"),
+               NomeadoExportacao(CT::Lookup("FK_PedidoVenda", "Pedido de Venda", "PedidosVendaExportacao"),
                                  "DbLCBPedidoVenda"),
                NomeadoExportacao(CT::Lookup("FK_Vendedor", "Vendedor", "Vendedores", true), "DbLCBVendedor")},
     .Eventos = {{"TSelExportacaoPedidoVenda", "OnShow",

@@ -850,6 +850,17 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
                    {"ENTIDADES.NOME", "Cliente", 300}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The current company's sales orders for the order export, read after three typed characters.
+      {.Nome = "PedidosVendaExportacao",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES",
+       .MinimoParaSelect = 3},
       // The parties of the external-phase orders of the company :iFK_Empresas that no invoice item carries.
       {.Nome = "FornecedoresPedidoFaseExterna",
        .Tabela = "ENTIDADES",

@@ -204,6 +204,29 @@ TEST_P(ExportaDadosVendasRemotasTela, SemVendedorMarcadoOPrimeiroETabelaVazia) {
   EXPECT_TRUE(Smtp.Recebidas().empty());
 }
 
+// In the sellers' grid Space flips the current seller, the keypad's minus
+// and plus unmark and mark every one.
+TEST_P(ExportaDadosVendasRemotasTela, TeclasDaGrade) {
+  std::string Marcas;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    TClientDataSet& Vendedores = *dynamic_cast<TKvDbGrid&>(*F.FindComponent("DBGVendedores")).DataSource()->DataSet();
+    const auto Le = [&Vendedores] {
+      std::string R;
+      for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next()) R += Vendedores.FieldByName("CalcMarcado").AsString();
+      Vendedores.First();
+      return R + "|";
+    };
+    F.FocusControl(dynamic_cast<TWinControl*>(F.FindComponent("DBGVendedores")));
+    for (uint16_t Tecla : {uint16_t(' '), Teclas::VK_SUBTRACT, Teclas::VK_ADD}) {
+      DriverVendasRemotas::Pressiona(Tecla);
+      Marcas += Le();
+    }
+    Clica(F, "BtnCancela");
+  });
+  AbreRotina("AbreExportaDadosVendasRemotas", nullptr, {});
+  EXPECT_EQ(Marcas, " X|  |XX|");
+}
+
 // In this process and through the real server over 127.0.0.1.
 INSTANTIATE_TEST_SUITE_P(NaSessao, ExportaDadosVendasRemotasTela, ::testing::Values(TTransporte::Padrao));
 INSTANTIATE_TEST_SUITE_P(PeloServidor, ExportaDadosVendasRemotasTela, ::testing::Values(TTransporte::Tcp));

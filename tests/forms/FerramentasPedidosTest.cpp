@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/DMClient.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
@@ -68,7 +70,8 @@ protected:
 
 // Customers of company 1: 10 with 100.00 due 31 days ago, 11 with 100.00
 // due 29 days ago, 12 with 5,000.00 not due. With 30 days and the credit box
-// unticked only 10 is blocked; with both boxes unticked nobody.
+// unticked only 10 is blocked; with both boxes unticked nobody more (0 days
+// and a 0 limit would take 11 and 12).
 TEST_P(FerramentasPedidosTela, BloqueioPelasCaixasEReiniciaODialogo) {
   std::vector<std::string> C;
   for (const auto& [Entidade, Vencimento, Valor] : {std::tuple{10, "current_date - 31", "100"},
@@ -102,7 +105,6 @@ TEST_P(FerramentasPedidosTela, BloqueioPelasCaixasEReiniciaODialogo) {
     AposPrimeira = Bloqueios() + "|" + std::to_string(Marcada(F, "CBDiasAtraso")) +
                    std::to_string(Marcada(F, "CBLimiteCredito")) + "|" + Valor(F, "DiasAtraso") + "|" +
                    Valor(F, "ValorLimiteCredito") + "|" + std::to_string(F.Visible());
-    Sessao.Executa({"update ENTIDADES set FK_TIPOBLOQUEIO = 1 where PK = 10"});
     ClicaCaixa(F, "CBDiasAtraso", "EDBloqueio");
     ClicaCaixa(F, "CBLimiteCredito", "EDBloqueio");
     SemEspera();
@@ -111,11 +113,25 @@ TEST_P(FerramentasPedidosTela, BloqueioPelasCaixasEReiniciaODialogo) {
     Clica(F, "BtnCancela");
   });
   AbreRotina("AbreBloqueioDeClientes", nullptr, {});
+  // The block read back through the customer register's provider.
+  TKvSharedConnection Clientes;
+  Clientes.ParentConnection = &DMClient()->SCGeralLoja;
+  Clientes.ChildName = "DMCadClientes";
+  TKvClientDataSet Cliente;
+  Cliente.RemoteServer = &Clientes;
+  Cliente.ProviderName = "dspCadClientes";
+  Cliente.FetchParams();
+  Cliente.Params.ParamByName("Pk").Value = TValor::Inteiro32(10);
+  Cliente.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(1);
+  Cliente.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(1);
+  Cliente.Abre();
+  ASSERT_EQ(Cliente.RecordCount(), 1);
+  EXPECT_EQ(Cliente.FieldByName("DESCRICAOTIPOBLOQUEIO").AsString(), "Títulos em atraso");
   EXPECT_EQ(Caption, "Bloqueio Clientes");
   EXPECT_EQ(Inicio, "11|11");
   EXPECT_FALSE(LimiteHabilitado);
   EXPECT_EQ(AposPrimeira, "10/91,11/1,12/1|11|0|0|1");
-  EXPECT_EQ(AposSegunda, "10/1,11/1,12/1");
+  EXPECT_EQ(AposSegunda, "10/91,11/1,12/1");
 }
 
 // Company 1's documents numbered 12, 5 and 9 (keys 1 to 3) become 3, 1 and

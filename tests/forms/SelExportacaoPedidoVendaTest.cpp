@@ -10,10 +10,13 @@
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "client/RotinasAbertura.h"
 #include "platform/base/DataHora.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -165,6 +168,38 @@ TEST_P(SelExportacaoPedidoVendaTela, GeraOArquivoDoVendedorComoOFixture) {
   Esperado.replace(Esperado.find("02/01/2027"), 10, FormatDateTime("dd/mm/yyyy", Date()));
   EXPECT_EQ(LeExportado(Pasta / Proposto), Esperado);
   EXPECT_EQ(LeIniCliente("Client", "DirExportacaoPedidosVenda"), Pasta.string());
+}
+
+// In the grid Space flips the current order, the keypad's minus and plus
+// unmark and mark every one; Esc goes back to the selection, then closes.
+TEST_P(SelExportacaoPedidoVendaTela, TeclasDaGrade) {
+  std::string Marcas;
+  bool FechouNoSegundoEsc = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Pesquisa(F);
+    TClientDataSet& Pedidos = *dynamic_cast<TKvDbGrid&>(*F.FindComponent("DBGSelecaoPedidos")).DataSource()->DataSet();
+    const auto Le = [&Pedidos] {
+      std::string R;
+      for (Pedidos.First(); !Pedidos.Eof(); Pedidos.Next()) R += Pedidos.FieldByName("CalcMarcado").AsString();
+      Pedidos.First();
+      return R + "|";
+    };
+    F.FocusControl(dynamic_cast<TWinControl*>(F.FindComponent("DBGSelecaoPedidos")));
+    Marcas += Le();
+    DriverExportaPedidos::Pressiona(' ');
+    Marcas += Le();
+    DriverExportaPedidos::Pressiona(Teclas::VK_SUBTRACT);
+    Marcas += Le();
+    DriverExportaPedidos::Pressiona(Teclas::VK_ADD);
+    Marcas += Le();
+    DriverExportaPedidos::Pressiona(Teclas::VK_ESCAPE);
+    Marcas += std::to_string(Pedidos.Active());
+    DriverExportaPedidos::Pressiona(Teclas::VK_ESCAPE);
+    FechouNoSegundoEsc = F.ModalResult() != mrNone || !F.Visible();
+  });
+  AbreRotina("AbreSelExportacaoPedidoVenda", nullptr, {});
+  EXPECT_EQ(Marcas, "XX| X|  |XX|0");
+  EXPECT_TRUE(FechouNoSegundoEsc);
 }
 
 // In this process and through the real server over 127.0.0.1.
