@@ -124,6 +124,8 @@ TEST_F(PrecosVendaTelas, LinhasDoProdutoGravadasNoConfirma) {
   Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
   DigitaESai(*Tela, "DBLCBProduto", "10B", "DBENValor");
   EXPECT_EQ(Tela->DataSet().FieldByName("DESCRICAO").AsString(), "PRODUTO 10B");
+  // Without a family the lookup waits for 3 typed characters.
+  EXPECT_EQ(DriverPrecos::Procura<TKvDbLookupComboBox>(*Tela, "DBLCBProduto")->MinimoParaSelect(), 3);
   DigitaESai(*Tela, "DBENValor", "3", "DbENPercentualComissao");
   Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
   if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica(*Tela, "BtnCancela" + Sufixo(*Tela));
@@ -147,6 +149,8 @@ TEST_F(PrecosVendaTelas, FiltrosEscondemProdutos) {
   Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
   DigitaESai(*Tela, "DBLCBProduto", "210", "DBENValor");
   EXPECT_TRUE(Tela->DataSet().FieldByName("FK_PRODUTOS").IsNull());
+  // With a family it lists the family's products at once.
+  EXPECT_EQ(DriverPrecos::Procura<TKvDbLookupComboBox>(*Tela, "DBLCBProduto")->MinimoParaSelect(), 0);
   DigitaESai(*Tela, "DBLCBProduto", "100", "DBENValor");
   DigitaESai(*Tela, "DBENValor", "1", "DbENPercentualComissao");
   Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
