@@ -468,3 +468,39 @@ TEST_F(PrecosVendaPeloServidor, PrecosDigitadosReajustadosECopiados) {
                          " and FK_PRODUTOS = 910"),
             "6.050000:T");
 }
+
+namespace {
+
+// The demonstration database as "make run" creates it.
+class PrecosVendaDemonstracao : public ::testing::Test {
+protected:
+  PrecosVendaDemonstracao() { Sessao.CarregaDemonstracao(); }
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+}  // namespace
+
+// On day one the wholesale table 2 follows the retail table 1 at -10 %: it
+// proposes 10 unchecked and is filled with the retail prices less 10 %,
+// rounded half up at 2 decimals: 0.85 → 0.765 → 0.77, 1.10 → 0.99, 0.35 →
+// 0.315 → 0.32, 249.90 → 224.91, 489.00 → 440.10.
+TEST_F(PrecosVendaDemonstracao, AtacadoDoVarejo) {
+  const DefinicaoTela& T = TelaDaClasse("TAtualizaTabelaPreco");
+  std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, T));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  DigitaESai(*Tela, "DBLCBTabelaPrecoOrigem", "1", "DBLCBTabelaPrecoDestino");
+  DigitaESai(*Tela, "DBLCBTabelaPrecoDestino", "2", "EDAtualizacao");
+  EXPECT_EQ(Tela->DataSet().FieldByName("Percentual").AsBCD().ComEscala(2).ParaTexto() + " " +
+                Tela->DataSet().FieldByName("Acrescimo").AsString(),
+            "10.00 N");
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Sessao.Valor("select list(P.CODIGOPRODUTO || ':' || V.VALOR, ' ') from (select V.* from PRECOVENDA V"
+                         " join TABELAPRECOVENDA T on T.PK = V.FK_TABELAPRECOVENDA and T.CODIGOTABELAPRECO = 2"
+                         " order by V.FK_PRODUTOS) V join PRODUTOS P on P.PK = V.FK_PRODUTOS"),
+            "01.001.0001:0.770000 01.001.0002:0.990000 01.002.0001:0.320000 01.003.0001:224.910000"
+            " 01.003.0002:440.100000");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
