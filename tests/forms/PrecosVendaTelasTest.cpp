@@ -504,3 +504,22 @@ TEST_F(PrecosVendaDemonstracao, AtacadoDoVarejo) {
             " 01.003.0002:440.100000");
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
+
+// Esc with a list cancels it (back to the selection, nothing written); Esc
+// again closes the form without a question.
+TEST_F(ReajustePrecoTelas, EscCancelaAListaEDepoisFecha) {
+  auto Tela = Abre("TCadReajustePrecoVenda");
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "EDDataAtualizacao");
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  auto& R = dynamic_cast<TCadReajustePrecoVenda&>(*Tela);
+  ASSERT_TRUE(R.cdsReajustePreco.Active());
+  DriverPrecos::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(R.cdsReajustePreco.Active());
+  EXPECT_TRUE(R.BtnCalcula->Enabled());
+  EXPECT_TRUE(Tela->Visible());
+  DriverPrecos::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(Tela->Visible());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(Sessao.Valor("select VALOR from PRECOVENDA where PK = 9501"), "5.000000");
+}
