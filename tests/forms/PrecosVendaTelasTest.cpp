@@ -523,3 +523,23 @@ TEST_F(ReajustePrecoTelas, EscCancelaAListaEDepoisFecha) {
   EXPECT_TRUE(Roteiro.Textos().empty());
   EXPECT_EQ(Sessao.Valor("select VALOR from PRECOVENDA where PK = 9501"), "5.000000");
 }
+
+// The demonstration's family 01.001. selects its products: the two screws
+// readjusted by 10 %, 0.85 + 0.085 (half up 0.09) = 0.94 and 1.10 + 0.11 =
+// 1.21.
+TEST_F(PrecosVendaDemonstracao, FamiliaDaDemonstracao) {
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadReajustePrecoVenda").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "1", "EDDataAtualizacao");
+  DigitaESai(*Tela, "DbLCBProduto", "01.001.", "DbLCBGrupoProduto");
+  DigitaESai(*Tela, "ENPercentualReajuste", "10", "ENArredondamento");
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnCalcula"));
+  TKvClientDataSet& L = dynamic_cast<TCadReajustePrecoVenda&>(*Tela).cdsReajustePreco;
+  std::string R;
+  for (L.First(); !L.Eof(); L.Next())
+    R += L.FieldByName("CalcCodigoProduto").AsString() + ":" +
+         L.FieldByName("CalcValorReajustado").AsBCD().ComEscala(2).ParaTexto() + " ";
+  EXPECT_EQ(R, "01.001.0001:0.94 01.001.0002:1.21 ");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
