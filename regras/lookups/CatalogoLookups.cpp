@@ -2953,8 +2953,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .CampoDescricao = "DESCRICAO",
        .Escopo = TEscopoEmpresa::Grupo,
        .LinhasDaEmpresaNoGrupo = true},
-      // The scope's products with grid items that a sale table prices: the
-      // code begins with :sCodigoFamilia, of the brand :iFK_Marcas, supplied
+      // The scope's products with grid items that a sale table prices (listed
+      // with their barcode and reference): the code begins with :sCodigoFamilia, of the brand :iFK_Marcas, supplied
       // by :iFK_Entidades and in the group :iFK_GrupoProdutos, each unless 0.
       {.Nome = "ProdutosPrecoVenda",
        .Tabela = "PRODUTOS",
@@ -2970,6 +2970,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos))",
        .Colunas = {{"PRODUTOS.CODIGOPRODUTO", "Código"},
                    {"PRODUTOS.CODIGOBARRA", "Código de Barras"},
+                   {"PRODUTOS.REFERENCIA", "Referência"},
                    {"PRODUTOS.DESCRICAO", "Descrição"}},
        .LinhasDaEmpresaNoGrupo = true},
       // The same for the grid items: their own code begins with the family.
@@ -2986,6 +2987,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos))",
        .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código de Barras"},
                    {"GRADEPRODUTO.CODIGOPRODUTO", "Código"},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência"},
                    {"GRADEPRODUTO.DESCRICAO", "Descrição"}},
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",

@@ -171,6 +171,14 @@ insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO
   select next value for G_TABELAPRECOVENDA, 1, 1, 'Varejo', 'S' from RDB$DATABASE
   where not exists (select 1 from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1);
 
+/* The wholesale table, 10 % under the retail one, filled from it by the
+   price table update. */
+insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO, FK_TABELAPRECOPRINCIPAL,
+    PERCDIFTABPRINCIPAL)
+  select next value for G_TABELAPRECOVENDA, 1, 2, 'Atacado', 'S', T.PK, -10 from TABELAPRECOVENDA T
+  where T.FK_GRUPOEMPRESAS = 1 and T.CODIGOTABELAPRECO = 1
+    and not exists (select 1 from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 2);
+
 insert into NIVELAREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
   select next value for G_NIVELAREAS, 1, 1, 'DIRETORIA' from RDB$DATABASE
   where not exists (select 1 from NIVELAREAS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);

@@ -124,6 +124,8 @@ TEST_F(PrecosVendaTelas, LinhasDoProdutoGravadasNoConfirma) {
   Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
   DigitaESai(*Tela, "DBLCBProduto", "10B", "DBENValor");
   EXPECT_EQ(Tela->DataSet().FieldByName("DESCRICAO").AsString(), "PRODUTO 10B");
+  // Without a family the lookup waits for 3 typed characters.
+  EXPECT_EQ(DriverPrecos::Procura<TKvDbLookupComboBox>(*Tela, "DBLCBProduto")->MinimoParaSelect(), 3);
   DigitaESai(*Tela, "DBENValor", "3", "DbENPercentualComissao");
   Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
   if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica(*Tela, "BtnCancela" + Sufixo(*Tela));
@@ -147,6 +149,8 @@ TEST_F(PrecosVendaTelas, FiltrosEscondemProdutos) {
   Clica(*Tela, "BtnInclue" + Sufixo(*Tela));
   DigitaESai(*Tela, "DBLCBProduto", "210", "DBENValor");
   EXPECT_TRUE(Tela->DataSet().FieldByName("FK_PRODUTOS").IsNull());
+  // With a family it lists the family's products at once.
+  EXPECT_EQ(DriverPrecos::Procura<TKvDbLookupComboBox>(*Tela, "DBLCBProduto")->MinimoParaSelect(), 0);
   DigitaESai(*Tela, "DBLCBProduto", "100", "DBENValor");
   DigitaESai(*Tela, "DBENValor", "1", "DbENPercentualComissao");
   Clica(*Tela, "BtnGrava" + Sufixo(*Tela));
@@ -463,4 +467,79 @@ TEST_F(PrecosVendaPeloServidor, PrecosDigitadosReajustadosECopiados) {
   EXPECT_EQ(Sessao.Valor("select VALOR || ':' || TIPOATUALIZACAO from PRECOVENDA where FK_TABELAPRECOVENDA = 902"
                          " and FK_PRODUTOS = 910"),
             "6.050000:T");
+}
+
+namespace {
+
+// The demonstration database as "make run" creates it.
+class PrecosVendaDemonstracao : public ::testing::Test {
+protected:
+  PrecosVendaDemonstracao() { Sessao.CarregaDemonstracao(); }
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+}  // namespace
+
+// On day one the wholesale table 2 follows the retail table 1 at -10 %: it
+// proposes 10 unchecked and is filled with the retail prices less 10 %,
+// rounded half up at 2 decimals: 0.85 → 0.765 → 0.77, 1.10 → 0.99, 0.35 →
+// 0.315 → 0.32, 249.90 → 224.91, 489.00 → 440.10.
+TEST_F(PrecosVendaDemonstracao, AtacadoDoVarejo) {
+  const DefinicaoTela& T = TelaDaClasse("TAtualizaTabelaPreco");
+  std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, T));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  DigitaESai(*Tela, "DBLCBTabelaPrecoOrigem", "1", "DBLCBTabelaPrecoDestino");
+  DigitaESai(*Tela, "DBLCBTabelaPrecoDestino", "2", "EDAtualizacao");
+  EXPECT_EQ(Tela->DataSet().FieldByName("Percentual").AsBCD().ComEscala(2).ParaTexto() + " " +
+                Tela->DataSet().FieldByName("Acrescimo").AsString(),
+            "10.00 N");
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Sessao.Valor("select list(P.CODIGOPRODUTO || ':' || V.VALOR, ' ') from (select V.* from PRECOVENDA V"
+                         " join TABELAPRECOVENDA T on T.PK = V.FK_TABELAPRECOVENDA and T.CODIGOTABELAPRECO = 2"
+                         " order by V.FK_PRODUTOS) V join PRODUTOS P on P.PK = V.FK_PRODUTOS"),
+            "01.001.0001:0.770000 01.001.0002:0.990000 01.002.0001:0.320000 01.003.0001:224.910000"
+            " 01.003.0002:440.100000");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// Esc with a list cancels it (back to the selection, nothing written); Esc
+// again closes the form without a question.
+TEST_F(ReajustePrecoTelas, EscCancelaAListaEDepoisFecha) {
+  auto Tela = Abre("TCadReajustePrecoVenda");
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "901", "EDDataAtualizacao");
+  Regra(*Tela);
+  Clica(*Tela, "BtnCalcula");
+  auto& R = dynamic_cast<TCadReajustePrecoVenda&>(*Tela);
+  ASSERT_TRUE(R.cdsReajustePreco.Active());
+  DriverPrecos::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(R.cdsReajustePreco.Active());
+  EXPECT_TRUE(R.BtnCalcula->Enabled());
+  EXPECT_TRUE(Tela->Visible());
+  DriverPrecos::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(Tela->Visible());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(Sessao.Valor("select VALOR from PRECOVENDA where PK = 9501"), "5.000000");
+}
+
+// The demonstration's family 01.001. selects its products: the two screws
+// readjusted by 10 %, 0.85 + 0.085 (half up 0.09) = 0.94 and 1.10 + 0.11 =
+// 1.21.
+TEST_F(PrecosVendaDemonstracao, FamiliaDaDemonstracao) {
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadReajustePrecoVenda").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  DigitaESai(*Tela, "DbLCBTabelaPrecoVenda", "1", "EDDataAtualizacao");
+  DigitaESai(*Tela, "DbLCBProduto", "01.001.", "DbLCBGrupoProduto");
+  DigitaESai(*Tela, "ENPercentualReajuste", "10", "ENArredondamento");
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnCalcula"));
+  TKvClientDataSet& L = dynamic_cast<TCadReajustePrecoVenda&>(*Tela).cdsReajustePreco;
+  std::string R;
+  for (L.First(); !L.Eof(); L.Next())
+    R += L.FieldByName("CalcCodigoProduto").AsString() + ":" +
+         L.FieldByName("CalcValorReajustado").AsBCD().ComEscala(2).ParaTexto() + " ";
+  EXPECT_EQ(R, "01.001.0001:0.94 01.001.0002:1.21 ");
+  EXPECT_TRUE(Roteiro.Textos().empty());
 }
