@@ -85,6 +85,7 @@ private:
   void LimpaPedidosSelecionados();
   void SelecionaVariosPedidos();
   void BtnPedidosClick();
+  void BtnGeraPedidoClick();
   void BtnRecebimentoClick();
   void IniciaRecebimento();
   void SaiCondicaoPagamento();

@@ -17,12 +17,16 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
+#include "forms/balcao/GeraPedidoOrcamento.h"
 #include "forms/balcao/LancamentoCaixa.h"
 #include "forms/balcao/SelecaoPedidosVenda.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
+#include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
@@ -182,6 +186,7 @@ void TLancamentoCaixa::CriaSelecao() {
   for (TControl* C : PSelecao->Controls()) C->FinalizaCarga();
   PSelecao->SetBounds(0, TBAtalhos->Height(), std::max(TBAtalhos->Width(), D.Esquerda() + 8), D.Altura());
   Botao("BtnPedidos").OnClick = [this](TComponent*) { BtnPedidosClick(); };
+  Botao("BtnGeraPedido").OnClick = [this](TComponent*) { BtnGeraPedidoClick(); };
 }
 
 // The header of the plan, its installments and, beside, the payments' place.
@@ -329,6 +334,29 @@ void TLancamentoCaixa::BtnPedidosClick() {
     if (dbENQuantidadeParcelas->CanFocus()) FocusControl(dbENQuantidadeParcelas);
     return;
   }
+  FocaInicioCaixa();
+}
+
+// F9: the orders generated from quotations join the selection, the last one
+// shown in the lookup; printed on their selection when the store says so.
+void TLancamentoCaixa::BtnGeraPedidoClick() {
+  std::string Pedidos;
+  if (!AbreGeraPedidoOrcamento(this, Pedidos) || Pedidos.empty()) {
+    FocaInicioCaixa();
+    return;
+  }
+  struct TAdicionandoGerados {
+    bool& Marca;
+    explicit TAdicionandoGerados(bool& M) : Marca(M) { Marca = true; }
+    ~TAdicionandoGerados() { Marca = false; }
+  };
+  {
+    const TAdicionandoGerados Adicionando(FAdicionandoGerados);
+    for (std::string Resto = Pedidos; !Resto.empty();)
+      if (const int Chave = static_cast<int>(StrToInteiro(ExtraiToken(Resto, U';'))); Chave != 0)
+        DbLCBPedidos->AtribuiValorChave(TValor::Inteiro32(Chave));
+  }
+  if (LojaSimLancamento("EmitirOrcamentoNaGravacao")) AbreSelEmissaoPedidoVenda(this, 0, Pedidos, false, false);
   FocaInicioCaixa();
 }
 

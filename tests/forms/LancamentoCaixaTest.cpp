@@ -345,6 +345,52 @@ TEST_F(LancamentoCaixaTela, F6AbreOPedidoERecebeORespondido) {
   }));
 }
 
+// F9: the orders made from quotations 60 (40.00) and 50 (100.00) join the
+// order already selected, without a question, the last made shown; with the
+// store's EmitirOrcamentoNaGravacao their print selection opens.
+TEST_F(LancamentoCaixaTela, F9AcrescentaOsPedidosGerados) {
+  Sessao.Executa(
+      {"update CONFIGURACAOLOJA set APROVACAOPEDIDOVENDA = 'N', EMITIRORCAMENTONAGRAVACAO = 'S' where FK_EMPRESAS = 1",
+       "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+       " values (1, 1, 6, 'S', 100)",
+       "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAEMISSAO, FK_SITUACAOORCAMENTO,"
+       " TOTALPAGAR, VALORBRUTO) values (60, 1, 8, 60, current_date, 1, 40, 40)",
+       "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAEMISSAO, FK_SITUACAOORCAMENTO,"
+       " TOTALPAGAR, VALORBRUTO) values (50, 1, 8, 50, current_date, 2, 100, 100)",
+       "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO,"
+       " VALORTOTALITEM) values (601, 60, 1, 'BANCO', 4, 10, 40)",
+       "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO,"
+       " VALORTOTALITEM) values (501, 50, 1, 'MESA', 2, 50, 100)"});
+  RecarregaConfiguracaoLoja();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    DigitaNoForm(F, "DbLCBPedidos", "21", "BtnRecebimento");
+    Janelas.QuandoAbrir([](TCustomForm& G) {
+      TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+      TDriverSemJanela::Pressiona(Teclas::VK_DOWN);
+      TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+      TDriverSemJanela::Clica(ControleDoForm(G, "BtnConfirma"));
+    });
+    std::string Impressao;
+    Janelas.QuandoAbrir([&](TCustomForm& S) {
+      Impressao = S.Caption();
+      S.Close();
+    });
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 8);
+    const std::string Novos = Sessao.Valor(
+        "select list(NUMEROPEDIDOVENDA, ' ') from (select NUMEROPEDIDOVENDA from"
+        " PEDIDOVENDA where FK_ORCAMENTO is not null order by NUMEROPEDIDOVENDA)");
+    EXPECT_EQ(Coluna(F.cdsPedidosVenda, "CalcNumeroPedidoVenda"), "21 " + Novos);
+    EXPECT_EQ(Valor(F, "ENValorOriginal"), "240.00");
+    // The last key answered: the order made last.
+    const std::string Ultimo = Sessao.Valor(
+        "select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = (select max(PK)"
+        " from PEDIDOVENDA where FK_ORCAMENTO is not null)");
+    EXPECT_EQ(dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos")).LeText(), Ultimo);
+    EXPECT_FALSE(Impressao.empty());
+  }));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
 // Conditions 5 (3 installments, 5 %) and 6 (one installment, no percentage).
 class LancamentoCaixaPlano : public LancamentoCaixaTela {
 protected:
