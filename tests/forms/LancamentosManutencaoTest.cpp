@@ -259,6 +259,25 @@ TEST_F(LancamentosManutencao, AnaliseItensRecalculamOTotalEOLiquido) {
             (TLinhas{{"1", "L01", "3.000000", "99.99"}, {"2", "MO", "1.000000", "50.00"}}));
 }
 
+// Where the unit value is not typed, L01 without a price for the station's
+// table is refused as the product is left, the focus kept on it.
+TEST_F(LancamentosManutencao, AnaliseRecusaProdutoSemPreco) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITAVALORUNITARIOITEM = 'N'"});
+  RecarregaConfiguracaoLoja();
+  AbreAnalise();
+  Aba("TabItensEmpregados");
+  Clica("BtnInclueItens");
+  auto& Produto = dynamic_cast<TKvDbLookupComboBox&>(Controle("DBLCBProduto"));
+  Tela->FocusControl(&Produto);
+  Produto.SelecionaTexto();
+  const size_t Antes = Roteiro.Textos().size();
+  DriverLancamentos::Digita("L01");
+  DriverLancamentos::Pressiona(Teclas::VK_TAB);
+  EXPECT_EQ(Desde(Antes), (std::vector<std::string>{"Produto L01 sem preço definido para essa Tabela de Preço."}));
+  TWinControl* Ativo = Tela->ActiveControl();
+  EXPECT_TRUE(Ativo == &Produto || (Ativo && Ativo->Parent() == &Produto));
+}
+
 // "C&ancela" and Esc ask first: Não keeps the form, Sim closes it with the
 // typed report not saved; the header is shown only.
 TEST_F(LancamentosManutencao, AnaliseCanceladaNaoGrava) {
