@@ -341,21 +341,30 @@ TEST_F(LancamentosManutencao, ExecucaoSituacoesEscrevemOHistorico) {
 }
 
 // Lots of 2.0001 for an item of 2.0004 pass at three decimals but not at
-// four, where the confirmation stops with nothing written; "Em Aberto"
-// checks no lot and removes the start.
+// four, where the confirmation stops with nothing written; lots of 0.333 and
+// 0.667 for an item of 1 pass at two (back in maintenance, the conclusion
+// removed); "Em Aberto" checks no lot and removes the start.
 TEST_F(LancamentosManutencao, ExecucaoConfereLotesDeCadaItem) {
+  const std::vector<std::string> UmEmDoisLotes{
+      "update ITENSPEDIDOMANUTENCAO set QUANTIDADE = 1 where PK = 201",
+      "update MOVTOLOTEPRODUTO set QUANTIDADE = 0.333 where PK = 51",
+      "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ITENSPEDIDOMANUTENCAO, FK_ESTOQUE, QUANTIDADE,"
+      " ENTRADASAIDA, ORDEMLANCAMENTO) values (52, 41, 201, 901, 0.667, 'S', 1)"};
   const struct {
     int Casas;
     const char* Escolha;
+    std::vector<std::string> Comandos;
     std::vector<std::string> Mensagens;
     const char* Historico;
   } Casos[] = {
-      {4, "Em Manutenção", {"Quantidade dos Lotes diferente da Quantidade do Item."}, "1 2026-03-02;2 2026-03-03"},
-      {3, "Manutenção Concluída", {}, "1 2026-03-02;2 2026-03-03;3 2026-03-04"},
-      {4, "Em Aberto", {}, "1 2026-03-02"}};
+      {4, "Em Manutenção", {}, {"Quantidade dos Lotes diferente da Quantidade do Item."}, "1 2026-03-02;2 2026-03-03"},
+      {3, "Manutenção Concluída", {}, {}, "1 2026-03-02;2 2026-03-03;3 2026-03-04"},
+      {2, "Em Manutenção", UmEmDoisLotes, {}, "1 2026-03-02;2 2026-03-03"},
+      {4, "Em Aberto", {}, {}, "1 2026-03-02"}};
   for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Escolha);
+    SCOPED_TRACE(C.Escolha + std::string(" ") + std::to_string(C.Casas));
     Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = " + std::to_string(C.Casas)});
+    Sessao.Executa(C.Comandos);
     RecarregaConfiguracaoLoja();
     AbreExecucao();
     Escolhe(C.Escolha);
@@ -370,6 +379,30 @@ TEST_F(LancamentosManutencao, ExecucaoConfereLotesDeCadaItem) {
       Clica("BtnCancelaLancamento");
     }
   }
+}
+
+// The lot window opens from "Lotes do Produto" only while the maintenance
+// runs or is concluded, read only with the item browsed.
+TEST_F(LancamentosManutencao, ExecucaoJanelaDeLotesSoEmManutencao) {
+  const struct {
+    const char* Escolha;
+    size_t Janelas;
+  } Casos[] = {{"Em Manutenção", 1}, {"Manutenção Concluída", 1}, {"Em Aberto", 0}, {"Cancelada", 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Escolha);
+    AbreExecucao();
+    Escolhe(C.Escolha);
+    Aba("TabItensEmpregados");
+    ASSERT_TRUE(Tela->Itens().Locate("PK", {TValor::Inteiro32(201)}, 0));
+    ASSERT_TRUE(Controle("BtnLotes").Enabled());
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    const size_t Antes = Janelas.Mostrados().size();
+    Clica("BtnLotes");
+    EXPECT_EQ(Janelas.Mostrados().size() - Antes, C.Janelas);
+    Roteiro.Responde("Sim");
+    Clica("BtnCancelaLancamento");
+  }
+  EXPECT_EQ(HistoricoPedido(), "1 2026-03-02;2 2026-03-03");
 }
 
 }  // namespace
