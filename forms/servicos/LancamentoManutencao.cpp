@@ -24,6 +24,13 @@ TLancamentoManutencao::TLancamentoManutencao(TCadManutencao& Tela, const TRegras
   TKvToolBar& Barra = Tela.Barra();
   const int AlturaBarra = Barra.Height();
   Barra.SetVisible(false);
+  // The closing pair at the foot, the situation over it.
+  auto* Botoes = CriaEm<TPanel>(Tela, Tela, "PBotoesLancamento");
+  Botoes->SetAlign(alBottom);
+  TDisposicao L(*Botoes, 0, 8);
+  L.Campo("", *Botao(Tela, "BtnConfirma", "&Confirma", [this](TComponent*) { Confirma(); }), 90);
+  L.Campo("", *Botao(Tela, "BtnCancelaLancamento", "C&ancela", [this](TComponent*) { Cancela(); }), 90);
+  Botoes->SetHeight(L.Altura());
   auto* Painel = CriaEm<TPanel>(Tela, Tela, "PSituacao");
   Painel->SetAlign(alBottom);
   TDisposicao D(*Painel, 90, 8);
@@ -49,12 +56,7 @@ TLancamentoManutencao::TLancamentoManutencao(TCadManutencao& Tela, const TRegras
     FDatas.push_back(E);
   }
   Painel->SetHeight(D.Altura());
-  auto* Botoes = CriaEm<TPanel>(Tela, Tela, "PBotoesLancamento");
-  Botoes->SetAlign(alBottom);
-  TDisposicao L(*Botoes, 0, 8);
-  L.Campo("", *Botao(Tela, "BtnConfirma", "&Confirma", [this](TComponent*) { Confirma(); }), 90);
-  L.Campo("", *Botao(Tela, "BtnCancelaLancamento", "C&ancela", [this](TComponent*) { Cancela(); }), 90);
-  Botoes->SetHeight(L.Altura());
+  Painel->SetTabOrder(Botoes->TabOrder());
   for (TControl* C : Painel->Controls()) C->FinalizaCarga();
   for (TControl* C : Botoes->Controls()) C->FinalizaCarga();
   Tela.SetClientHeight(Tela.ClientHeight() - AlturaBarra + Painel->Height() + Botoes->Height());
@@ -107,6 +109,8 @@ void TLancamentoManutencao::Prepara() {
   if (!FTela.DataSet().Active() || FTela.DataSet().IsEmpty()) return;
   TKvToolBar& Barra = FTela.Barra();
   if (!FTela.DataSet().EmEdicao()) Barra.PressionaBotao(Barra.BotaoAltera());
+  // The number the toolbar opens for typing stays as it is.
+  if (TWinControl* Numero = FTela.ControleDoCampo("CODIGO")) Numero->SetEnabled(false);
   // The product under maintenance is shown only, but its technical report.
   if (TTelaGenerica::TLinha* Produto = FTela.Linha("ProdutoEmManutencao"))
     for (const auto& [Campo, Controle] : Produto->Controles)
