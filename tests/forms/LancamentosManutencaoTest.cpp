@@ -2,7 +2,8 @@
 // maintenance order over a real database, driven by their radio group, date
 // edits, keys and buttons: the history rows each situation writes and
 // removes with their dates, the date refusals, the items and totals, the
-// report, and the lots checked per item only while the maintenance runs.
+// report, and the lots checked per item only while the maintenance runs; the
+// analysis and the execution also through a real server.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,6 +87,7 @@ std::string DataLancamentoManut(TDateTime Data) { return FormatDateTime("dd/mm/y
 
 class LancamentosManutencao : public ::testing::Test {
 protected:
+  explicit LancamentosManutencao(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(CadastroLancamentosManut);
     RecarregaConfiguracaoLoja();
@@ -403,6 +405,49 @@ TEST_F(LancamentosManutencao, ExecucaoJanelaDeLotesSoEmManutencao) {
     Clica("BtnCancelaLancamento");
   }
   EXPECT_EQ(HistoricoPedido(), "1 2026-03-02;2 2026-03-03");
+}
+
+// The same forms through a real server on 127.0.0.1.
+class LancamentosManutencaoTcp : public LancamentosManutencao {
+protected:
+  LancamentosManutencaoTcp() : LancamentosManutencao(TTransporte::Tcp) {}
+};
+
+// Over the server: the quotation diagnosed and concluded with a service of
+// 1 x 80.00 (10 % off: 8.00, 72.00 to pay) and its report, the rows and the
+// quotation in one transaction; the order concluded, its lots matching at
+// three decimals, its rows 2 and 3 written.
+TEST_F(LancamentosManutencaoTcp, AnaliseEExecucaoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  AbreAnalise();
+  DigitaNoForm(*Tela, "EDEmDiagnostico", "11/02/26", "EDEmDiagnostico");
+  Escolhe("Diagnostico Concluido");
+  DigitaNoForm(*Tela, "EDDataConclusao", "12/02/26", "EDDataConclusao");
+  Aba("TabLaudoTecnico");
+  DigitaNoForm(*Tela, "DbMMLaudoTecnico", "MOTOR LIMPO", "DbMMLaudoTecnico");
+  Aba("TabItensEmpregados");
+  Clica("BtnInclueItens");
+  DigitaNoForm(*Tela, "DBLCBProduto", "MO", "DbENQuantidade");
+  DigitaNoForm(*Tela, "DbENQuantidade", "1", "DbENValorUnitario");
+  DigitaNoForm(*Tela, "DbENValorUnitario", "80", "DbLCBUnidadeMedida");
+  Clica("BtnGravaItens");
+  if (Tela->Itens().State() == TDataSetState::dsInsert) Clica("BtnCancelaItens");
+  Clica("BtnConfirma");
+  EXPECT_EQ(Tela->ModalResult(), mrOk);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(HistoricoOrcamento(), "1 2026-02-10;2 2026-02-11;3 2026-02-12");
+  EXPECT_EQ(Sessao.Linhas("select O.VALORTOTAL, O.VALORDESCONTO, O.VALORLIQUIDO, M.LAUDOTECNICO from"
+                          " ORCAMENTOMANUTENCAO O join PRODUTOSEMMANUTENCAO M on M.FK_ORCAMENTOMANUTENCAO = O.PK"
+                          " where O.PK = 60"),
+            (TLinhas{{"80.00", "8.00", "72.00", "MOTOR LIMPO"}}));
+
+  AbreExecucao();
+  Escolhe("Manutenção Concluída");
+  DigitaNoForm(*Tela, "EDDataConclusao", "04/03/26", "EDDataConclusao");
+  Clica("BtnConfirma");
+  EXPECT_EQ(Tela->ModalResult(), mrOk);
+  EXPECT_EQ(HistoricoPedido(), "1 2026-03-02;2 2026-03-03;3 2026-03-04");
+  EXPECT_EQ(Sessao.Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(70)"), "3");
 }
 
 }  // namespace
