@@ -261,6 +261,31 @@ TEST_F(LancamentosManutencao, AnaliseItensRecalculamOTotalEOLiquido) {
             (TLinhas{{"1", "L01", "3.000000", "99.99"}, {"2", "MO", "1.000000", "50.00"}}));
 }
 
+// A history row the database refuses (a check on status 3) rolls the whole
+// confirmation back: neither the rows nor the report nor the delivery days
+// are kept, and the form stays open with the refusal shown.
+TEST_F(LancamentosManutencao, AnaliseRecusadaNaoGravaNada) {
+  Sessao.Executa(
+      {"alter table HISTORICOORCAMENTOMANUTENCAO add constraint CK_RECUSA_CONCLUSAO check"
+       " (FK_SITUACAOORCAMENTOMANUTENCAO < 3)"});
+  AbreAnalise();
+  DigitaNoForm(*Tela, "EDEmDiagnostico", "11/02/26", "EDEmDiagnostico");
+  Escolhe("Diagnostico Concluido");
+  Aba("TabLaudoTecnico");
+  DigitaNoForm(*Tela, "DbENQuantidadeDiasEntrega", "9", "DbMMLaudoTecnico");
+  DigitaNoForm(*Tela, "DbMMLaudoTecnico", "NAO GRAVA", "DbMMLaudoTecnico");
+  const size_t Antes = Roteiro.Textos().size();
+  Clica("BtnConfirma");
+  ASSERT_EQ(Desde(Antes).size(), 1u);
+  EXPECT_NE(Desde(Antes)[0].find("CK_RECUSA_CONCLUSAO"), std::string::npos) << Desde(Antes)[0];
+  EXPECT_NE(Tela->ModalResult(), mrOk);
+  EXPECT_TRUE(Tela->DataSet().EmEdicao());
+  EXPECT_EQ(HistoricoOrcamento(), "1 2026-02-10");
+  EXPECT_EQ(Sessao.Linhas("select O.QUANTIDADEDIASENTREGA, coalesce(M.LAUDOTECNICO, '-') from ORCAMENTOMANUTENCAO O"
+                          " join PRODUTOSEMMANUTENCAO M on M.FK_ORCAMENTOMANUTENCAO = O.PK where O.PK = 60"),
+            (TLinhas{{"0", "-"}}));
+}
+
 // Where the unit value is not typed, L01 without a price for the station's
 // table is refused as the product is left, the focus kept on it.
 TEST_F(LancamentosManutencao, AnaliseRecusaProdutoSemPreco) {
