@@ -368,10 +368,15 @@ TEST_F(LancamentosManutencao, ExecucaoSituacoesEscrevemOHistorico) {
 }
 
 // Lots of 2.0001 for an item of 2.0004 pass at three decimals but not at
-// four, where the confirmation stops with nothing written; lots of 0.333 and
+// four, where the confirmation stops with nothing written, a service after
+// it changing nothing; lots of 0.333 and
 // 0.667 for an item of 1 pass at two (back in maintenance, the conclusion
 // removed); "Em Aberto" checks no lot and removes the start.
 TEST_F(LancamentosManutencao, ExecucaoConfereLotesDeCadaItem) {
+  // A service without lots as the last item: each item's own product decides.
+  const std::string ServicoPorUltimo =
+      "insert into ITENSPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+      " QUANTIDADE, VALORUNITARIO, VALORTOTAL) values (202, 70, 2, 31, 5, 1, 40, 40)";
   const std::vector<std::string> UmEmDoisLotes{
       "update ITENSPEDIDOMANUTENCAO set QUANTIDADE = 1 where PK = 201",
       "update MOVTOLOTEPRODUTO set QUANTIDADE = 0.333 where PK = 51",
@@ -383,11 +388,14 @@ TEST_F(LancamentosManutencao, ExecucaoConfereLotesDeCadaItem) {
     std::vector<std::string> Comandos;
     std::vector<std::string> Mensagens;
     const char* Historico;
-  } Casos[] = {
-      {4, "Em Manutenção", {}, {"Quantidade dos Lotes diferente da Quantidade do Item."}, "1 2026-03-02;2 2026-03-03"},
-      {3, "Manutenção Concluída", {}, {}, "1 2026-03-02;2 2026-03-03;3 2026-03-04"},
-      {2, "Em Manutenção", UmEmDoisLotes, {}, "1 2026-03-02;2 2026-03-03"},
-      {4, "Em Aberto", {}, {}, "1 2026-03-02"}};
+  } Casos[] = {{4,
+                "Em Manutenção",
+                {ServicoPorUltimo},
+                {"Quantidade dos Lotes diferente da Quantidade do Item."},
+                "1 2026-03-02;2 2026-03-03"},
+               {3, "Manutenção Concluída", {}, {}, "1 2026-03-02;2 2026-03-03;3 2026-03-04"},
+               {2, "Em Manutenção", UmEmDoisLotes, {}, "1 2026-03-02;2 2026-03-03"},
+               {4, "Em Aberto", {}, {}, "1 2026-03-02"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Escolha + std::string(" ") + std::to_string(C.Casas));
     Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = " + std::to_string(C.Casas)});
