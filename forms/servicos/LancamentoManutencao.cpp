@@ -208,8 +208,9 @@ void TLancamentoManutencao::Confirma() {
   TKvToolBar& Barra = FTela.Barra();
   Barra.PressionaBotao(Barra.BotaoGrava());
   if (FTela.DataSet().EmEdicao()) return;
+  // Shown modally the result closes it; Close would answer mrCancel.
   FTela.SetModalResult(mrOk);
-  FTela.Close();
+  if (!FTela.Modal()) FTela.Close();
 }
 
 void TLancamentoManutencao::Cancela() {

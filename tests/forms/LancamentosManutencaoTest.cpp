@@ -261,6 +261,24 @@ TEST_F(LancamentosManutencao, AnaliseItensRecalculamOTotalEOLiquido) {
             (TLinhas{{"1", "L01", "3.000000", "99.99"}, {"2", "MO", "1.000000", "50.00"}}));
 }
 
+// Opened by its routine, the form confirmed closes with its result: the
+// routine returns with the rows written.
+TEST_F(LancamentosManutencao, RotinaConfirmadaFechaComOResultado) {
+  int Resultado = -1;
+  Janelas.QuandoAbrir([&Resultado](TCustomForm& F) {
+    auto& G = dynamic_cast<TKvRadioGroup&>(ControleDoForm(F, "RGSituacao"));
+    DriverLancamentos::Clica(*G.Botao(0));
+    DriverLancamentos::Clica(ControleDoForm(F, "BtnConfirma"));
+    Resultado = F.ModalResult();
+  });
+  Sessao.Executa(
+      {"insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO,"
+       " DATA) values (60, 2, '2026-02-11')"});
+  AbreLancaAnaliseTecnicaOrcManut(nullptr, 60);
+  EXPECT_EQ(Resultado, mrOk);
+  EXPECT_EQ(HistoricoOrcamento(), "1 2026-02-10");
+}
+
 // A history row the database refuses (a check on status 3) rolls the whole
 // confirmation back: neither the rows nor the report nor the delivery days
 // are kept, and the form stays open with the refusal shown.
