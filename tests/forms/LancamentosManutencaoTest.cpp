@@ -434,6 +434,38 @@ TEST_F(LancamentosManutencao, ExecucaoConfereLotesDeCadaItem) {
   }
 }
 
+// An item of 2 serial-controlled parts with one serial number stops the
+// confirmation in maintenance, the serial check before the lots'; cancelled,
+// no check runs and row 5 is written.
+TEST_F(LancamentosManutencao, ExecucaoConfereSeriesAntesDosLotes) {
+  Sessao.Executa(
+      {"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 4",
+       "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, CONTROLAESTOQUE, FK_TIPOPRODUTO,"
+       " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, CONTROLANUMEROSERIE) values (23, 1, 'S01', 'COM SERIE', 'S', 'S', 1, 5, 5,"
+       " 'S')",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+       " values (35, 23, 'S01', 'COM SERIE', 'COM SERIE', 'S')",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, IDENTIFICADOR, ATIVO)"
+       " values (61, 35, 'N1', 'UM', 'S')",
+       "insert into ITENSPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+       " QUANTIDADE, VALORUNITARIO, VALORTOTAL) values (203, 70, 2, 35, 5, 2, 7, 14)",
+       "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FK_ITENSPEDIDOMANUTENCAO,"
+       " FK_NUMEROSERIEPRODUTO) values (71, 1, 35, 203, 61)"});
+  RecarregaConfiguracaoLoja();
+  AbreExecucao();
+  size_t Antes = Roteiro.Textos().size();
+  Clica("BtnConfirma");
+  EXPECT_EQ(Desde(Antes), (std::vector<std::string>{"Quantidade dos Número Séries diferente da Quantidade do Item."}));
+  EXPECT_NE(Tela->ModalResult(), mrOk);
+  Escolhe("Cancelada");
+  DigitaNoForm(*Tela, "EDCancelamento", "05/03/26", "EDCancelamento");
+  Antes = Roteiro.Textos().size();
+  Clica("BtnConfirma");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{});
+  EXPECT_EQ(Tela->ModalResult(), mrOk);
+  EXPECT_EQ(HistoricoPedido(), "1 2026-03-02;2 2026-03-03;5 2026-03-05");
+}
+
 // The lot window opens from "Lotes do Produto" only while the maintenance
 // runs or is concluded, read only with the item browsed.
 TEST_F(LancamentosManutencao, ExecucaoJanelaDeLotesSoEmManutencao) {
