@@ -305,7 +305,8 @@ TEST_F(LancamentosManutencao, AnaliseRecusadaNaoGravaNada) {
 }
 
 // Where the unit value is not typed, L01 without a price for the station's
-// table is refused as the product is left, the focus kept on it.
+// table is refused as the product is left, the focus kept on it; the service
+// MO is taken.
 TEST_F(LancamentosManutencao, AnaliseRecusaProdutoSemPreco) {
   Sessao.Executa({"update CONFIGURACAOLOJA set EDITAVALORUNITARIOITEM = 'N'"});
   RecarregaConfiguracaoLoja();
@@ -321,6 +322,17 @@ TEST_F(LancamentosManutencao, AnaliseRecusaProdutoSemPreco) {
   EXPECT_EQ(Desde(Antes), (std::vector<std::string>{"Produto L01 sem preço definido para essa Tabela de Preço."}));
   TWinControl* Ativo = Tela->ActiveControl();
   EXPECT_TRUE(Ativo == &Produto || (Ativo && Ativo->Parent() == &Produto));
+  // A service is taken without a price looked up, its unit left as it is.
+  Produto.SelecionaTexto();
+  const size_t AntesServico = Roteiro.Textos().size();
+  DriverLancamentos::Digita("MO");
+  DriverLancamentos::Pressiona(Teclas::VK_TAB);
+  EXPECT_EQ(Desde(AntesServico), std::vector<std::string>{});
+  Ativo = Tela->ActiveControl();
+  EXPECT_FALSE(Ativo == &Produto || (Ativo && Ativo->Parent() == &Produto));
+  EXPECT_EQ(Tela->Itens().FieldByName("FK_TipoProduto").AsInteger(), 10);
+  EXPECT_TRUE(Tela->Itens().FieldByName("FK_UnidadeMedida").IsNull());
+  EXPECT_TRUE(DecimalManutencao(Tela->Itens().FieldByName("ValorUnitario")).EhZero());
 }
 
 // "C&ancela" and Esc ask first: Não keeps the form, Sim closes it with the
