@@ -31,6 +31,7 @@ public:
 
   TKvClientDataSet& Produto();
   TKvClientDataSet& Itens();
+  const TLigacoesManutencao& Ligacoes() const { return FLigacoes; }
   // The status history, applied before the save commits.
   TKvClientDataSet cdsHistorico;
 
@@ -59,7 +60,7 @@ public:
   void TotalizaItem();
   void TotalizaDocumento();
   // In the save's transaction: the history row of status 1 dated with the document's date.
-  void GravaHistorico();
+  virtual void GravaHistorico();
   // A repeated variant merged into its line: the entry's quantity (1 when not above 1) added.
   void AgrupaItem(const TDecimal& Quantidade);
   // The invoice of the product row's field opened by its routine (none when 0).

@@ -42,7 +42,10 @@ std::string TextoConfiguracaoOrcManut(const char* Nome) {
 }  // namespace
 
 TCadOrcamentoManutencao::TCadOrcamentoManutencao(TComponent* Dono)
-    : TCadManutencao(Dono, CadOrcamentoManutencao,
+    : TCadOrcamentoManutencao(Dono, CadOrcamentoManutencao) {}
+
+TCadOrcamentoManutencao::TCadOrcamentoManutencao(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TCadManutencao(Dono, Definicao,
                      {.ProvedorHistorico = "dspHistoricoOrcamento",
                       .ParamHistorico = "iFK_OrcamentoManutencao",
                       .CampoDocumento = "FK_OrcamentoManutencao",
@@ -165,7 +168,8 @@ using namespace CamposTela;
 
 }  // namespace
 
-extern const DefinicaoTela CadOrcamentoManutencao{
+DefinicaoTela DefinicaoCadOrcamentoManutencao() {
+  return {
     .Classe = "TCadOrcamentoManutencao",
     .Caption = "Orçamento de Manutenção",
     .Rotina = "AbreCadOrcamentoManutencao",
@@ -311,4 +315,7 @@ extern const DefinicaoTela CadOrcamentoManutencao{
           AbreCadOrcamentoManutencao(Dono, Valores.empty() ? 0 : Valores[0]);
           return 0;
         },
-};
+  };
+}
+
+extern const DefinicaoTela CadOrcamentoManutencao = DefinicaoCadOrcamentoManutencao();

@@ -14,6 +14,8 @@ class TKvEditNum;
 class TCadOrcamentoManutencao : public TCadManutencao {
 public:
   explicit TCadOrcamentoManutencao(TComponent* Dono);
+  // Another form over the quotation built from the register's definition.
+  TCadOrcamentoManutencao(TComponent* Dono, const DefinicaoTela& Definicao);
 
   // A new quotation: entered today, valid for the store's days up to the
   // next business day, delivered in the store's days.
@@ -37,3 +39,5 @@ private:
 };
 
 void AbreCadOrcamentoManutencao(TComponent* Dono, int Chave);
+// The register's definition, for the forms built on it.
+DefinicaoTela DefinicaoCadOrcamentoManutencao();

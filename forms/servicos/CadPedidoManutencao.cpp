@@ -30,8 +30,10 @@ TCadPedidoManutencao& Pedido(TTelaGenerica& Tela) { return dynamic_cast<TCadPedi
 
 }  // namespace
 
-TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono)
-    : TCadManutencao(Dono, CadPedidoManutencao,
+TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TCadPedidoManutencao(Dono, CadPedidoManutencao) {}
+
+TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TCadManutencao(Dono, Definicao,
                      {.ProvedorHistorico = "dspHistoricoPedido",
                       .ParamHistorico = "iFK_PedidoManutencao",
                       .CampoDocumento = "FK_PedidoManutencao",
@@ -177,7 +179,8 @@ using namespace CamposTela;
 
 }  // namespace
 
-extern const DefinicaoTela CadPedidoManutencao{
+DefinicaoTela DefinicaoCadPedidoManutencao() {
+  return {
     .Classe = "TCadPedidoManutencao",
     .Caption = "Pedido de Manutenção",
     .Rotina = "AbreCadPedidoManutencao",
@@ -333,4 +336,7 @@ extern const DefinicaoTela CadPedidoManutencao{
           AbreCadPedidoManutencao(Dono, Valores.empty() ? 0 : Valores[0]);
           return 0;
         },
-};
+  };
+}
+
+extern const DefinicaoTela CadPedidoManutencao = DefinicaoCadPedidoManutencao();

@@ -9,12 +9,14 @@
 class TCadPedidoManutencao : public TCadManutencao {
 public:
   explicit TCadPedidoManutencao(TComponent* Dono);
+  // Another form over the order built from the register's definition.
+  TCadPedidoManutencao(TComponent* Dono, const DefinicaoTela& Definicao);
 
   TKvClientDataSet& Lotes();
   TKvClientDataSet& Series();
 
   // Status 2 or 3: lots and serial numbers are demanded.
-  bool SituacaoExigeLotes();
+  virtual bool SituacaoExigeLotes();
   // The item's product controls lots (or serial numbers) and its stock, and
   // the store has an outgoing stock place.
   bool ControlaLote();
@@ -44,3 +46,5 @@ private:
 };
 
 void AbreCadPedidoManutencao(TComponent* Dono, int Chave);
+// The register's definition, for the forms built on it.
+DefinicaoTela DefinicaoCadPedidoManutencao();

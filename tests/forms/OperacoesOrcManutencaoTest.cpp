@@ -10,6 +10,7 @@
 
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/CadOrcamentoManutencao.h"
+#include "forms/servicos/LancaAnaliseTecnicaOrcManut.h"
 #include "forms/servicos/OperacoesOrcManutencao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -122,11 +123,6 @@ TEST_F(OperacoesOrcManutencao, PassosRecusadosPelasSituacoes) {
       {Teclas::VK_F1 + 7, 0, nullptr, {"Este orçamento não pode entrar em execução do serviço."}},
       {Teclas::VK_F1 + 6, ssAlt, nullptr, {}},
       {0, 0, "BtnStatusPedido", {"Orçamento não possui Pedido de Manutenção."}},
-      // Allowed, the steps of forms still to come say so.
-      {Teclas::VK_F1 + 5,
-       0,
-       nullptr,
-       {"A tela \"Análise Técnica do Orçamento de Manutenção\" ainda não está disponível nesta versão do sistema."}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Botao ? C.Botao : std::to_string(C.Tecla));
@@ -137,6 +133,25 @@ TEST_F(OperacoesOrcManutencao, PassosRecusadosPelasSituacoes) {
       DriverPainel::Pressiona(C.Tecla, C.Shift);
     EXPECT_EQ(Desde(Antes), C.Mensagens);
   }
+}
+
+// The diagnosis allowed opens the technical analysis on the row's quotation,
+// whose closing asks first.
+TEST_F(OperacoesOrcManutencao, DiagnosticoAbreAAnaliseTecnica) {
+  int Orcamento = 0;
+  Janelas.QuandoAbrir([&Orcamento](TCustomForm& F) {
+    auto* Analise = dynamic_cast<TLancaAnaliseTecnicaOrcManut*>(&F);
+    ASSERT_NE(Analise, nullptr);
+    Orcamento = Analise->DataSet().Pk();
+    F.Close();
+  });
+  const int DaLinha = Tela->cdsListaOrcamentos.FieldByName("FK_ORCAMENTOMANUTENCAO").AsInteger();
+  ASSERT_NE(DaLinha, 0);
+  Roteiro.Responde("Sim");
+  const size_t Antes = Roteiro.Textos().size();
+  DriverPainel::Pressiona(Teclas::VK_F1 + 5);
+  EXPECT_EQ(Desde(Antes), (std::vector<std::string>{"Deseja cancelar a operação ?"}));
+  EXPECT_EQ(Orcamento, DaLinha);
 }
 
 // The colours of the table, not selected and selected, as red, green, blue.

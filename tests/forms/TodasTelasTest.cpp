@@ -240,7 +240,9 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
       {"AbreOperacoesNFSe", "Diretório para Arquivos XML não Definido."}};
   // The screens of one record, which the key 0 names not: nothing is shown.
   const std::set<std::string> SoComRegistro{
-      "AbreAprovacaoOrcManutencao"};
+      "AbreAprovacaoOrcManutencao",
+      "AbreLancaAnaliseTecnicaOrcManut",
+      "AbreExecucaoServicoManutencao"};
   std::vector<std::string> Perguntas;
   std::set<std::string> Rotinas;
   for (const DefinicaoTela* T : TelasDasAreas()) {
