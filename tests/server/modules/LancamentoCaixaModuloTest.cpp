@@ -143,4 +143,29 @@ TEST(LancamentoCaixaModulo, MensagensComMacro) {
             "-");
 }
 
+// Each invoice answers the state of its own billing address (type 2, not
+// the first address of another type) and its customer's exemption reason;
+// a customer without one answers none.
+TEST(LancamentoCaixaModulo, MensagensComEstadoEIsencaoDoDestinatario) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco,
+          {"insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (3, 3, 'USO NA AGROPECUARIA')",
+           "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'CLIENTE ISENTO')",
+           "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (9, 1, 9, 'CLIENTE COMUM')",
+           "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS) values (8, 8, 3)",
+           "insert into CLIENTES (PK, FK_ENTIDADES) values (9, 9)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, MENSAGEMFISCAL) values (2, 1, 8, 'UF [[UF]]')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, MENSAGEMFISCAL) values (4, 1, 9, 'UF [[UF]]')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (21, 2, 1, 'MG')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (22, 2, 2, 'SP')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (23, 4, 2, 'RJ')"});
+  const TLinhas L = LeLancamentoCaixa(B, "QCalculaMensagens", "Pk, UFDestinatario, FK_MotivoIsencaoIcms",
+                                      {{"sPksNota", TValor::Texto("2;4;")}});
+  ASSERT_EQ(L.size(), 2u);
+  const auto Linha = [](const std::vector<std::string>& V) { return V.at(0) + " " + V.at(1) + " " + V.at(2); };
+  std::vector<std::string> Lidas{Linha(L[0]), Linha(L[1])};
+  std::sort(Lidas.begin(), Lidas.end());
+  EXPECT_EQ(Lidas, (std::vector<std::string>{"2 SP 3", "4 RJ null"}));
+}
+
 }  // namespace
