@@ -68,6 +68,10 @@ inline void AtribuiParametros(TKvClientDataSet& DataSet,
     if (TParam* P = DataSet.Params.FindParam(Nome)) P->Value = Valor;
 }
 
+// The rows a list over a large table reads at a time: the first packet on
+// opening, the next as its grid nears the end of what was read.
+constexpr int PacoteConsulta = 50;
+
 // A total of every row of a list read in packets, which the server gives in
 // each row; 0 without rows.
 inline Currency TotalDaConsulta(const TClientDataSet& DataSet, const char* Campo) {
