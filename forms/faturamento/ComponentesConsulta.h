@@ -9,6 +9,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/DefinicaoConsulta.h"
 #include "platform/base/Currency.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
@@ -67,10 +68,6 @@ inline void AtribuiParametros(TKvClientDataSet& DataSet,
   for (const auto& [Nome, Valor] : Valores)
     if (TParam* P = DataSet.Params.FindParam(Nome)) P->Value = Valor;
 }
-
-// The rows a list over a large table reads at a time: the first packet on
-// opening, the next as its grid nears the end of what was read.
-constexpr int PacoteConsulta = 50;
 
 // A total of every row of a list read in packets, which the server gives in
 // each row; 0 without rows.
