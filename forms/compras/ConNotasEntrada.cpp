@@ -26,17 +26,6 @@ KV_DEFINE_CLASSE(TConNotasEntrada, TForm, )
 
 bool ApropriaCompraPorOP() { return CampoConfiguracaoLoja("ApropriaCompraPorOP").AsString() == "S"; }
 
-std::vector<Currency> SomasDaConsulta(TClientDataSet& D, const std::vector<const char*>& Campos, bool& Somando) {
-  std::vector<Currency> Somas(Campos.size());
-  if (!D.Active()) return Somas;
-  Somando = true;
-  for (D.First(); !D.Eof(); D.Next())
-    for (size_t I = 0; I < Campos.size(); ++I) Somas[I] += D.FieldByName(Campos[I]).AsCurrency();
-  D.First();
-  Somando = false;
-  return Somas;
-}
-
 std::string TextoTotal(const char* Rotulo, const Currency& Valor) {
   return std::string(Rotulo) + ": " + Utf8::Apara(StrPicture(16, 2, Valor.ParaReal()));
 }
@@ -127,6 +116,7 @@ TConNotasEntrada::TConNotasEntrada(TComponent* AOwner) : TForm(AOwner) {
   ShCConNotaEntrada.ChildName = "DMConNotaEntrada";
   cdsConNotaEntrada.RemoteServer = &ShCConNotaEntrada;
   cdsConNotaEntrada.ProviderName = "dspConNotaEntrada";
+  cdsConNotaEntrada.PacketRecords = PacoteConsulta;
   cdsConNotaEntrada.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConNotaEntrada.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"VALORMERCADORIAS", "#0.00"}, {"TOTALIPI", "#0.00"},
@@ -195,18 +185,12 @@ void TConNotasEntrada::Carrega() {
                                         {"iFK_GradeProdutos", TValor::Inteiro32(F.Produto)},
                                         {"iFK_CentroCusto", TValor::Inteiro32(F.CentroCusto)},
                                         {"iFK_OrdemProducao", TValor::Inteiro32(F.OrdemProducao)}});
-  bool Somando = false;
-  cdsConNotaEntrada.AfterScroll = [this, &Somando](TClientDataSet&) {
-    if (!Somando) CarregaItens();
-  };
   cdsConNotaEntrada.Reabre();
-  const std::vector<Currency> S =
-      SomasDaConsulta(cdsConNotaEntrada, {"VALORMERCADORIAS", "TOTALIPI", "TOTALICMS", "VALORTOTAL"}, Somando);
-  cdsConNotaEntrada.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
-  LbTotalMercadorias->SetCaption(TextoTotal("Valor Total Mercadorias", S[0]));
-  LbTotalIpi->SetCaption(TextoTotal("Valor Total IPI", S[1]));
-  LbTotalIcms->SetCaption(TextoTotal("Valor Total ICMS", S[2]));
-  LbTotalNota->SetCaption(TextoTotal("Valor Total Nota", S[3]));
+  const auto Soma = [this](const char* Campo) { return TotalDaConsulta(cdsConNotaEntrada, Campo); };
+  LbTotalMercadorias->SetCaption(TextoTotal("Valor Total Mercadorias", Soma("MERCADORIASDACONSULTA")));
+  LbTotalIpi->SetCaption(TextoTotal("Valor Total IPI", Soma("IPIDACONSULTA")));
+  LbTotalIcms->SetCaption(TextoTotal("Valor Total ICMS", Soma("ICMSDACONSULTA")));
+  LbTotalNota->SetCaption(TextoTotal("Valor Total Nota", Soma("TOTALDACONSULTA")));
   CarregaItens();
 }
 

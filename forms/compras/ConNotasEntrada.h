@@ -66,6 +66,8 @@ public:
   explicit TConNotasEntrada(TComponent* AOwner);
 
   TKvSharedConnection ShCConNotaEntrada;
+  // The invoices read PacoteConsulta at a time as the grid moves on, each
+  // with the totals of them all, summed by the server.
   TKvClientDataSet cdsConNotaEntrada, cdsConNotaEntradaItens;
   TDataSource dsNotas{&cdsConNotaEntrada}, dsItens{&cdsConNotaEntradaItens};
   TKvDbGrid* GrdNotas;
@@ -75,7 +77,8 @@ public:
   TButton* BtnSair;
   TFiltrosNotasEntrada Filtros;
 
-  // Every invoice of the filters, their totals and the items of the first one.
+  // The first packet of the filters' invoices, their totals and the items of
+  // the first one.
   void Carrega();
   void CarregaItens();
   void AbreNota();
@@ -106,6 +109,8 @@ public:
   explicit TConPedidosEntrada(TComponent* AOwner);
 
   TKvSharedConnection ShCConPedidoCompra;
+  // The orders read PacoteConsulta at a time as the grid moves on, each with
+  // the totals of them all, summed by the server.
   TKvClientDataSet cdsConPedidoCompra, cdsConPedidoItens, cdsConPedidoEntrega, cdsConPedidoEntregaDoc;
   TDataSource dsPedidos{&cdsConPedidoCompra}, dsItens{&cdsConPedidoItens}, dsEntregas{&cdsConPedidoEntrega},
       dsDocumentos{&cdsConPedidoEntregaDoc};
@@ -119,16 +124,14 @@ public:
   TButton* BtnSair;
   TFiltrosPedidosEntrada Filtros;
 
-  // Every order of the filters, their totals and the items of the first one.
+  // The first packet of the filters' orders, their totals and the items of
+  // the first one.
   void Carrega();
   void CarregaItens();
   void AbrePedido();
   void AbreNota();
 };
 
-// The sums of the columns over every row of the list, Somando set while
-// it moves, the first row current after.
-std::vector<Currency> SomasDaConsulta(TClientDataSet& D, const std::vector<const char*>& Campos, bool& Somando);
 // "Rotulo: " and the value with two decimals.
 std::string TextoTotal(const char* Rotulo, const Currency& Valor);
 TLabel* RotuloTotal(TForm& Form, const char* Nome);

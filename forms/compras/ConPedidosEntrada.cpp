@@ -104,6 +104,7 @@ TConPedidosEntrada::TConPedidosEntrada(TComponent* AOwner) : TForm(AOwner) {
   ShCConPedidoCompra.ChildName = "DMConPedidoCompra";
   cdsConPedidoCompra.RemoteServer = &ShCConPedidoCompra;
   cdsConPedidoCompra.ProviderName = "dspConPedidoCompra";
+  cdsConPedidoCompra.PacketRecords = PacoteConsulta;
   cdsConPedidoCompra.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConPedidoCompra.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALBRUTO", "#0.00"}, {"DESCONTOVALOR", "#0.00"},
@@ -190,17 +191,11 @@ void TConPedidosEntrada::Carrega() {
                                          {"iFK_GradeProdutos", TValor::Inteiro32(F.Produto)},
                                          {"iFK_CentroCusto", TValor::Inteiro32(F.CentroCusto)},
                                          {"iFK_OrdemProducao", TValor::Inteiro32(F.OrdemProducao)}});
-  bool Somando = false;
-  cdsConPedidoCompra.AfterScroll = [this, &Somando](TClientDataSet&) {
-    if (!Somando) CarregaItens();
-  };
   cdsConPedidoCompra.Reabre();
-  const std::vector<Currency> S =
-      SomasDaConsulta(cdsConPedidoCompra, {"TOTALBRUTO", "DESCONTOVALOR", "TOTALLIQUIDO"}, Somando);
-  cdsConPedidoCompra.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
-  LbTotalBruto->SetCaption(TextoTotal("Total Bruto", S[0]));
-  LbTotalDescontos->SetCaption(TextoTotal("Valor Total Descontos", S[1]));
-  LbTotalLiquido->SetCaption(TextoTotal("Total Liquido", S[2]));
+  const auto Soma = [this](const char* Campo) { return TotalDaConsulta(cdsConPedidoCompra, Campo); };
+  LbTotalBruto->SetCaption(TextoTotal("Total Bruto", Soma("BRUTODACONSULTA")));
+  LbTotalDescontos->SetCaption(TextoTotal("Valor Total Descontos", Soma("DESCONTODACONSULTA")));
+  LbTotalLiquido->SetCaption(TextoTotal("Total Liquido", Soma("LIQUIDODACONSULTA")));
   CarregaItens();
 }
 

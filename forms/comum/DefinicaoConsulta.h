@@ -14,8 +14,15 @@ struct DefinicaoMarcas {
   std::string Campo = "CalcMarcado";
 };
 
+// The rows a list over a large table reads at a time: the first packet on
+// opening, the next as its grid nears the end of what was read.
+constexpr int PacoteConsulta = 50;
+
 struct DefinicaoConsulta {
   // The master provider's parameters, in the order the open routine gives their values.
   std::vector<std::string> Filtros;
   std::vector<DefinicaoMarcas> Marcas;
+  // The master read PacoteConsulta rows at a time (its provider's order
+  // unique); otherwise every row at once.
+  bool PorPacotes = false;
 };

@@ -127,6 +127,7 @@ void TTelaGenerica::AbreConsulta() {
                            std::to_string(FFiltros.size()) + " dados");
   FDataSet.FetchParams();
   for (size_t I = 0; I < Nomes.size(); ++I) FDataSet.Params.ParamByName(Nomes[I]).Value = FFiltros[I];
+  if (FDefinicao.Consulta.PorPacotes) FDataSet.PacketRecords = PacoteConsulta;
   const TAmpulheta Ampulheta;
   FDataSet.Abre();
 }

@@ -96,6 +96,7 @@ TConMovtoEstoque::TConMovtoEstoque(TComponent* AOwner) : TForm(AOwner) {
     D->RemoteServer = &ShCConMovtoEstoque;
     D->ProviderName = Provedor;
   }
+  cdsMovimento.PacketRecords = PacoteConsulta;
   FSaldos = std::make_unique<TSaldosPorEstoque>(*this, cdsSaldosEstoque);
   cdsProdutos.AfterScroll = [this](TClientDataSet&) { CarregaSaldos(); };
   cdsSaldosEstoque.AfterScroll = [this](TClientDataSet&) { CarregaMovimento(); };

@@ -61,6 +61,7 @@ public:
   explicit TConMovtoEstoque(TComponent* AOwner);
 
   TKvSharedConnection ShCConMovtoEstoque;
+  // The postings read PacoteConsulta at a time as their grid moves on.
   TKvClientDataSet cdsProdutos, cdsSaldosEstoque, cdsMovimento;
   TDataSource dsProdutos{&cdsProdutos}, dsSaldosEstoque{&cdsSaldosEstoque}, dsMovimento{&cdsMovimento};
   TKvDbGrid* GrdProdutos;

@@ -118,6 +118,7 @@ TConMovtoLoteProduto::TConMovtoLoteProduto(TComponent* AOwner) : TForm(AOwner) {
   cdsEstoque.AfterOpen = [Quantidade](TClientDataSet& D) { FormataCampos(D, {{"SALDO", Quantidade}}); };
   cdsMovtoLoteProduto.RemoteServer = &ShCConLoteProdutos;
   cdsMovtoLoteProduto.ProviderName = "dspMovtoLoteProduto";
+  cdsMovtoLoteProduto.PacketRecords = PacoteConsulta;
   CriaCampoOrigemMovto(cdsMovtoLoteProduto);
   cdsMovtoLoteProduto.AfterOpen = [Quantidade](TClientDataSet& D) {
     FormataCampos(D, {{"DATALANCAMENTO", "dd/mm/yy"}, {"QUANTIDADE", Quantidade}});

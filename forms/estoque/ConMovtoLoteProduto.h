@@ -43,6 +43,7 @@ public:
   explicit TConMovtoLoteProduto(TComponent* AOwner);
 
   TKvSharedConnection ShCConLoteProdutos;
+  // The movements read PacoteConsulta at a time as their grid moves on.
   TKvClientDataSet cdsProdutos, cdsLoteProduto, cdsEstoque, cdsMovtoLoteProduto;
   TDataSource dsProdutos{&cdsProdutos}, dsLoteProduto{&cdsLoteProduto}, dsEstoque{&cdsEstoque},
       dsMovtoLoteProduto{&cdsMovtoLoteProduto};

@@ -81,6 +81,7 @@ TConMovtoNumeroSerie::TConMovtoNumeroSerie(TComponent* AOwner) : TForm(AOwner) {
   cdsProdutos.AfterScroll = [this](TClientDataSet&) { CarregaNumerosSerie(); };
   cdsNumeroSerieProduto.RemoteServer = &ShCConNumeroSerieProduto;
   cdsNumeroSerieProduto.ProviderName = "dspNumeroSerieProduto";
+  cdsNumeroSerieProduto.PacketRecords = PacoteConsulta;
   cdsNumeroSerieProduto.AfterScroll = [this](TClientDataSet&) { CarregaMovimentos(); };
   GrdProdutos =
       Grade(*this, "GrdProdutos", dsProdutos, {{"CODIGOPRODUTO", "Código", 150}, {"DESCRICAO", "Descrição", 370}});

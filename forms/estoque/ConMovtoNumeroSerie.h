@@ -47,6 +47,7 @@ public:
   explicit TConMovtoNumeroSerie(TComponent* AOwner);
 
   TKvSharedConnection ShCConNumeroSerieProduto;
+  // The serial numbers read PacoteConsulta at a time as their grid moves on.
   TKvClientDataSet cdsProdutos, cdsNumeroSerieProduto, cdsMovtoNumeroSerieEstoqueProprio,
       cdsMovtoNumeroSerieEstoqueDeTerceiros, cdsMovtoNumeroSerieEstoqueComTerceiros;
   TDataSource dsProdutos{&cdsProdutos}, dsNumeroSerieProduto{&cdsNumeroSerieProduto},

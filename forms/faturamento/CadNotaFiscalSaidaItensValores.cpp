@@ -574,7 +574,9 @@ void TCadNotaFiscalSaida::CalculaCamposItem() {
   const bool Lanca = I.FieldByName("LANCAMATPRIMABENEF").AsString() == "S";
   const double Total = I.FieldByName("VALORTOTAL").AsFloat();
   const double MatPrima = I.FieldByName("VALORMATPRIMABENEF").AsFloat();
-  I.FieldByName("CalcValorMaoObraBenef").SetAsFloat(RINV::ValorMaoObraBenef(Lanca, Total, MatPrima));
+  I.FieldByName("CalcValorMaoObraBenef")
+      .SetAsBCD(RINV::ValorMaoObraBenef(Lanca, I.FieldByName("VALORTOTAL").AsBCD(),
+                                        I.FieldByName("VALORMATPRIMABENEF").AsBCD()));
   TField& Percentual = I.FieldByName("CalcPercMatPrimaBenef");
   if (!Lanca || MatPrima == 0 || Percentual.AsFloat() != 0) return;
   TValoresTributosItem Item;

@@ -473,7 +473,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
   cdsItensNotaFiscalSaida.SetFilter("FK_GRADEPRODUTOS <> 0");
   cdsItensNotaFiscalSaida.SetFiltered(true);
   cdsItensNotaFiscalSaida.CriaCampo("CalcPercMatPrimaBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
-  cdsItensNotaFiscalSaida.CriaCampo("CalcValorMaoObraBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcValorMaoObraBenef", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 2);
   cdsItensNotaFiscalSaida.OnCalcFields = [this](TClientDataSet&) { CalculaCamposItem(); };
   cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");

@@ -9,6 +9,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/DefinicaoConsulta.h"
 #include "platform/base/Currency.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"

@@ -109,7 +109,7 @@ TConNotasSaida::TConNotasSaida(TComponent* AOwner) : TForm(AOwner) {
   ShCNotaSaida.ChildName = "DMConNotaSaida";
   cdsNotas.RemoteServer = &ShCNotaSaida;
   cdsNotas.ProviderName = "dspConNotasSaida";
-  cdsNotas.PacketRecords = PacoteNotas;
+  cdsNotas.PacketRecords = PacoteConsulta;
   cdsNotas.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsNotas.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALMERCADORIAS", "#,##0.00"}, {"TOTALIPI", "#,##0.00"},

@@ -64,9 +64,8 @@ public:
   explicit TConNotasSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCNotaSaida;
-  // The invoices read PacoteNotas at a time as the grid moves on, each with
+  // The invoices read PacoteConsulta at a time as the grid moves on, each with
   // the totals of them all, summed by the server.
-  static constexpr int PacoteNotas = 50;
   TKvClientDataSet cdsNotas, cdsItens;
   TDataSource dsNotas{&cdsNotas}, dsItens{&cdsItens};
   TKvDbGrid* GrdNotas;

@@ -81,5 +81,6 @@ extern const DefinicaoTela ConOrcamentoManutencao{
           return 0;
         },
     .Consulta = {.Filtros = {"iFK_Empresas", "dInicial", "dFinal", "sGarantia", "iFK_Entidades", "iFK_Situacao",
-                             "sNumeroDeSerie", "sControlePatrimonial"}},
+                             "sNumeroDeSerie", "sControlePatrimonial"},
+                 .PorPacotes = true},
 };

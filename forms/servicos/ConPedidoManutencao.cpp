@@ -88,5 +88,6 @@ extern const DefinicaoTela ConPedidoManutencao{
           return 0;
         },
     .Consulta = {.Filtros = {"iFK_Empresas", "dInicial", "dFinal", "sGarantia", "iFK_Entidades", "iFK_Situacao",
-                             "sNumeroDeSerie", "sControlePatrimonial"}},
+                             "sNumeroDeSerie", "sControlePatrimonial"},
+                 .PorPacotes = true},
 };

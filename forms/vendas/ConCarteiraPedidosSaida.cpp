@@ -140,7 +140,7 @@ TConCarteiraPedidoSaida::TConCarteiraPedidoSaida(TComponent* AOwner) : TForm(AOw
   ShCCarteiraPedidosSaida.ChildName = "DMConCarteiraPedidosSaida";
   cdsCarteiraPedidosSaida.RemoteServer = &ShCCarteiraPedidosSaida;
   cdsCarteiraPedidosSaida.ProviderName = "dspConCarteiraPedidoSaida";
-  cdsCarteiraPedidosSaida.PacketRecords = PacotePedidos;
+  cdsCarteiraPedidosSaida.PacketRecords = PacoteConsulta;
   cdsCarteiraPedidosSaida.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsCarteiraPedidosSaida.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});

@@ -80,9 +80,8 @@ public:
   explicit TConCarteiraPedidoSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCCarteiraPedidosSaida;
-  // The orders read PacotePedidos at a time as the grid moves on, each with
+  // The orders read PacoteConsulta at a time as the grid moves on, each with
   // the net total of them all, summed by the server.
-  static constexpr int PacotePedidos = 50;
   TKvClientDataSet cdsCarteiraPedidosSaida, cdsCarteiraPedidosItens, cdsCarteitaPedidosEntrega;
   TDataSource dsPedidos{&cdsCarteiraPedidosSaida}, dsItens{&cdsCarteiraPedidosItens},
       dsEntregas{&cdsCarteitaPedidosEntrega};

@@ -111,7 +111,7 @@ TConOrcamento::TConOrcamento(TComponent* AOwner) : TForm(AOwner) {
   ShCConOrcamentos.ChildName = "DMConOrcamento";
   cdsConOrcamento.RemoteServer = &ShCConOrcamentos;
   cdsConOrcamento.ProviderName = "dspConOrcamento";
-  cdsConOrcamento.PacketRecords = PacoteOrcamentos;
+  cdsConOrcamento.PacketRecords = PacoteConsulta;
   cdsConOrcamento.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConOrcamento.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yy"}, {"VALORBRUTO", "#0.00"}, {"VALORDESCONTO", "#0.00"},

@@ -67,9 +67,8 @@ public:
   explicit TConOrcamento(TComponent* AOwner);
 
   TKvSharedConnection ShCConOrcamentos;
-  // The quotations read PacoteOrcamentos at a time as the grid moves on,
+  // The quotations read PacoteConsulta at a time as the grid moves on,
   // each with the totals of them all, summed by the server.
-  static constexpr int PacoteOrcamentos = 50;
   TKvClientDataSet cdsConOrcamento, cdsConOrcamentoItens;
   TDataSource dsOrcamentos{&cdsConOrcamento}, dsItens{&cdsConOrcamentoItens};
   TKvDbGrid* GrdOrcamentos;

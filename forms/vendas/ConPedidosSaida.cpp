@@ -137,7 +137,7 @@ TConPedidosSaida::TConPedidosSaida(TComponent* AOwner) : TForm(AOwner) {
   ShCConPedidosSaida.ChildName = "DMConPedidoVenda";
   cdsConPedidoVenda.RemoteServer = &ShCConPedidosSaida;
   cdsConPedidoVenda.ProviderName = "dspConPedidoSaida";
-  cdsConPedidoVenda.PacketRecords = PacotePedidos;
+  cdsConPedidoVenda.PacketRecords = PacoteConsulta;
   cdsConPedidoVenda.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConPedidoVenda.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});

@@ -70,9 +70,8 @@ public:
   explicit TConPedidosSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCConPedidosSaida;
-  // The orders read PacotePedidos at a time as the grid moves on, each with
+  // The orders read PacoteConsulta at a time as the grid moves on, each with
   // the net total of them all, summed by the server.
-  static constexpr int PacotePedidos = 50;
   TKvClientDataSet cdsConPedidoVenda, cdsConPedidoItens, cdsConPedidoEntrega, cdsConPedidoEntregaDoc;
   TDataSource dsPedidos{&cdsConPedidoVenda}, dsItens{&cdsConPedidoItens}, dsEntregas{&cdsConPedidoEntrega},
       dsDocumentos{&cdsConPedidoEntregaDoc};

@@ -183,8 +183,8 @@ TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoPr
   return (ValorTotal - DescontoProporcional).ComEscala(4);
 }
 
-double ValorMaoObraBenef(bool LancaMatPrimaBenef, double ValorTotal, double ValorMatPrimaBenef) {
-  return LancaMatPrimaBenef ? Real((Dec(ValorTotal) - Dec(ValorMatPrimaBenef)).ComEscala(2)) : 0;
+TDecimal ValorMaoObraBenef(bool LancaMatPrimaBenef, const TDecimal& ValorTotal, const TDecimal& ValorMatPrimaBenef) {
+  return LancaMatPrimaBenef ? (ValorTotal - ValorMatPrimaBenef).ComEscala(2) : TDecimal().ComEscala(2);
 }
 
 }  // namespace RegrasItemNota

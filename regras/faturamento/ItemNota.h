@@ -91,6 +91,6 @@ bool PesoPelaConversao(int Unidade, int UnidadeEstoque, int UnidadeSaida);
 // The item's total less its share of the discount, at 4 decimals.
 TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoProporcional);
 // The labour of an item of processing: its total less the raw material.
-double ValorMaoObraBenef(bool LancaMatPrimaBenef, double ValorTotal, double ValorMatPrimaBenef);
+TDecimal ValorMaoObraBenef(bool LancaMatPrimaBenef, const TDecimal& ValorTotal, const TDecimal& ValorMatPrimaBenef);
 
 }  // namespace RegrasItemNota

@@ -4,6 +4,7 @@
 // number and asset tag, each with its items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,54 @@ TEST_F(ConServicoManutencao, FiltrosDaConsulta) {
   std::string Itens;
   EXPECT_EQ(Consulta(0, {.Cliente = 9}, &Itens), (std::vector<std::string>{"4"}));
   EXPECT_EQ(Itens, "MO 40;");
+}
+
+// 120 more quotations and orders of the company, codes 101 to 220 on
+// 01/03/2026: 122 quotations and 121 orders. Each list opens on one packet,
+// Page Down reads the next as its grid nears the end, End reads the rest.
+TEST_F(ConServicoManutencao, ListasLidasPorPacotes) {
+  for (const char* Tabela : {"ORCAMENTOMANUTENCAO", "PEDIDOMANUTENCAO"})
+    Sessao.Executa({std::string("insert into ") + Tabela + " (PK, FK_EMPRESAS, CODIGO, DATA, VALORTOTAL)"
+                    " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                    " select 1000 + N, 1, 100 + N, date '2026-03-01', N from N"});
+  const struct {
+    int Tipo;
+    const char *Grade, *Provedor, *Campo;
+    int Linhas;
+  } Casos[] = {{0, "GrdOrcamentos", "dspOrcamentos", "CODIGO", 122}, {1, "GrdPedidos", "dspPedidos", "CODIGOPEDIDO", 121}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Provedor);
+    const auto Leituras = [&] {
+      return std::count(Sessao.Pedidos().begin(), Sessao.Pedidos().end(), std::string("GetRecords ") + C.Provedor);
+    };
+    int AoAbrir = 0, AposPageDown = 0, NoFim = 0;
+    long LeiturasAoAbrir = 0, LeiturasAposPageDown = 0, LeiturasNoFim = 0;
+    std::string Ultimo;
+    const long Antes = Leituras();
+    Janelas.QuandoAbrir(EsperaConManut);
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      TKvClientDataSet& D = dynamic_cast<TTelaGenerica&>(Form).DataSet();
+      AoAbrir = D.RecordCount();
+      LeiturasAoAbrir = Leituras() - Antes;
+      DriverConManut::Clica(ControleDoForm(Form, C.Grade));
+      for (int I = 0; I < 60 && D.RecordCount() == AoAbrir; ++I) DriverConManut::Pressiona(Teclas::VK_NEXT);
+      AposPageDown = D.RecordCount();
+      LeiturasAposPageDown = Leituras() - Antes;
+      DriverConManut::Pressiona(Teclas::VK_END);
+      NoFim = D.RecordCount();
+      LeiturasNoFim = Leituras() - Antes;
+      Ultimo = D.FieldByName(C.Campo).AsString();
+      Form.Close();
+    });
+    AbreConServicoManutencao(nullptr, C.Tipo, {});
+    EXPECT_EQ(AoAbrir, PacoteConsulta);
+    EXPECT_EQ(LeiturasAoAbrir, 1);
+    EXPECT_EQ(AposPageDown, 2 * PacoteConsulta);
+    EXPECT_EQ(LeiturasAposPageDown, 2);
+    EXPECT_EQ(NoFim, C.Linhas);
+    EXPECT_EQ(LeiturasNoFim, 3);
+    EXPECT_EQ(Ultimo, "220");
+  }
 }
 
 // The selection of quotations typed: its caption, "Não" under "Garantia"

@@ -10,6 +10,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/DefinicaoConsulta.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
@@ -264,16 +265,16 @@ TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
                   D.LeRegistro(I, [&] { Soma += D.FieldByName("TOTALLIQUIDO").AsCurrency(); });
               });
   EXPECT_EQ(PacotesAoAbrir, 1);
-  EXPECT_EQ(LinhasAoAbrir, TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(LinhasAoAbrir, PacoteConsulta);
   EXPECT_EQ(Total, "Total Liquido: 125.497,50");
-  EXPECT_LE(LinhaAoLerMais, TConPedidosSaida::PacotePedidos);
+  EXPECT_LE(LinhaAoLerMais, PacoteConsulta);
   EXPECT_EQ(PacotesNoPageDown, 2);
-  EXPECT_EQ(LinhasNoPageDown, 2 * TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(LinhasNoPageDown, 2 * PacoteConsulta);
   EXPECT_EQ(LinhasNoFim, 500);
   EXPECT_EQ(LinhaNoFim, 500);
   EXPECT_EQ(UltimoPedido, "1500");
   EXPECT_EQ(Soma, Currency::DeTexto("125497.50"));
-  EXPECT_EQ(Leituras(Inicio, "dspConPedidoSaida"), 500 / TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(Leituras(Inicio, "dspConPedidoSaida"), 500 / PacoteConsulta);
 }
 
 // A delivering invoice of services opens the service invoice form.

@@ -9,6 +9,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/DefinicaoConsulta.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -108,9 +109,9 @@ TEST_F(ConsultaPedidosVendaXvfb, GradeLePorPacotes) {
         UsuarioQt::Espera([&] { return Resultado->ModalResult() != mrNone; });
       });
   AbreConPedidosSaida(nullptr, {.EmissaoInicial = EncodeDate(2026, 4, 1), .EmissaoFinal = EncodeDate(2026, 4, 1)});
-  EXPECT_EQ(AoAbrir, TConPedidosSaida::PacotePedidos);
-  EXPECT_LE(LinhaNoPageDown, TConPedidosSaida::PacotePedidos);
-  EXPECT_EQ(LidasNoPageDown, 2 * TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(AoAbrir, PacoteConsulta);
+  EXPECT_LE(LinhaNoPageDown, PacoteConsulta);
+  EXPECT_EQ(LidasNoPageDown, 2 * PacoteConsulta);
   EXPECT_EQ(NoFim, 120);
   EXPECT_EQ(Ultimo, "1120");
 }

@@ -4,8 +4,10 @@
 // queries, the totals and the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
@@ -19,6 +21,7 @@
 #include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/SelRelNotasEntrada.h"
 #include "forms/compras/SelRelPedidosCompra.h"
+#include "forms/faturamento/ComponentesConsulta.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -342,6 +345,88 @@ TEST_F(ConsultasComprasTelas, ConsultaDeNotas) {
   ConsultaNotas([](TSelConNotasEntrada& S) { DigitaEm(*S.EdPedidoFornecedor, "AB'1"); },
                 [&](TConNotasEntrada& R) { Notas = Mostrados(R.cdsConNotaEntrada, "CODIGONOTA"); });
   EXPECT_EQ(Notas, "901");
+}
+
+// What a list read in packets shows: its rows and reads on opening, after
+// Page Down until it reads on, and after End.
+struct TLidaPorPacotes {
+  int LinhasAoAbrir = 0, LinhasAposPageDown = 0, LinhasNoFim = 0;
+  long LeiturasAoAbrir = 0, LeiturasAposPageDown = 0, LeiturasNoFim = 0;
+  std::string Totais, Ultima;
+};
+
+void PercorrePorPacotes(TKvDbGrid& Grade, TClientDataSet& D, const std::function<long()>& Leituras,
+                        const char* Campo, TLidaPorPacotes& L) {
+  L.LinhasAoAbrir = D.RecordCount();
+  L.LeiturasAoAbrir = Leituras();
+  TDriverSemJanela::Clica(Grade);
+  for (int I = 0; I < 60 && D.RecordCount() == L.LinhasAoAbrir; ++I) TDriverSemJanela::Pressiona(Teclas::VK_NEXT);
+  L.LinhasAposPageDown = D.RecordCount();
+  L.LeiturasAposPageDown = Leituras();
+  TDriverSemJanela::Pressiona(Teclas::VK_END);
+  L.LinhasNoFim = D.RecordCount();
+  L.LeiturasNoFim = Leituras();
+  L.Ultima = D.FieldByName(Campo).AsString();
+}
+
+// 120 more invoices of ALFA, #1001..#1120 issued on 2026-04-01, #1000+N of
+// goods N, IPI (N mod 10) / 100, ICMS 1,50 and total N + (N mod 10) / 100;
+// 120 more orders of ALFA, #101..#220 on 2026-04-01, #100+N of gross N,
+// discount (N mod 10) / 100 and net N - (N mod 10) / 100. Summed by hand
+// with the fixture's 900 and 901, orders 1 and 2: goods 1 + ... + 120 =
+// 7.260,00 + 140,50 = 7.400,50; IPI 12 x 0,45 = 5,40 + 5,00 = 10,40; ICMS
+// 120 x 1,50 = 180,00 + 22,86 = 202,86; total 7.265,40 + 145,50 = 7.410,90;
+// gross 7.260,00 + 150,00 = 7.410,00; discounts 5,40 + 10,00 = 15,40; net
+// 7.254,60 + 140,00 = 7.394,60. Each list of 122 opens on one packet, Page
+// Down reads the next as the grid nears its end, End reads the rest.
+TEST_F(ConsultasComprasTelas, NotasEPedidosLidosPorPacotes) {
+  Sessao.Executa({"insert into NOTAFISCALENTRADA (PK, CODIGONOTA, SERIENOTA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " DATALANCAMENTO, VALORMERCADORIAS, TOTALIPI, TOTALICMS, VALORTOTAL)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 5000 + N, 1000 + N, '1', 1, 100, date '2026-04-01', date '2026-04-01', N,"
+                  " mod(N, 10) / 100.00, 1.50, N + mod(N, 10) / 100.00 from N",
+                  "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO,"
+                  " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL)"
+                  " select 50000 + PK, PK, 1, 11, 'PRIMEIRO', 1, 1, 1 from NOTAFISCALENTRADA where PK > 5000",
+                  "insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO,"
+                  " TOTALBRUTO, DESCONTOVALOR, TOTALLIQUIDO)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 6000 + N, 100 + N, 1, 100, date '2026-04-01', 1, N, mod(N, 10) / 100.00,"
+                  " N - mod(N, 10) / 100.00 from N",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO,"
+                  " QUANTIDADE) select 60000 + PK, PK, 1, 11, 'PRIMEIRO', 1 from PEDIDOCOMPRA where PK > 6000"});
+  const auto Leituras = [this](size_t Desde, const std::string& Provedor) {
+    return std::count(Sessao.Pedidos().begin() + static_cast<long>(Desde), Sessao.Pedidos().end(),
+                      "GetRecords " + Provedor);
+  };
+  TLidaPorPacotes Notas, Pedidos;
+  size_t Inicio = Sessao.Pedidos().size();
+  ConsultaNotas([](TSelConNotasEntrada&) {}, [&](TConNotasEntrada& R) {
+    Notas.Totais = R.LbTotalMercadorias->Caption() + "|" + R.LbTotalIpi->Caption() + "|" + R.LbTotalIcms->Caption() +
+                   "|" + R.LbTotalNota->Caption();
+    PercorrePorPacotes(*R.GrdNotas, R.cdsConNotaEntrada, [&] { return Leituras(Inicio, "dspConNotaEntrada"); },
+                       "CODIGONOTA", Notas);
+  });
+  Inicio = Sessao.Pedidos().size();
+  NosPedidos(100, [&](TConPedidosEntrada& R) {
+    Pedidos.Totais =
+        R.LbTotalBruto->Caption() + "|" + R.LbTotalDescontos->Caption() + "|" + R.LbTotalLiquido->Caption();
+    PercorrePorPacotes(*R.GrdPedidos, R.cdsConPedidoCompra, [&] { return Leituras(Inicio, "dspConPedidoCompra"); },
+                       "CODIGOPEDIDO", Pedidos);
+  });
+  EXPECT_EQ(Notas.Totais, "Valor Total Mercadorias: 7.400,50|Valor Total IPI: 10,40|Valor Total ICMS: 202,86|"
+                          "Valor Total Nota: 7.410,90");
+  EXPECT_EQ(Pedidos.Totais, "Total Bruto: 7.410,00|Valor Total Descontos: 15,40|Total Liquido: 7.394,60");
+  for (const auto& [Lista, L, Ultima] : {std::tuple{"notas", Notas, "1120"}, std::tuple{"pedidos", Pedidos, "220"}}) {
+    SCOPED_TRACE(Lista);
+    EXPECT_EQ(L.LinhasAoAbrir, PacoteConsulta);
+    EXPECT_EQ(L.LeiturasAoAbrir, 1);
+    EXPECT_EQ(L.LinhasAposPageDown, 2 * PacoteConsulta);
+    EXPECT_EQ(L.LeiturasAposPageDown, 2);
+    EXPECT_EQ(L.LinhasNoFim, 122);
+    EXPECT_EQ(L.LeiturasNoFim, 3);
+    EXPECT_EQ(L.Ultima, Ultima);
+  }
 }
 
 // "&Nota" on the current invoice, on an empty list the key 0.

@@ -3,6 +3,7 @@
 // that follow their master row and the buttons that open documents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "forms/estoque/ConMovtoProdutosOpNota.h"
 #include "forms/estoque/ConPosicaoEstoqueVendas.h"
 #include "forms/estoque/ConsultaPorEstoque.h"
+#include "forms/faturamento/ComponentesConsulta.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -130,6 +132,54 @@ TEST_F(ConsultasEstoqueTelas, MovimentoPelaFamiliaSoEntradasComOSaldoApos) {
   EXPECT_EQ(Postagens, "01/03/2026|E|10,00|10,00 03/03/2026|E|5,00|11,00");
   EXPECT_EQ(Totais, "14,00");
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// 120 more entries of 1 of 0100-A in A on 01/04/2026 after the 11 of
+// March: 123 postings, the balance after the last 11 + 120 = 131,00. The
+// list opens on one packet, Page Down reads the next as its grid nears the
+// end, End reads the rest (the reads counted from the opening's, the list
+// being read again as its product and stock rows open).
+TEST_F(ConsultasEstoqueTelas, MovimentoLidoPorPacotes) {
+  Sessao.Executa({"insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,"
+                  " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL, DOCUMENTO, VALORUNITARIO)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 100 + N, 1, 1, 900, 900, date '2026-04-01', 1, 5, 'NF' || (100 + N), 5 from N"});
+  const auto Leituras = [this](size_t Desde) {
+    return std::count(Sessao.Pedidos().begin() + static_cast<long>(Desde), Sessao.Pedidos().end(),
+                      "GetRecords dspMovimento");
+  };
+  size_t Inicio = 0;
+  int LinhasAoAbrir = 0, LinhasAposPageDown = 0, LinhasNoFim = 0;
+  long LeiturasAoAbrir = 0, LeiturasAposPageDown = 0, LeiturasNoFim = 0;
+  std::string Ultima;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& S = dynamic_cast<TSelConMovtoEstoque&>(Form);
+    TDriverSemJanela::Clica(*S.DBLCProduto);
+    TDriverSemJanela::Digita("0100");
+    QuandoResultado<TConMovtoEstoque>([&](TConMovtoEstoque& R) {
+      TClientDataSet& D = R.cdsMovimento;
+      LinhasAoAbrir = D.RecordCount();
+      LeiturasAoAbrir = Leituras(Inicio);
+      TDriverSemJanela::Clica(*R.GrdMovimento);
+      for (int I = 0; I < 60 && D.RecordCount() == LinhasAoAbrir; ++I) TDriverSemJanela::Pressiona(Teclas::VK_NEXT);
+      LinhasAposPageDown = D.RecordCount();
+      LeiturasAposPageDown = Leituras(Inicio) - LeiturasAoAbrir;
+      TDriverSemJanela::Pressiona(Teclas::VK_END);
+      LinhasNoFim = D.RecordCount();
+      LeiturasNoFim = Leituras(Inicio) - LeiturasAoAbrir;
+      Ultima = D.FieldByName("DOCUMENTO").AsString() + "|" + D.FieldByName("SALDOATUAL").DisplayText();
+    });
+    Inicio = Sessao.Pedidos().size();
+    TDriverSemJanela::Clica(*S.BtnConsulta);
+  });
+  AbreSelConMovtoEstoque(nullptr, 0);
+  EXPECT_EQ(LinhasAoAbrir, PacoteConsulta);
+  EXPECT_GE(LeiturasAoAbrir, 1);
+  EXPECT_EQ(LinhasAposPageDown, 2 * PacoteConsulta);
+  EXPECT_EQ(LeiturasAposPageDown, 1);
+  EXPECT_EQ(LinhasNoFim, 123);
+  EXPECT_EQ(LeiturasNoFim, 2);
+  EXPECT_EQ(Ultima, "NF220|131,00");
 }
 
 // Opened from a product's registration, the selection holds its code, the

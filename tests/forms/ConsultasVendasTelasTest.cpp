@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibDbMemo.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/DefinicaoConsulta.h"
 #include "forms/faturamento/ConMetasVendedor.h"
 #include "forms/faturamento/ConNotasSaida.h"
 #include "forms/faturamento/ConProdutosPorCliente.h"
@@ -344,7 +345,7 @@ TEST_F(ConsultasVendasTelas, NotasSaidaLidasPorPacotes) {
   });
   AbreConNotasSaida(nullptr, {.Inicial = EncodeDate(2026, 5, 1), .Final = EncodeDate(2026, 5, 1)});
   EXPECT_EQ(PacotesAoAbrir, 1);
-  EXPECT_EQ(LinhasAoAbrir, TConNotasSaida::PacoteNotas);
+  EXPECT_EQ(LinhasAoAbrir, PacoteConsulta);
   EXPECT_EQ(Totais, "Mercadorias: 7.260,00   IPI: 5,40   ICMS: 180,00   Valor Total: 7.265,40");
   EXPECT_EQ(LinhasNoFim, 120);
   EXPECT_EQ(UltimaNota, "2120");

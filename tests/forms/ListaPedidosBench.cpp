@@ -13,6 +13,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/DefinicaoConsulta.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/interacao/Interacao.h"
@@ -55,7 +56,7 @@ void AbreTela(benchmark::State& Estado, bool AteOFim) {
     if (AteOFim) Tela->cdsConPedidoVenda.Last();
     Lidos = Tela->cdsConPedidoVenda.RecordCount();
   }
-  Confere(Lidos, AteOFim ? PedidosDaEmpresa : TConPedidosSaida::PacotePedidos);
+  Confere(Lidos, AteOFim ? PedidosDaEmpresa : PacoteConsulta);
   Estado.counters["pedidos"] = Lidos;
 }
 
@@ -92,7 +93,7 @@ void LeProvedor(benchmark::State& Estado, int PacketRecords, int Esperados) {
 void BM_ListaPedidos_PrimeiroPacote(benchmark::State& Estado) { AbreTela(Estado, false); }
 void BM_ListaPedidos_AteOFim(benchmark::State& Estado) { AbreTela(Estado, true); }
 void BM_ListaPedidos_Base(benchmark::State& Estado) {
-  LeProvedor(Estado, TConPedidosSaida::PacotePedidos, TConPedidosSaida::PacotePedidos);
+  LeProvedor(Estado, PacoteConsulta, PacoteConsulta);
 }
 void BM_ListaPedidos_TudoDeUmaVez(benchmark::State& Estado) { LeProvedor(Estado, -1, PedidosDaEmpresa); }
 

@@ -5,8 +5,10 @@
 // stock movement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
@@ -16,6 +18,7 @@
 #include "client/RotinasAbertura.h"
 #include "forms/estoque/ConMovtoLoteProduto.h"
 #include "forms/estoque/ConMovtoNumeroSerie.h"
+#include "forms/faturamento/ComponentesConsulta.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -191,6 +194,73 @@ TEST_F(MovtoLoteSerieTelas, LotesEncadeadosPelasTeclas) {
   EXPECT_TRUE(Aberta);
   EXPECT_EQ(Janelas.Mostrados().back().Caption, "Consulta de Movimento de Lote de Produto");
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// 120 more entries of 1 of L-01 in A on 10/05/2026, documents D1001 to
+// D1120: its 122 movements; 120 more serial numbers SN-X001 to SN-X120 of
+// 01A: its 122 numbers. Each list opens on one packet, Page Down reads the
+// next as its grid nears the end, End reads the rest (the reads counted
+// from the opening's, the lists being read again as the rows above open).
+TEST_F(MovtoLoteSerieTelas, MovimentosENumerosLidosPorPacotes) {
+  Sessao.Executa({"insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO,"
+                  " QUANTIDADE, VALORTOTAL, DOCUMENTO)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 7000 + N, 1, 901, 920, date '2026-05-10', 1, 10, 'D' || (1000 + N) from N",
+                  "insert into MOVTOLOTEPRODUTO (PK, FK_LANCAMENTOESTOQUE, FK_LOTEPRODUTO, FK_ESTOQUE, ENTRADASAIDA,"
+                  " QUANTIDADE) select PK, PK, 1, 901, 'E', 1 from LANCAMENTOESTOQUE where PK > 7000",
+                  "insert into NUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMEROSERIE)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 100 + N, 1, 930, 'SN-X' || substring(cast(1000 + N as varchar(4)) from 2) from N"});
+  struct TLida {
+    int AoAbrir = 0, AposPageDown = 0, NoFim = 0;
+    long LeiturasAposPageDown = 0, LeiturasNoFim = 0;
+    std::string Ultima;
+  };
+  const auto Percorre = [this](TKvDbGrid& Grade, const std::string& Provedor, const char* Campo) {
+    TClientDataSet& D = *Grade.DataSource()->DataSet();
+    const auto Leituras = [&] {
+      return std::count(Sessao.Pedidos().begin(), Sessao.Pedidos().end(), "GetRecords " + Provedor);
+    };
+    TLida L;
+    const long Antes = Leituras();
+    L.AoAbrir = D.RecordCount();
+    Driver::Clica(Grade);
+    for (int I = 0; I < 60 && D.RecordCount() == L.AoAbrir; ++I) Driver::Pressiona(Teclas::VK_NEXT);
+    L.AposPageDown = D.RecordCount();
+    L.LeiturasAposPageDown = Leituras() - Antes;
+    Driver::Pressiona(Teclas::VK_END);
+    L.NoFim = D.RecordCount();
+    L.LeiturasNoFim = Leituras() - Antes;
+    L.Ultima = D.FieldByName(Campo).AsString();
+    return L;
+  };
+  TLida Movimentos, Numeros;
+  TSelConMovtoLoteProduto Lotes(nullptr);
+  Lotes.Seguranca->AplicaDireitos();
+  Lotes.Show();
+  Digita(*Lotes.DBLCProduto, "LT");
+  QuandoConsultar([&](TCustomForm& F) {
+    Movimentos = Percorre(*dynamic_cast<TConMovtoLoteProduto&>(F).GrdMovimentos, "dspMovtoLoteProduto", "DOCUMENTO");
+  });
+  Driver::Clica(*Lotes.BtnConsulta);
+  TSelConMovtoNumeroSerie Series(nullptr);
+  Series.Seguranca->AplicaDireitos();
+  Series.Show();
+  Digita(*Series.DBLCProduto, "01A");
+  QuandoConsultar([&](TCustomForm& F) {
+    Numeros = Percorre(*dynamic_cast<TConMovtoNumeroSerie&>(F).GrdNumerosSerie, "dspNumeroSerieProduto", "NUMEROSERIE");
+  });
+  Driver::Clica(*Series.BtnConsulta);
+  for (const auto& [Lista, L, Ultima] :
+       {std::tuple{"movimentos", Movimentos, "D1120"}, std::tuple{"números", Numeros, "SN-X120"}}) {
+    SCOPED_TRACE(Lista);
+    EXPECT_EQ(L.AoAbrir, PacoteConsulta);
+    EXPECT_EQ(L.AposPageDown, 2 * PacoteConsulta);
+    EXPECT_EQ(L.LeiturasAposPageDown, 1);
+    EXPECT_EQ(L.NoFim, 122);
+    EXPECT_EQ(L.LeiturasNoFim, 2);
+    EXPECT_EQ(L.Ultima, Ultima);
+  }
 }
 
 // The lot chosen narrows the products to those that have it and the lots to

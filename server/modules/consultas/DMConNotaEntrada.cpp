@@ -16,14 +16,17 @@ std::string FiltrosItemEntrada(const std::string& I) {
 }  // namespace
 
 // The incoming invoices of a company or its group by the query's filters,
-// each with at least one item that matches the item filters, and those items.
+// each with at least one item that matches the item filters (read in
+// packets, each row with the totals of them all), and those items.
 extern const DefinicaoModulo DMConNotaEntrada{
     .Classe = "TRDMConNotaEntrada",
     .Transacoes = {{"TrConNotaEntrada"}},
     .Queries =
         {{.Nome = "QConNotaEntrada",
           .Sql = "select N.SerieNota, N.CodigoNota, N.DataEmissao, N.ValorMercadorias, N.TotalIpi, N.TotalIcms,\n"
-                 "  N.ValorTotal, N.Pk, E.Nome as NomeFornecedor\n"
+                 "  N.ValorTotal, N.Pk, E.Nome as NomeFornecedor,\n"
+                 "  sum(N.ValorMercadorias) over () as MercadoriasDaConsulta, sum(N.TotalIpi) over () as IpiDaConsulta,\n"
+                 "  sum(N.TotalIcms) over () as IcmsDaConsulta, sum(N.ValorTotal) over () as TotalDaConsulta\n"
                  "from NotaFiscalEntrada N\n"
                  "  left outer join Empresas EM on EM.Pk = N.FK_Empresas\n"
                  "  left outer join Entidades E on E.Pk = N.FK_Entidades\n"
@@ -36,7 +39,8 @@ extern const DefinicaoModulo DMConNotaEntrada{
                  "  and " + SenaoZero("iFK_Entidades", "N.FK_Entidades = :iFK_Entidades") + "\n"
                  "  and " + SenaoZero("iFk_OpNotaFiscal", "N.FK_OpNotaFiscal = :iFk_OpNotaFiscal") + "\n"
                  "  and exists(select 1 from ItensNotaEntrada I where I.FK_NotaFiscalEntrada = N.Pk\n"
-                 "    and " + FiltrosItemEntrada("I") + ")",
+                 "    and " + FiltrosItemEntrada("I") + ")\n"
+                 "order by N.DataEmissao, N.CodigoNota, N.Pk",
           .Transacao = "TrConNotaEntrada"},
          {.Nome = "QConNotaEntradaItens",
           .Sql = "select G.CodigoProduto, I.DescricaoProduto as descricao, I.QuantidadeItem, I.ValorUnitario,\n"

@@ -13,7 +13,8 @@ std::vector<std::pair<std::string, std::string>> ChavesItemPedido(const std::str
 }  // namespace
 
 // The purchase orders of a company or its group by the query's filters, each
-// with an item that passes the item filters; those items with their planned
+// with an item that passes the item filters (read in packets, each row with
+// the totals of them all); those items with their planned
 // deliveries and the incoming invoices that delivered them.
 extern const DefinicaoModulo DMConPedidoCompra{
     .Classe = "TRDMConPedidoCompra",
@@ -21,7 +22,8 @@ extern const DefinicaoModulo DMConPedidoCompra{
     .Queries =
         {{.Nome = "QConPedidoCompra",
           .Sql = "select P.CodigoPedido, P.DataEmissao, P.DescontoValor, P.TotalBruto, P.TotalLiquido, P.Pk,\n"
-                 "  S.Descricao as Situacao, E.Nome as NomeFornecedor\n"
+                 "  S.Descricao as Situacao, E.Nome as NomeFornecedor, sum(P.TotalBruto) over () as BrutoDaConsulta,\n"
+                 "  sum(P.DescontoValor) over () as DescontoDaConsulta, sum(P.TotalLiquido) over () as LiquidoDaConsulta\n"
                  "from Empresas EM\n"
                  "  join PedidoCompra P on P.FK_Empresas = EM.Pk\n"
                  "  left join Entidades E on E.Pk = P.FK_Entidades\n"

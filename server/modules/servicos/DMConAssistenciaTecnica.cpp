@@ -5,7 +5,8 @@
 // The queries of maintenance quotations and orders: the company's documents,
 // once per product under maintenance, by emission dates, warranty ("T" all),
 // customer, current status, serial number and asset tag (a single blank:
-// any), with the invoices of the product's cycle; and a document's items.
+// any), with the invoices of the product's cycle, in one order for reading in
+// packets; and a document's items.
 namespace {
 
 std::string SqlDocumentosManutencao(const std::string& Colunas, const std::string& Documento, const char* Status,
@@ -17,7 +18,7 @@ std::string SqlDocumentosManutencao(const std::string& Colunas, const std::strin
          "  NFSRemessa.CodigoNota as CodigoNFSRemessa\n"
          "from (select D.*, PM.DescricaoProduto, PM.NumeroDeSerie, PM.ControlePatrimonial, PM.LaudoTecnico,\n"
          "    PM.Garantia, PM.FK_Entidades, PM.FK_NFSVenda, PM.FK_NFSServico, PM.FK_NFSRemessa,\n"
-         "    PM.FK_OrcamentoManutencao as PkOrcamentoProduto, E.Nome as NomeCliente,\n"
+         "    PM.FK_OrcamentoManutencao as PkOrcamentoProduto, PM.Pk as PkProdutoManutencao, E.Nome as NomeCliente,\n"
          "    (select X.FK_Status from " + Status + "(D.Pk) X) as FK_Status\n"
          "  from " + Documento + " D\n"
          "    left outer join ProdutosEmManutencao PM on PM." + Ligacao + " = D.Pk\n"
@@ -35,7 +36,7 @@ std::string SqlDocumentosManutencao(const std::string& Colunas, const std::strin
          "  and (:iFK_Situacao = 0 or R.FK_Status = :iFK_Situacao)\n"
          "  and (cast(:sNumeroDeSerie as varchar(100)) = ' ' or R.NumeroDeSerie = :sNumeroDeSerie)\n"
          "  and (cast(:sControlePatrimonial as varchar(100)) = ' ' or R.ControlePatrimonial = :sControlePatrimonial)\n"
-         "order by R.Data, R.Codigo";
+         "order by R.Data, R.Codigo, R.Pk, R.PkProdutoManutencao";
 }
 
 const std::string SqlOrcamentosAssistencia =

@@ -270,8 +270,11 @@ TEST(ItemNota, PesoItem) {
 TEST(ItemNota, ValorLiquidoEMaoDeObra) {
   EXPECT_EQ(RIN::ValorLiquidoItem(Dec("100"), Dec("3.33")), Dec("96.67"));
   EXPECT_EQ(RIN::ValorLiquidoItem(Dec("10.12345"), Dec("0")), Dec("10.1235"));
-  EXPECT_DOUBLE_EQ(RIN::ValorMaoObraBenef(true, 1000, 300), 700);
-  EXPECT_DOUBLE_EQ(RIN::ValorMaoObraBenef(false, 1000, 300), 0);
+  EXPECT_EQ(RIN::ValorMaoObraBenef(true, Dec("1000"), Dec("300")), Dec("700.00"));
+  EXPECT_EQ(RIN::ValorMaoObraBenef(false, Dec("1000"), Dec("300")), Dec("0.00"));
+  // 1.234.567.890.123.456,78 - 0,01 = 1.234.567.890.123.456,77; a double
+  // holds the total only to a quarter (…456,75).
+  EXPECT_EQ(RIN::ValorMaoObraBenef(true, Dec("1234567890123456.78"), Dec("0.01")), Dec("1234567890123456.77"));
 }
 
 }  // namespace
