@@ -112,17 +112,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadContratos, DMConsultasContrato */
-create or alter procedure P_OBJETOSLOCACAOCONTRATO (
-  IPKCONTRATO integer)
-returns (
-  CCODIGOOBJETO varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos */
 create or alter procedure P_REAJUSTACONTRATOS (
   IFK_EMPRESAS integer,
@@ -143,30 +132,6 @@ create or alter procedure P_REAJUSTACONTRATOSPERCFIXO (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCadContratos */
-create or alter procedure P_ULTIMOHISTITEMCONTRATO (
-  IPKITEMCONTRATO integer)
-returns (
-  NVALOR numeric(18,6),
-  DDATA date,
-  IPKTIPOHISTITEMCONTRATO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadContratos */
-create or alter procedure P_VALORATUALITEMCONTRATO (
-  IPKITEMCONTRATO integer)
-returns (
-  NVALOR numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 set term ; ^
