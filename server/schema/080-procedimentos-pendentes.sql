@@ -122,16 +122,4 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadContratos */
-create or alter procedure P_REAJUSTACONTRATOSPERCFIXO (
-  IFK_EMPRESAS integer,
-  IFK_USUARIOS integer,
-  IFK_MOEDAREAJUSTE integer,
-  DREAJUSTE date,
-  NPERCREAJUSTE numeric(9,4))
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 set term ; ^
