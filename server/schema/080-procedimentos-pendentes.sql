@@ -112,14 +112,4 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadContratos */
-create or alter procedure P_REAJUSTACONTRATOS (
-  IFK_EMPRESAS integer,
-  IFK_USUARIOS integer,
-  DLIMITEREAJUSTE date)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 set term ; ^

@@ -107,4 +107,22 @@ TEST(ReajusteContratos, SeisDecimaisReducaoEPeriodo) {
                                     {"51", "10/01/2026", "101000.01", "10"}}));
 }
 
+// By index: 333,33 x 104,5 / 100 = 348,32985 -> 348,33 on 10/01/2026, then
+// 348,33 x 110 / 104,5 = 366,66315... -> 366,66 on 10/01/2027. Index 8 has
+// no value at the item's start, the other contracts have no index, and a
+// second run to the same limit writes nothing.
+TEST(ReajusteContratos, PorIndiceEmCadaAniversario) {
+  auto B = BancoDoReajuste();
+  Executa(B->Banco, {"insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (1, 7, '2025-01-10', 100)",
+                     "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (2, 7, '2025-12-31', 103)",
+                     "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (3, 7, '2026-01-10', 104.5)",
+                     "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (4, 7, '2027-01-10', 110)",
+                     "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (5, 8, '2026-01-10', 50)"});
+  const TLinhas Esperados{{"41", "10/01/2026", "348.33", "10"}, {"41", "10/01/2027", "366.66", "10"}};
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Executa(B->Banco, {"execute procedure P_REAJUSTACONTRATOS(1, 10, '2027-02-01')"});
+    EXPECT_EQ(Reajustes(*B), Esperados) << "run " << Vez + 1;
+  }
+}
+
 }  // namespace
