@@ -136,7 +136,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   std::string Saida = Le(P / "isql.txt");
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
                                "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
-                               "GERADORES                       297", "PROXIMO                         1",
+                               "GERADORES                       300", "PROXIMO                         1",
                                "TELEFONES                       4", "NOME                            ADMINISTRADOR",
                                "HASH                            <true>", "DIALETO                         3",
                                "CARACTERES                      UTF8"})
@@ -405,7 +405,7 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
   EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 297);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 300);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
                              "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
                              "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",
