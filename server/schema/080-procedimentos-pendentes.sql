@@ -12,22 +12,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 
 set term ^ ;
 
-/* DMAtualizaTabelaPreco */
-create or alter procedure PROC_ATUALIZATABELAPRECO (
-  IFK_TABELAPRECOORIGEM integer,
-  IFK_TABELAPRECODESTINO integer,
-  FPERCCALCULO numeric(9,4),
-  DATAATUALIZACAO date,
-  CGERAPORGRADE varchar(1),
-  IFK_EMPRESAS integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
@@ -87,17 +71,6 @@ create or alter procedure P_GERAFATURAMENTOCONTRATOS (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCadLocacao */
-create or alter procedure P_GERANFSERVPORPERIODOLOCACAO (
-  SFK_PERIODOSLOCACAO blob sub_type text)
-returns (
-  IPKNOTA integer)
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 /* DMFaturamentoPedVenda, DMLancamentoCaixa */

@@ -136,7 +136,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   std::string Saida = Le(P / "isql.txt");
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
                                "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
-                               "GERADORES                       296", "PROXIMO                         1",
+                               "GERADORES                       297", "PROXIMO                         1",
                                "TELEFONES                       4", "NOME                            ADMINISTRADOR",
                                "HASH                            <true>", "DIALETO                         3",
                                "CARACTERES                      UTF8"})
@@ -181,7 +181,9 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
                        {"03.", "-", "0"},
                        {"03.001.", "03.", "0"},
                        {"03.001.0001", "03.001.", "1"},
-                       {"03.001.0002", "03.001.", "1"}}));
+                       {"03.001.0002", "03.001.", "1"},
+                       {"03.002.", "03.", "0"},
+                       {"03.002.0001", "03.002.", "1"}}));
     EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_PROXIMOCODIGOPRODUTO(1, 1, '01.001.')"),
               (TLinhas{{"01.001.0003"}}));
     EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
@@ -229,7 +231,7 @@ TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
       B.SetParams({"User_Name=" + U, "Password=" + (Propria ? LeSegredo(Configuracao.ReadString(SecaoUsuariosBanco, U, ""), Chave)
                                                             : std::string("dono-teste"))});
       if (Propria)
-        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 16);
+        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 18);
       else
         EXPECT_THROW(B.Open(), EKvErroBanco);
     }
@@ -403,7 +405,7 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
   EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 296);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 297);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
                              "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
                              "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",

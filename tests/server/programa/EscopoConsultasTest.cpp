@@ -135,6 +135,7 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 Nome + ")",
             "insert into GRUPOPORPRODUTO (PK, FK_GRUPOPRODUTOS, FK_PRODUTOS) values (" + G + ", " + G + ", " + G + ")",
             "insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS) values (" + G + ", " + C + ", " + G + ")",
+            "insert into CLIENTEPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS) values (" + C + ", " + C + ", " + G + ")",
             "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER) values (" + C + ", " + E +
                 ", " + C + ", 'R')",
             "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, VALOREMABERTOPARCELA) values (" + C + ", " + C +
@@ -182,6 +183,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"LOCACAO", {100, 200}},
     {"ITENSLOCACAO", {100, 200}},
     {"COTACAO", {100, 200}},
+    {"CLIENTEPRODUTO", {100, 200}},
 };
 
 // The key of the table's row of company 1 and of company 2.

@@ -1,0 +1,104 @@
+// The readjustment of a sale table of 100 000 product prices by 10 %, a step
+// of 0.50 and a deduction of 0.01: the module's rows read, each new price
+// worked out by the rule and written by the module's update statement, all
+// in one transaction; against the baseline of one update statement of the
+// same rows.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "regras/precos/ReajustePreco.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/modules/NiveisModulo.h"
+
+namespace {
+
+constexpr int PrecosBench = 100000;
+
+void PreparaPrecosBench(TBancoTeste& B) {
+  Executa(B.Banco, {"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (1, 1, 'T', 1)"});
+  TKvQuery Q;
+  Q.SetDatabase(&B.Banco);
+  Q.SetParamCheck(false);  // the block's own variables
+  Q.SetSQLText("execute block as\n"
+               "declare variable I integer = 1;\n"
+               "begin\n"
+               "  while (I <= " + std::to_string(PrecosBench) + ") do\n"
+               "  begin\n"
+               "    insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO)\n"
+               "      values (:I, 1, 'P' || :I, 'PRODUTO', 'S');\n"
+               "    insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR)\n"
+               "      values (:I, :I, 1, 10 + mod(:I, 1000) / 100.00);\n"
+               "    I = I + 1;\n"
+               "  end\n"
+               "end");
+  Q.ExecutaSQL();
+  if (B.Transacao.InTransaction()) B.Transacao.Commit();
+}
+
+const DefinicaoAtualizacao& AtualizacaoReajuste() {
+  const DefinicaoModulo& M = *CatalogoModulos().Procura("TRDMReajustePreco");
+  return *std::find_if(M.Atualizacoes.begin(), M.Atualizacoes.end(),
+                       [](const DefinicaoAtualizacao& A) { return A.Nome == "updReajusteProduto"; });
+}
+
+void BM_ReajustePrecoTabela_Base(benchmark::State& Estado) {
+  TBancoTeste B(CopiaBancoModelo());
+  PreparaPrecosBench(B);
+  for (auto _ : Estado) {
+    TKvQuery Q;
+    Q.SetDatabase(&B.Banco);
+    Q.SetSQLText("update PRECOVENDA set VALOR = VALOR * 1.1, DATAATUALIZACAO = '2026-04-01', TIPOATUALIZACAO = 'R'"
+                 " where FK_TABELAPRECOVENDA = 1");
+    if (Q.ExecutaSQL() != PrecosBench) throw std::runtime_error("preços");
+    if (B.Transacao.InTransaction()) B.Transacao.Commit();
+  }
+}
+
+void BM_ReajustePrecoTabela(benchmark::State& Estado) {
+  TBancoTeste B(CopiaBancoModelo());
+  PreparaPrecosBench(B);
+  const TDecimal Percentual = TDecimal::DeTexto("10"), Passo = TDecimal::DeTexto("0.50"),
+                 Deducao = TDecimal::DeTexto("0.01");
+  for (auto _ : Estado) {
+    TKvQuery Leitura, Gravacao;
+    Leitura.SetDatabase(&B.Banco);
+    Leitura.SetSQLText(QueryDoModulo("TRDMReajustePreco", "QReajusteProdutos").Sql);
+    for (const char* Chave : {"iFK_Marcas", "iFK_Entidades", "iFK_GrupoProdutos"})
+      Leitura.Params().ParamByName(Chave).AsInteger(0);
+    Leitura.Params().ParamByName("iFK_TabelaPrecoVenda").AsInteger(1);
+    Leitura.Params().ParamByName("sIncluiInativos").SetValue(TValor::Texto("N"));
+    Leitura.Params().ParamByName("sCodigoFamilia").SetValue(TValor::Texto(""));
+    Gravacao.SetDatabase(&B.Banco);
+    Gravacao.SetSQLText(AtualizacaoReajuste().Altera);
+    // As the screen works: the list read whole, then the marked rows written.
+    std::vector<std::pair<TValor, TDecimal>> Lista;
+    for (Leitura.Open(); !Leitura.Eof(); Leitura.Next())
+      Lista.emplace_back(Leitura.FieldByName("PK"),
+                         ValorReajustado(Leitura.FieldByName("VALOR").ComoDecimal(), Percentual, Passo, Deducao, 2));
+    Leitura.Close();
+    for (const auto& [Pk, Novo] : Lista) {
+      Gravacao.Params().ParamByName("VALOR").SetValue(TValor::Decimal(Novo));
+      Gravacao.Params().ParamByName("DATAATUALIZACAO").SetValue(TValor::Data(46113));
+      Gravacao.Params().ParamByName("TIPOATUALIZACAO").SetValue(TValor::Texto("R"));
+      Gravacao.Params().ParamByName("PK").SetValue(Pk);
+      Gravacao.Params().ParamByName("OLD_PK").SetValue(Pk);
+      Gravacao.ExecutaSQL();
+    }
+    const size_t Linhas = Lista.size();
+    if (Linhas != PrecosBench) throw std::runtime_error("preços");
+    if (B.Transacao.InTransaction()) B.Transacao.Commit();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReajustePrecoTabela_Base)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReajustePrecoTabela)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
