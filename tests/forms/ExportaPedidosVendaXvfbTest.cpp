@@ -1,7 +1,7 @@
 // The sales-order export walked on the Qt window over the demonstration
-// data: an order of the demonstration's seller 1 to its customer with the
-// demonstration's first product, the period and the seller typed, "&Pesquisa"
-// and "&Gerar" clicked, and the file's bytes checked line by line. The
+// data: the period and the seller typed, "&Pesquisa" and "&Gerar" clicked,
+// and the file of the demonstration's order of seller 1 (order 1 of 40
+// screws and 60 nuts to the first customer) checked line by line. The
 // remote sellers' file of the demonstration: its seller listed and marked,
 // the products and terms written.
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
-#include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/os/Programa.h"
 #include "tests/forms/TelasXvfb.h"
@@ -31,14 +30,6 @@ protected:
     Sessao.CarregaDemonstracao();
     // Settings of this process alone (the session removes the file).
     KvAmbiente().ArquivoIni = "SessaoTelasTeste-" + std::to_string(::getpid()) + ".ini";
-    Sessao.Executa(
-        {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, DATAEMISSAO, FK_ENTIDADES, FK_SITUACAOPEDIDO)"
-         " select 99001, 1, 99001, current_date, min(VC.FK_ENTIDADES), 1 from VENDEDORCLIENTE VC"
-         " join VENDEDOR V on V.PK = VC.FK_VENDEDORES where V.CODIGO = 1 and V.FK_GRUPOEMPRESAS = 1",
-         "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR)"
-         " select 99001, 99001, PK from VENDEDOR where CODIGO = 1 and FK_GRUPOEMPRESAS = 1",
-         "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
-         " select 99001, 99001, 1, min(PK), 3 from GRADEPRODUTO"});
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
     GravaIniCliente("Client", "DirExportacaoPedidosVenda", Pasta.string());
@@ -56,11 +47,6 @@ protected:
 TEST_F(ExportaPedidosVendaXvfb, ArquivoDoVendedorNaDemonstracao) {
   const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
   const std::string Nome = "Pedidos_Vend_0001_" + FormatDateTime("yyyymmdd", Date()) + ".txt";
-  const std::string Cliente = Sessao.Valor(
-      "select E.NOME || ';' || coalesce(E.CNPJ, '') || coalesce(E.CPF, '') from PEDIDOVENDA P"
-      " join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.PK = 99001");
-  const std::string Produto = Sessao.Valor(
-      "select G.CODIGOPRODUTO from ITENSPEDIDOVENDA I join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS where I.PK = 99001");
   auto Forma = Abre("TSelExportacaoPedidoVenda");
   EXPECT_EQ(TextoDoEdit(Widget(*Forma, "ECDiretorio")).toStdString(), Pasta.string());
   Preenche(*Forma, "EDEmissaoInicial", "01012020");
@@ -74,8 +60,9 @@ TEST_F(ExportaPedidosVendaXvfb, ArquivoDoVendedorNaDemonstracao) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return fs::exists(Pasta / Nome); }, 20000));
   std::ifstream F(Pasta / Nome, std::ios::binary);
   const std::string Bytes{std::istreambuf_iterator<char>(F), {}};
-  EXPECT_EQ(Bytes, Utf8ParaWindows1252("1;11.222.333/0001-81;16.727.230/0001-97;" + Hoje + ";\r\n2;;99001;" + Hoje +
-                                       ";" + Cliente + ";\r\n3;;" + Produto + ";3.00;\r\n"));
+  EXPECT_EQ(Bytes, "1;11.222.333/0001-81;16.727.230/0001-97;" + Hoje + ";\r\n2;;1;" + Hoje +
+                       ";Construtora Horizonte Ltda;11.444.777/0001-61;\r\n3;;01.001.0001;40.00;\r\n"
+                       "3;;01.002.0001;60.00;\r\n");
   Forma->Close();
 }
 
