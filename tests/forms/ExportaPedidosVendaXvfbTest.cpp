@@ -3,7 +3,7 @@
 // and the file of the demonstration's order of seller 1 (order 1 of 40
 // screws and 60 nuts to the first customer) checked line by line. The
 // remote sellers' file of the demonstration: its seller listed and marked,
-// the products and terms written.
+// the products and terms written, and its customers with their addresses.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -93,6 +93,37 @@ TEST_F(ExportaPedidosVendaXvfb, ArquivoDeVendasRemotasNaDemonstracao) {
   EXPECT_EQ(Produtos.size() % 292, 0u);
   EXPECT_NE(Bytes.find("<<Inicio-CondicaoPagamento>>"), std::string::npos);
   EXPECT_EQ(Bytes.find("<<Inicio-Clientes>>"), std::string::npos);
+  GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", "");
+  Forma->Close();
+}
+
+// With "Exporta Clientes" the seller's customers follow, the first by name
+// with its business address in Campinas, SP, and no telephone or e-mail;
+// the file kept, not mailed.
+TEST_F(ExportaPedidosVendaXvfb, ClientesDoVendedorComEnderecoNaDemonstracao) {
+  GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", Pasta.string());
+  auto Forma = Abre("TExportaDadosVendasRemotas");
+  UsuarioQt::Clica(Widget(*Forma, "CBEnviarEmail"));
+  UsuarioQt::Clica(Widget(*Forma, "CBExportaClientes"));
+  std::string Texto;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Atenção"); },
+                            [&Texto](QWidget& J) {
+                              for (QLabel* L : J.findChildren<QLabel*>())
+                                if (L->isVisible()) Texto += L->text().toStdString();
+                              EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Texto.empty(); }, 20000));
+  EXPECT_EQ(Texto, "Arquivo gerado com sucesso.");
+  std::ifstream F(Pasta / "AtualizacaoVendasRemotas.txt", std::ios::binary);
+  const std::string Bytes{std::istreambuf_iterator<char>(F), {}};
+  const auto Campo = [](const std::string& T, size_t Largura) { return T + std::string(Largura - T.size(), ' '); };
+  const std::string Primeiro =
+      "<<Inicio-Clientes>>\r\n0000000001" + Campo("Construtora Horizonte Ltda", 60) +
+      Campo("Construtora Horizonte Ltda", 30) + "S11.444.777/0001-61" + Campo("110.042.490.114", 20) + Campo("", 14) +
+      Campo("Rua das Palmeiras", 40) + Campo("120", 6) + Campo("", 20) + Campo("Centro", 20) + Campo("Campinas", 20) +
+      "13010-100SP" + Campo("", 90) + "\r\n";
+  EXPECT_NE(Bytes.find(Primeiro), std::string::npos) << Bytes.substr(Bytes.find("<<Inicio-Clientes>>"));
   GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", "");
   Forma->Close();
 }
