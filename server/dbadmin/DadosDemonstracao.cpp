@@ -2075,6 +2075,49 @@ insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, 
   where O.FK_EMPRESAS = 1 and O.CODIGO = 1
     and not exists (select 1 from DEFINICAOPAGTOORCAMENTO X where X.FK_ORCAMENTO = O.PK);
 
+/* An open sales order of seller 1 for the order export: the first order
+   of the company (numbered by the order numbering) to the first customer on
+   table 1 and the sale's operation, 40 screws 1/4 at 0.85 (34.00) and 60
+   nuts at 0.35 (21.00), 55.00, each item to deliver whole in five days. */
+insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_ENTIDADES, FK_TABELAPRECO, FK_OPNOTAFISCAL,
+    FK_CONDICAOPAGAMENTO, FK_SITUACAOPEDIDO, FK_USUARIOS, FK_TIPOFRETE, DATAEMISSAO, DATAENTREGA, DESCONTOPERCENTUAL,
+    TOTALBRUTO, TOTALLIQUIDO, REFERENCIA)
+  select next value for G_PEDIDOVENDA, 1, 1, E.PK, T.PK, O.PK, C.PK, 1, (select min(PK) from USUARIOS), 2,
+    current_date, current_date + 5, 0, 55, 55, 'Reforma da loja'
+  from ENTIDADES E
+  join TABELAPRECOVENDA T on T.FK_GRUPOEMPRESAS = 1 and T.CODIGOTABELAPRECO = 1
+  join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 1
+  join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 1
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1 and not exists (select 1 from PEDIDOVENDA where FK_EMPRESAS = 1);
+
+insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, DESCRICAOPRODUTO,
+    QUANTIDADE, QUANTIDADEPEDIDO, VALORUNITARIO, VALORUNITARIOBRUTO, DESCONTOPERCENTUAL, VALORTOTAL)
+  select next value for G_ITENSPEDIDOVENDA, PV.PK, D.ITEM, G.PK, P.FK_UNIDADESAIDA, G.DESCRICAO, D.QUANTIDADE,
+    D.QUANTIDADE, D.PRECO, D.PRECO, 0, D.QUANTIDADE * D.PRECO
+  from PEDIDOVENDA PV
+  join (select 1 as ITEM, cast('01.001.0001' as varchar(60)) as CODIGO, 40 as QUANTIDADE,
+          cast(0.85 as numeric(18, 6)) as PRECO from RDB$DATABASE
+        union all select 2, '01.002.0001', 60, 0.35 from RDB$DATABASE) D on 1 = 1
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where PV.FK_EMPRESAS = 1 and PV.REFERENCIA = 'Reforma da loja'
+    and not exists (select 1 from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = PV.PK);
+
+insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, ENTREGACONFIRMADA,
+    QUANTIDADEPREVISTA, SALDOAENTREGAR)
+  select I.PK, 1, PV.DATAENTREGA, 'N', I.QUANTIDADE, I.QUANTIDADE
+  from PEDIDOVENDA PV
+  join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = PV.PK
+  where PV.FK_EMPRESAS = 1 and PV.REFERENCIA = 'Reforma da loja'
+    and not exists (select 1 from ENTREGAPEDIDOVENDA X where X.FK_ITENSPEDIDOVENDA = I.PK);
+
+insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, CODIGO, NOME)
+  select next value for G_VENDEDORPEDIDOVENDA, PV.PK, V.PK, V.CODIGO, V.NOME
+  from PEDIDOVENDA PV
+  join VENDEDOR V on V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
+  where PV.FK_EMPRESAS = 1 and PV.REFERENCIA = 'Reforma da loja'
+    and not exists (select 1 from VENDEDORPEDIDOVENDA X where X.FK_PEDIDOVENDA = PV.PK);
+
 /* The rentals billed by the service invoice: the service "Locação de
    equipamentos" (03.002.0001, taxed as the other services) as the store's
    rental service, and customer 1's rental 1 of two impact drills at 45.00 a

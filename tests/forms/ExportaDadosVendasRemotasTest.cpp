@@ -44,7 +44,8 @@ std::string LeArquivoRemoto(const fs::path& Caminho) {
 // Sellers 7 (e-mail and web site) and 8 (e-mail) sell away, 9 does not.
 // Products P1 (a description of two lines, 12.56 in the first price table,
 // one decimal for values) and P2 (inactive, no price); the term "30 DIAS";
-// customer 9011 of seller 7 with a phone and an e-mail, 9010 of seller 8.
+// customer 9011 of seller 7 with a home and a business address (the file
+// carries the business one), a phone and an e-mail; 9010 of seller 8.
 class ExportaDadosVendasRemotasTela : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
@@ -87,6 +88,11 @@ protected:
         " values (9010, 9010, 'JOAO', 'JOAO', '111.444.777-35', 'N', 'S', 1)",
         "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CPF, PESSOAJURIDICA, CLIENTE, FK_EMPRESAS)"
         " values (9011, 9011, 'MARIA JOSÉ', 'MARIA', '390.533.447-05', 'N', 'S', 1)",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO) values (9010, 9011, 1,"
+        " 'RUA DE CASA')",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO,"
+        " CIDADE, CEP, FK_ESTADOS) values (9011, 9011, 2, 'RUA DAS FLORES', '77', 'SALA 3', 'CENTRO', 'SÃO PAULO',"
+        " '01001-000', 35)",
         "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE) values (9011, 9011, 2,"
         " '(11) 3333-4444')",
         "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)"

@@ -1,9 +1,9 @@
 // The sales-order export walked on the Qt window over the demonstration
-// data: an order of the demonstration's seller 1 to its customer with the
-// demonstration's first product, the period and the seller typed, "&Pesquisa"
-// and "&Gerar" clicked, and the file's bytes checked line by line. The
+// data: the period and the seller typed, "&Pesquisa" and "&Gerar" clicked,
+// and the file of the demonstration's order of seller 1 (order 1 of 40
+// screws and 60 nuts to the first customer) checked line by line. The
 // remote sellers' file of the demonstration: its seller listed and marked,
-// the products and terms written.
+// the products and terms written, and its customers with their addresses.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,7 +15,6 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
-#include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/os/Programa.h"
 #include "tests/forms/TelasXvfb.h"
@@ -31,14 +30,6 @@ protected:
     Sessao.CarregaDemonstracao();
     // Settings of this process alone (the session removes the file).
     KvAmbiente().ArquivoIni = "SessaoTelasTeste-" + std::to_string(::getpid()) + ".ini";
-    Sessao.Executa(
-        {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, DATAEMISSAO, FK_ENTIDADES, FK_SITUACAOPEDIDO)"
-         " select 99001, 1, 99001, current_date, min(VC.FK_ENTIDADES), 1 from VENDEDORCLIENTE VC"
-         " join VENDEDOR V on V.PK = VC.FK_VENDEDORES where V.CODIGO = 1 and V.FK_GRUPOEMPRESAS = 1",
-         "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR)"
-         " select 99001, 99001, PK from VENDEDOR where CODIGO = 1 and FK_GRUPOEMPRESAS = 1",
-         "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
-         " select 99001, 99001, 1, min(PK), 3 from GRADEPRODUTO"});
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
     GravaIniCliente("Client", "DirExportacaoPedidosVenda", Pasta.string());
@@ -56,11 +47,6 @@ protected:
 TEST_F(ExportaPedidosVendaXvfb, ArquivoDoVendedorNaDemonstracao) {
   const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
   const std::string Nome = "Pedidos_Vend_0001_" + FormatDateTime("yyyymmdd", Date()) + ".txt";
-  const std::string Cliente = Sessao.Valor(
-      "select E.NOME || ';' || coalesce(E.CNPJ, '') || coalesce(E.CPF, '') from PEDIDOVENDA P"
-      " join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.PK = 99001");
-  const std::string Produto = Sessao.Valor(
-      "select G.CODIGOPRODUTO from ITENSPEDIDOVENDA I join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS where I.PK = 99001");
   auto Forma = Abre("TSelExportacaoPedidoVenda");
   EXPECT_EQ(TextoDoEdit(Widget(*Forma, "ECDiretorio")).toStdString(), Pasta.string());
   Preenche(*Forma, "EDEmissaoInicial", "01012020");
@@ -74,8 +60,9 @@ TEST_F(ExportaPedidosVendaXvfb, ArquivoDoVendedorNaDemonstracao) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return fs::exists(Pasta / Nome); }, 20000));
   std::ifstream F(Pasta / Nome, std::ios::binary);
   const std::string Bytes{std::istreambuf_iterator<char>(F), {}};
-  EXPECT_EQ(Bytes, Utf8ParaWindows1252("1;11.222.333/0001-81;16.727.230/0001-97;" + Hoje + ";\r\n2;;99001;" + Hoje +
-                                       ";" + Cliente + ";\r\n3;;" + Produto + ";3.00;\r\n"));
+  EXPECT_EQ(Bytes, "1;11.222.333/0001-81;16.727.230/0001-97;" + Hoje + ";\r\n2;;1;" + Hoje +
+                       ";Construtora Horizonte Ltda;11.444.777/0001-61;\r\n3;;01.001.0001;40.00;\r\n"
+                       "3;;01.002.0001;60.00;\r\n");
   Forma->Close();
 }
 
@@ -106,6 +93,37 @@ TEST_F(ExportaPedidosVendaXvfb, ArquivoDeVendasRemotasNaDemonstracao) {
   EXPECT_EQ(Produtos.size() % 292, 0u);
   EXPECT_NE(Bytes.find("<<Inicio-CondicaoPagamento>>"), std::string::npos);
   EXPECT_EQ(Bytes.find("<<Inicio-Clientes>>"), std::string::npos);
+  GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", "");
+  Forma->Close();
+}
+
+// With "Exporta Clientes" the seller's customers follow, the first by name
+// with its business address in Campinas, SP, and no telephone or e-mail;
+// the file kept, not mailed.
+TEST_F(ExportaPedidosVendaXvfb, ClientesDoVendedorComEnderecoNaDemonstracao) {
+  GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", Pasta.string());
+  auto Forma = Abre("TExportaDadosVendasRemotas");
+  UsuarioQt::Clica(Widget(*Forma, "CBEnviarEmail"));
+  UsuarioQt::Clica(Widget(*Forma, "CBExportaClientes"));
+  std::string Texto;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Atenção"); },
+                            [&Texto](QWidget& J) {
+                              for (QLabel* L : J.findChildren<QLabel*>())
+                                if (L->isVisible()) Texto += L->text().toStdString();
+                              EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Texto.empty(); }, 20000));
+  EXPECT_EQ(Texto, "Arquivo gerado com sucesso.");
+  std::ifstream F(Pasta / "AtualizacaoVendasRemotas.txt", std::ios::binary);
+  const std::string Bytes{std::istreambuf_iterator<char>(F), {}};
+  const auto Campo = [](const std::string& T, size_t Largura) { return T + std::string(Largura - T.size(), ' '); };
+  const std::string Primeiro =
+      "<<Inicio-Clientes>>\r\n0000000001" + Campo("Construtora Horizonte Ltda", 60) +
+      Campo("Construtora Horizonte Ltda", 30) + "S11.444.777/0001-61" + Campo("110.042.490.114", 20) + Campo("", 14) +
+      Campo("Rua das Palmeiras", 40) + Campo("120", 6) + Campo("", 20) + Campo("Centro", 20) + Campo("Campinas", 20) +
+      "13010-100SP" + Campo("", 90) + "\r\n";
+  EXPECT_NE(Bytes.find(Primeiro), std::string::npos) << Bytes.substr(Bytes.find("<<Inicio-Clientes>>"));
   GravaIniCliente("Diretorios", "DirIntegracaoVendasRemota", "");
   Forma->Close();
 }

@@ -72,7 +72,10 @@ TEST_F(PedidoVendaExpressoXvfb, TresItensComTrocoEGravacao) {
                          " max(E.CODIGO) from PEDIDOVENDA P join DEFINICAOTITULOPEDIDO T on T.FK_PEDIDOVENDA = P.PK"
                          " join ENTIDADES E on E.PK = P.FK_ENTIDADES"),
             "1 2.25 10.00 4");
-  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA"), "3");
+  // The three items typed, beside the demonstration's own order.
+  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA in"
+                         " (select FK_PEDIDOVENDA from DEFINICAOTITULOPEDIDO)"),
+            "3");
 }
 
 }  // namespace

@@ -795,3 +795,20 @@ TEST_F(DadosDemonstracao, OrcamentoAbertoParaOCaixa) {
             (TLinhas{{"1", "2", "1", "1", "155.00", "2",
                       "100.000000 x 0.850000 = 85.00; 200.000000 x 0.350000 = 70.00", "30:77.50 60:77.50", "2"}}));
 }
+
+// 40 x 0.85 = 34.00 and 60 x 0.35 = 21.00: 55.00, all still to deliver.
+TEST_F(DadosDemonstracao, PedidoAbertoDoVendedorParaAExportacao) {
+  EXPECT_EQ(L("select P.NUMEROPEDIDOVENDA, P.FK_SITUACAOPEDIDO, E.CODIGO, P.TOTALBRUTO, P.TOTALLIQUIDO,"
+              " (select list(V.CODIGO || ' ' || V.NOME) from VENDEDORPEDIDOVENDA V where V.FK_PEDIDOVENDA = P.PK),"
+              " (select list(I.CODIGOITEM || ': ' || G.CODIGOPRODUTO || ' ' || I.QUANTIDADE || ' x ' || I.VALORUNITARIO"
+              " || ' = ' || I.VALORTOTAL || ' saldo ' || D.SALDOAENTREGAR, '; ') from ITENSPEDIDOVENDA I"
+              " join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS join ENTREGAPEDIDOVENDA D on D.FK_ITENSPEDIDOVENDA = I.PK"
+              " where I.FK_PEDIDOVENDA = P.PK),"
+              " (select sum(I.VALORTOTAL) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),"
+              " P.DATAENTREGA - P.DATAEMISSAO"
+              " from PEDIDOVENDA P join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.FK_EMPRESAS = 1"),
+            (TLinhas{{"1", "1", "1", "55.00", "55.00", "1 Carlos Pereira",
+                      "1: 01.001.0001 40.000000 x 0.850000 = 34.00 saldo 40.000000; "
+                      "2: 01.002.0001 60.000000 x 0.350000 = 21.00 saldo 60.000000",
+                      "55.00", "5"}}));
+}
