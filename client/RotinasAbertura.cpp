@@ -77,6 +77,7 @@
 #include "forms/fiscal/SelEmailEntidade.h"
 #include "forms/fiscal/ManifestacaoDFe.h"
 #include "forms/fiscal/RenumeraNotaSaida.h"
+#include "forms/vendas/FerramentasPedidos.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
@@ -221,7 +222,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
-      {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
@@ -286,15 +286,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
-      {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
-      {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
-      {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
       {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
       {"AbreFaturaOrcManutCancelados", "TFaturaOrcManutCancelados", "Fatura Orçamentos Cancelados", "", {0}, {}},
       {"AbreFaturaPedidoManutencao", "TFaturaPedidoManutencao", "Fatura Pedidos de Manutenção", "", {0}, {}},
-      {"AbreFaturaPeriodosLocacao", "TFaturaPeriodosLocacao", "Faturamento de Períodos de Locação em Aberto", "valores", {1}, {}},
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
@@ -309,7 +305,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, somente consulta, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
-      {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
@@ -340,8 +335,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbrePesqEntidadeCnpjCpf", "TPesqEntidadeCnpjCpf", "Pesquisa Entidade Pelo Cnpj/Cpf", "tipo", {1}, {}},
       {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
       {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
-      {"AbreRenumeraOrcamentos", "TRenumeraOrcamentos", "Renumera Orçamentos", "", {0}, {}},
-      {"AbreRenumeraPedidos", "TRenumeraPedidos", "Renumera Pedidos de ", "valores", {1}, {}},
       {"AbreSelInsumoBeneficiamento", "TSelInsumoBeneficiamento", "Insumo Beneficiamento", "produto", {1}, {}},
       {"AbreSelCEST", "TSelCEST", "Selação CEST", "NCM, CEST, automático", {3}, {}},
       {"AbreSelCamposMD", "TSelCamposMD", "Campos de Modelagem Dinâminca", "", {0}, {}},
@@ -401,9 +394,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        {3}, {}},
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
       {"AbreSelPreNotaFaturamento", "TSelPreNotaFaturamento", "Seleção de Pré Nota para Faturamento", "", {0}, {}},
-      {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
-      {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
       {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},
       {"AbreSelImpressaoEtiquetasEntidades", "TSelImpressaoEtiquetasEntidades", "Seleção Impressão de Etiquetas Entidades", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
@@ -609,6 +600,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   // The mode comes as a text.
   Liga("AbreRenumeraNotaSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreRenumeraNotaSaida(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  // The kind of order comes as a text; none: the sales orders.
+  Liga("AbreRenumeraPedidos", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreRenumeraPedidos(Dono, Valores.empty() || Valores[0].Texto.empty() ? "V" : Valores[0].Texto);
   });
   Liga("AbreReprocessaLancamentoEstoque", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreReprocessaLancamentoEstoque(Dono, Valores.empty() ? "S" : Valores[0].Texto);
@@ -866,6 +861,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelRelNotasEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
   });
   Liga("AbreSelRelRequisicaoCompra", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicaoCompra(Dono); });
+  Liga("AbreSelRelCotacao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelCotacao(Dono); });
   Liga("AbreSelRelProgramacaoEntregaPedidoCompra",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoCompra(Dono); });
   Liga("AbreSelRelPedidosCompraComEntrega",

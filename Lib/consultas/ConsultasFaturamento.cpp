@@ -58,7 +58,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {{"PK", "CONDICAOPAGAMENTO"}}},
       {"Faturamento.FatorConversaoUnidade",
        "select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida", "DMGeraNFEntradaPeloXML"}},
       {"Faturamento.EstoqueDaNatureza",
        "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
        " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK",
@@ -255,11 +255,18 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "select * from OPNOTAFISCAL where PK = :PK",
        {"DMCadNotaSaida"},
        {{"PK", "OPNOTAFISCAL"}}},
+      // A grid item by its code among the products of the company, of its group or of none.
       {"Faturamento.GradePeloCodigo.CODIGOBARRA",
-       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.CODIGOBARRA = :CODIGO order by G.PK",
+       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+       " where G.CODIGOBARRA = :CODIGO and (P.FK_EMPRESAS = :FK_EMPRESAS or coalesce(P.FK_EMPRESAS, 0) = 0"
+       " and (P.FK_GRUPOEMPRESAS is null or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"
+       " order by G.PK",
        {"DMGeraNFSaidaPeloXML", "DMGeraNFEntradaPeloXML"}},
       {"Faturamento.GradePeloCodigo.CODIGOPRODUTO",
-       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.CODIGOPRODUTO = :CODIGO order by G.PK",
+       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+       " where G.CODIGOPRODUTO = :CODIGO and (P.FK_EMPRESAS = :FK_EMPRESAS or coalesce(P.FK_EMPRESAS, 0) = 0"
+       " and (P.FK_GRUPOEMPRESAS is null or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"
+       " order by G.PK",
        {"DMGeraNFSaidaPeloXML", "DMGeraNFEntradaPeloXML"}},
       // The first key of each table of the XML's codes, by its code's column.
       {"Faturamento.ChaveDoCodigo.ESTADOS.SIGLAESTADOS", "select first 1 PK from ESTADOS where SIGLAESTADOS = :VALOR order by PK",

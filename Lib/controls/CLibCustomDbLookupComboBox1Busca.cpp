@@ -114,7 +114,6 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
   TParams Trabalho = Params;
   FDados.CommandText = PedidoLookup(Tipo);
   FDados.Close();
-  EncerraTransacaoServidor(FDados);
   try {
     const std::string Texto = Utf8::Apara(LeText());
     if (Tipo == tbChave) {
@@ -151,8 +150,11 @@ void TKvCustomDbLookupComboBox1::MemorizaLeiturasPorChave(bool Liga) {
 }
 
 // The request read, or by key while memorised, copied from its first read.
+// A read of the server ends its transaction first, so that it sees what
+// others saved; a read memorized asks the server nothing.
 void TKvCustomDbLookupComboBox1::LeConsulta(TTipoBusca Tipo) {
   if (!FMemorizaChaves || Tipo != tbChave) {
+    EncerraTransacaoServidor(FDados);
     FDados.Abre();
     return;
   }
@@ -163,6 +165,7 @@ void TKvCustomDbLookupComboBox1::LeConsulta(TTipoBusca Tipo) {
   }
   std::unique_ptr<TKvClientDataSet>& Lida = FLidasPorChave[Chave];
   if (!Lida) {
+    EncerraTransacaoServidor(FDados);
     FDados.Abre();
     Lida = std::make_unique<TKvClientDataSet>();
     if (!FDados.CopiaPara(*Lida, true)) Lida.reset();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -196,4 +197,14 @@ int LeConfigOrcamento() { return LeIniInteiro("Client", "ConfigOrcamento", 0); }
 int LeTabelaPreco() {
   const int Tabela = LeIniInteiro("Client", "TabelaPreco", CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger());
   return Tabela != 0 ? Tabela : CampoConfiguracaoLoja("FK_TabelaPrecoVenda2").AsInteger();
+}
+
+double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
+  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
+  auto Q = ConsultaTela("Faturamento.FatorConversaoUnidade");
+  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
+  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
+  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
 }

@@ -25,6 +25,10 @@ bool ValidaCodigoProduto(const std::string& Codigo, bool TamanhoVariavel);
 bool ValidaNivelAnteriorProduto(TKvClientDataSet& Query, const std::string& Codigo);
 std::string NovoCodigoProdutoAutomatico();
 
+// How many stock units one of the item's unit holds, by the product's or the
+// units' conversion; 0 when the unit is the stock unit or has no conversion to it.
+double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade);
+
 // Data + Dias, counted in business days where the company is when
 // "PrazoEntregaEmDiasUteis" is "S".
 TDateTime SomaPrazoEntrega(int Dias, TDateTime Data);

@@ -102,29 +102,13 @@ void TCaixaExpresso::CriaCaixa() {
 
 void TCaixaExpresso::Inicia() {
   FPkCaixa = LeCaixaSelecionado();
-  const int Serie = LeSerieNota();
-  cdsDadosCaixa.Close();
-  cdsDadosCaixa.FetchParams();
-  cdsDadosCaixa.Params.ParamByName("FK_Caixa").Value = TValor::Inteiro32(FPkCaixa);
-  cdsDadosCaixa.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  cdsDadosCaixa.Params.ParamByName("iPkSerieNota").Value = TValor::Inteiro32(Serie);
-  cdsDadosCaixa.Open();
-  if (cdsDadosCaixa.IsEmpty()) throw std::runtime_error(MensagemCaixaNaoSelecionado);
-  if (Serie == 0) throw std::runtime_error(MensagemSerieCaixaIndefinida);
-  if (cdsDadosCaixa.FieldByName("Fk_ConfiguracaoFormularios").AsInteger() == 0)
-    throw std::runtime_error(MensagemFormularioIndefinido);
-  if (cdsDadosCaixa.FieldByName("FK_ContaCorrenteSangria").AsInteger() == 0)
-    throw std::runtime_error(MensagemContaSangriaIndefinida);
-  SetCaption(Caption() + " - Caixa: " + cdsDadosCaixa.FieldByName("Codigo").AsString() + " - " +
-             cdsDadosCaixa.FieldByName("Descricao").AsString());
+  SetCaption(Caption() + TOperacoesCaixa::CarregaDadosCaixa(cdsDadosCaixa, FPkCaixa));
 }
 
 bool TCaixaExpresso::CarregaLote() {
   RecarregaConfiguracaoLoja();
   if (!VerificaDataFaturamento()) return false;
-  Caixa.Carrega(FPkCaixa);
-  if (Caixa.LoteAberto() && Caixa.UsuarioDoLote() != KvAmbiente().iPkUsuario)
-    throw std::runtime_error(MensagemCaixaDeOutroUsuario);
+  Caixa.CarregaDoUsuario(FPkCaixa);
   Seguranca->AplicaDireitos();
   return true;
 }

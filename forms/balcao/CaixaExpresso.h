@@ -26,25 +26,13 @@ class TKvDbLookupComboBox;
 class TKvEditNum;
 class TKvSeguranca;
 
-inline const char* const MensagemCaixaNaoSelecionado = "Caixa não selecionado.";
-inline const char* const MensagemSerieCaixaIndefinida = "Serie da Nota para faturamento do caixa não definida.";
-inline const char* const MensagemFormularioIndefinido =
-    "Configuração de formulário de Nota Fiscal de Saída não definida\rpara esta Série de Nota.";
-inline const char* const MensagemContaSangriaIndefinida = "Conta Corrente para a Sangria do Caixa não definida.";
-inline const char* const MensagemCaixaDeOutroUsuario = "Este Caixa encontra-se aberto por outro usuário";
 inline const char* const PerguntaCancelaOperacao = "Deseja Cancelar Operação ?";
 inline const char* const MensagemSemPrecoVenda = "Preço de Venda não definido para o Produto.";
 inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
 inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
-inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
 inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
-inline const char* const PerguntaLimiteSangria =
-    "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?";
-inline const char* const MensagemDataDepositoCheque =
-    "A data para deposito do cheque não pode ser inferior a data de emissão.";
-inline const char* const MensagemCreditoJaUtilizado = "Crédito já utilizado nesta transação.";
 inline const char* const MensagemFechamentoComCheques =
     "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
 inline const char* const MensagemFechamentoComCartaoDebito =

@@ -184,14 +184,7 @@ void TCaixaExpresso::ExecutaSangria(int Autorizante) {
 }
 
 bool TCaixaExpresso::SangriaPendente() {
-  if (!RegrasCaixaExpresso::LimiteSangriaAtingido(cdsDadosCaixa.FieldByName("ValorLimiteSangria").AsBCD(),
-                                                  Caixa.Saldo()))
-    return false;
-  if (Mensagem(PerguntaLimiteSangria, 3) == ResultadoModal::Sim) {
-    BtnSangriaClick();
-    return SangriaPendente();
-  }
-  return cdsDadosCaixa.FieldByName("SangriaObrigatoria").AsString() == "S";
+  return Caixa.SangriaPendente(cdsDadosCaixa, [this] { BtnSangriaClick(); });
 }
 
 void TCaixaExpresso::LancamentoCaixa(int IndiceMovimento, const char* Caption) {

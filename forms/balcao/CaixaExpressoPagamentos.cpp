@@ -80,12 +80,6 @@ TKvDbLookupComboBox* LookupPagamento(TComponent& Dono, TDisposicao& D, const cha
   return Combo;
 }
 
-// The cheque's fields the short layout hides, and those whose text it
-// enlarges; their captions are named "Lb" and the field's name.
-const char* const ChequeCompleto[] = {"ECAgencia", "ECConta", "EDEmissaoCheque", "DBLCBEmitenteCheque",
-                                      "EdBEmitenteCheque", "ECEmitente", "ECObservacao"};
-const char* const ChequeResumido[] = {"DbLCBBanco", "EdBBanco", "ECNumeroCheque", "EDDataParaDeposito"};
-
 }  // namespace
 
 void TCaixaExpresso::CriaGruposPagamento(TDisposicao& D) {
@@ -261,19 +255,7 @@ void TCaixaExpresso::LimpaGruposPagamento() {
   MostraGrupoPagamento();
 }
 
-void TCaixaExpresso::AjustaLayoutCheque() {
-  const bool Completo = LojaUsa("DadosCompletosChequeCaixa");
-  const auto Rotulo = [this](const char* Campo) {
-    return dynamic_cast<TLabel*>(FindComponent(std::string("Lb") + Campo));
-  };
-  for (const char* Campo : ChequeCompleto) {
-    dynamic_cast<TControl&>(*FindComponent(Campo)).SetVisible(Completo);
-    if (TLabel* L = Rotulo(Campo)) L->SetVisible(Completo);
-  }
-  if (Completo) return;
-  // The captions keep their size: they sit in the columns laid out for it.
-  for (const char* Campo : ChequeResumido) dynamic_cast<TControl&>(*FindComponent(Campo)).Font()->SetSize(12);
-}
+void TCaixaExpresso::AjustaLayoutCheque() { AjustaLayoutChequeCaixa(*this); }
 
 void TCaixaExpresso::ValidaBomPara(bool& Valido) {
   const TDateTime Emissao = EDEmissaoCheque->LeValorData(), Deposito = EDDataParaDeposito->LeValorData();

@@ -1,13 +1,18 @@
 #include "forms/balcao/OperacoesCaixa.h"
 
+#include <stdexcept>
+
 #include "Lib/controls/LibSenhaOpcional.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
 #include "regras/balcao/CaixaExpresso.h"
 
 TOperacoesCaixa::TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo) : FDono(Dono), FModulo(Modulo) {
@@ -18,6 +23,50 @@ TOperacoesCaixa::TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo) : FDono(D
     D->RemoteServer = &FModulo;
     D->ProviderName = Provedor;
   }
+}
+
+namespace {
+
+// The cheque's fields the short layout hides, and those whose text it
+// enlarges; their captions are named "Lb" and the field's name.
+const char* const ChequeCompletoCaixa[] = {"ECAgencia", "ECConta", "EDEmissaoCheque", "DBLCBEmitenteCheque",
+                                      "EdBEmitenteCheque", "ECEmitente", "ECObservacao"};
+const char* const ChequeResumidoCaixa[] = {"DbLCBBanco", "EdBBanco", "ECNumeroCheque", "EDDataParaDeposito"};
+
+}  // namespace
+
+void AjustaLayoutChequeCaixa(TComponent& Form) {
+  const bool Completo = CampoConfiguracaoLoja("DadosCompletosChequeCaixa").AsString() == "S";
+  for (const char* Campo : ChequeCompletoCaixa) {
+    dynamic_cast<TControl&>(*Form.FindComponent(Campo)).SetVisible(Completo);
+    if (auto* L = dynamic_cast<TLabel*>(Form.FindComponent(std::string("Lb") + Campo))) L->SetVisible(Completo);
+  }
+  if (Completo) return;
+  // The captions keep their size: they sit in the columns laid out for it.
+  for (const char* Campo : ChequeResumidoCaixa) dynamic_cast<TControl&>(*Form.FindComponent(Campo)).Font()->SetSize(12);
+}
+
+std::string TOperacoesCaixa::CarregaDadosCaixa(TKvClientDataSet& Dados, int PkCaixa) {
+  const int Serie = LeSerieNota();
+  Dados.Close();
+  Dados.FetchParams();
+  Dados.Params.ParamByName("FK_Caixa").Value = TValor::Inteiro32(PkCaixa);
+  Dados.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Dados.Params.ParamByName("iPkSerieNota").Value = TValor::Inteiro32(Serie);
+  Dados.Open();
+  if (Dados.IsEmpty()) throw std::runtime_error(MensagemCaixaNaoSelecionado);
+  if (Serie == 0) throw std::runtime_error(MensagemSerieCaixaIndefinida);
+  if (Dados.FieldByName("Fk_ConfiguracaoFormularios").AsInteger() == 0)
+    throw std::runtime_error(MensagemFormularioIndefinido);
+  if (Dados.FieldByName("FK_ContaCorrenteSangria").AsInteger() == 0)
+    throw std::runtime_error(MensagemContaSangriaIndefinida);
+  return " - Caixa: " + Dados.FieldByName("Codigo").AsString() + " - " + Dados.FieldByName("Descricao").AsString();
+}
+
+void TOperacoesCaixa::CarregaDoUsuario(int PkCaixa) {
+  Carrega(PkCaixa);
+  if (LoteAberto() && UsuarioDoLote() != KvAmbiente().iPkUsuario)
+    throw std::runtime_error(MensagemCaixaDeOutroUsuario);
 }
 
 void TOperacoesCaixa::Carrega(int PkCaixa) {
@@ -122,4 +171,14 @@ bool TOperacoesCaixa::GravaLoteMovimento() {
 void TOperacoesCaixa::DesfazMovimentos(const TDecimal& Saldo) {
   cdsMovimentoCaixa.CancelUpdates();
   FSaldo = Saldo;
+}
+
+bool TOperacoesCaixa::SangriaPendente(TClientDataSet& DadosCaixa, const std::function<void()>& Sangria) {
+  if (!RegrasCaixaExpresso::LimiteSangriaAtingido(DadosCaixa.FieldByName("ValorLimiteSangria").AsBCD(), FSaldo))
+    return false;
+  if (Mensagem(PerguntaLimiteSangria, 3) == ResultadoModal::Sim) {
+    Sangria();
+    return SangriaPendente(DadosCaixa, Sangria);
+  }
+  return DadosCaixa.FieldByName("SangriaObrigatoria").AsString() == "S";
 }

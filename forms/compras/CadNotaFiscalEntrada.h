@@ -152,3 +152,7 @@ private:
 };
 
 int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota);
+
+// The store's decimals of incoming quantities (3 when unset) and of unit values (2).
+int CasasQtdeEntrada();
+int CasasValoresEntrada();

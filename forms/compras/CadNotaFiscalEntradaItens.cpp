@@ -42,8 +42,6 @@ int CasasEntrada(const char* Coluna, int Padrao) {
   const TField& F = CampoConfiguracaoLoja(Coluna);
   return F.IsNull() ? Padrao : F.AsInteger();
 }
-int CasasValoresEntrada() { return CasasEntrada("CasasDecimaisValores", 2); }
-int CasasQtdeEntrada() { return CasasEntrada("CasasDecimaisQtdeEntrada", 3); }
 
 std::optional<int> ChaveOuVazio(const TField& F) {
   if (F.IsNull()) return std::nullopt;
@@ -909,6 +907,9 @@ private:
 };
 
 }  // namespace
+
+int CasasValoresEntrada() { return CasasEntrada("CasasDecimaisValores", 2); }
+int CasasQtdeEntrada() { return CasasEntrada("CasasDecimaisQtdeEntrada", 3); }
 
 void TCadNotaFiscalEntrada::LigaItens() {
   ShCProcedures.ChildName = "DMProcedures";

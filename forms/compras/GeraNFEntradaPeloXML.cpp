@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <tuple>
 #include <utility>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -25,12 +27,14 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataDigitada.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -63,6 +67,7 @@ TGeraNFEntradaPeloXML::TGeraNFEntradaPeloXML(TComponent* Dono)
                                     {&cdsFornecedores, "dspCadFornecedores"},
                                     {&cdsNotaFiscalEntrada, "dspNotaEntrada"},
                                     {&cdsAtualizaProdutosFCI, "dspAtualizaProdutosFCI"},
+                                    {&cdsLotesXML, "dspLotesProduto"},
                                     {&cdsMudaStatusPedido, "dspStatusPedidoNotaEntrada"}}) {
     D->RemoteServer = &ShCGeraNFEntradaPeloXML;
     D->ProviderName = Provedor;
@@ -87,6 +92,10 @@ TGeraNFEntradaPeloXML::TGeraNFEntradaPeloXML(TComponent* Dono)
     cdsTelefoneFornecedores.SetDataSetField(&cdsFornecedores.FieldByName("QTelefones"));
   };
   cdsNotaFiscalEntrada.AfterOpen = [this](TClientDataSet&) { LigaAninhados(); };
+  cdsEntregaPedido.AfterInsert = [this](TClientDataSet&) {
+    cdsEntregaPedido.FieldByName("FK_ITENSNOTAENTRADA")
+        .SetAsInteger(cdsItensNotaFiscalEntrada.FieldByName("PK").AsInteger());
+  };
   DbLCBOpNotaFiscal = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_OpNotaFiscal"));
   CriaSelecao();
   CriaDados();
@@ -111,6 +120,8 @@ TGeraNFEntradaPeloXML::~TGeraNFEntradaPeloXML() {
   cdsFornecedores.AfterOpen = nullptr;
   cdsNotaFiscalEntrada.AfterOpen = nullptr;
   cdsItensNotaFiscalEntrada.AfterScroll = nullptr;
+  cdsItensNotaFiscalEntrada.BeforePost = nullptr;
+  cdsEntregaPedido.AfterInsert = nullptr;
 }
 
 void TGeraNFEntradaPeloXML::LigaAninhados() {
@@ -118,6 +129,8 @@ void TGeraNFEntradaPeloXML::LigaAninhados() {
     if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
   };
   Liga(cdsItensNotaFiscalEntrada, cdsNotaFiscalEntrada, "QItensNota");
+  cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEITEM").DisplayFormat = FormatoDecimais(CasasQtdeEntrada());
+  cdsItensNotaFiscalEntrada.FieldByName("VALORUNITARIO").DisplayFormat = FormatoDecimais(CasasValoresEntrada());
   Liga(cdsEntregaPedido, cdsItensNotaFiscalEntrada, "QEntregaPedido");
   Liga(cdsMovtoLoteProduto, cdsItensNotaFiscalEntrada, "QMovtoLoteProduto");
   Liga(cdsMovtoNumeroSerie, cdsItensNotaFiscalEntrada, "QMovtoNumeroSerie");
@@ -266,6 +279,8 @@ void TGeraNFEntradaPeloXML::CriaDados() {
   Descricao->AtribuiDataSource(&dsTitulosPagar);
   Descricao->AtribuiDataField("DESCRICAOHISTORICO");
   D.Campo("", *Descricao, 380);
+  DbLCBTipoDocumento = CriaLookup(this, "DbLCBTipoDocumento", "TipoDocumento", dsTitulosPagar, "FK_TIPODOCUMENTO");
+  D.Campo("Tipo Documento", *DbLCBTipoDocumento, 60);
   D.Linha().Campo("Parcelas", *DbGParcelas, 620);
 
   CriaItens(*Itens);
@@ -288,6 +303,12 @@ void TGeraNFEntradaPeloXML::FormShow() {
   BtnGrava->SetEnabled(false);
   BtnCancela->SetEnabled(false);
   DbLCBHistorico->Kovra()->SetObrigatorio(CampoConfiguracaoLoja("IntegraComContabilidade").AsString() == "S");
+  DbLCBTipoDocumento->AtribuiReadOnly(CampoConfiguracaoLoja("UsaTipoDocumento").AsString() != "S");
+  // Quantities and unit values at the store's decimals.
+  for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
+    dynamic_cast<TKvDbEditNum*>(FindComponent(Nome))->AtribuiPicture(MascaraNumerica(14, CasasQtdeEntrada()));
+  dynamic_cast<TKvDbEditNum*>(FindComponent("DbENValorUnitario"))
+      ->AtribuiPicture(MascaraNumerica(14, CasasValoresEntrada()));
   AjustaColunasGradeItens(*DbGItens);
   if (!ECArquivoXML->Text().empty()) LeResumoArquivo();
 }
@@ -550,19 +571,29 @@ void TGeraNFEntradaPeloXML::BtnGravaClick() {
       !ConfereItens(ListaFCI))
     return;
   std::vector<int> Pedidos;
+  std::set<int> LotesUsados;
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
   I.DisableControls();
-  for (I.First(); !I.Eof(); I.Next())
+  for (I.First(); !I.Eof(); I.Next()) {
     for (cdsEntregaPedido.First(); !cdsEntregaPedido.Eof(); cdsEntregaPedido.Next())
       Pedidos.push_back(cdsEntregaPedido.FieldByName("FK_PEDIDOCOMPRA").AsInteger());
+    for (cdsMovtoLoteProduto.First(); !cdsMovtoLoteProduto.Eof(); cdsMovtoLoteProduto.Next())
+      LotesUsados.insert(cdsMovtoLoteProduto.FieldByName("FK_LOTEPRODUTO").AsInteger());
+  }
   I.First();
   I.EnableControls();
   FChavesPedidos = NFeEntrada::ChavesPedidos(Pedidos);
+  // A new lot no item moves any more is not registered.
+  for (cdsLotesXML.First(); !cdsLotesXML.Eof();)
+    if (LotesUsados.count(cdsLotesXML.FieldByName("PK").AsInteger()) == 0)
+      cdsLotesXML.Delete();
+    else
+      cdsLotesXML.Next();
   const TDateTime Lancamento = cdsNotaFiscalEntrada.FieldByName("DATALANCAMENTO").AsDateTime();
   bool Gravou = false;
   try {
     // The FCI codes and the orders' situations run in the save's transaction, before its commit.
-    Gravou = cdsFornecedores.GravaComTransacao({&cdsNotaFiscalEntrada}, [this, &ListaFCI, Lancamento] {
+    Gravou = cdsFornecedores.GravaComTransacao({&cdsLotesXML, &cdsNotaFiscalEntrada}, [this, &ListaFCI, Lancamento] {
       cdsAtualizaProdutosFCI.Close();
       cdsAtualizaProdutosFCI.FetchParams();
       TParams& P = cdsAtualizaProdutosFCI.Params;
@@ -599,6 +630,7 @@ void TGeraNFEntradaPeloXML::BtnGravaClick() {
 void TGeraNFEntradaPeloXML::LimpaTela() {
   cdsNotaFiscalEntrada.Close();
   cdsFornecedores.Close();
+  cdsLotesXML.Close();
   DesabilitaControlesFilhos(PDados);
   HabilitaControlesFilhos(&PanelDados());
   BtnConfirma->SetEnabled(true);

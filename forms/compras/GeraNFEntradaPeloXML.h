@@ -13,6 +13,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
+#include "regras/compras/NFeEntrada.h"
 
 class TBitBtn;
 class TKvDbEditNum;
@@ -33,19 +34,27 @@ public:
   TKvClientDataSet cdsNotaFiscalEntrada, cdsItensNotaFiscalEntrada, cdsEntregaPedido, cdsMovtoLoteProduto,
       cdsMovtoNumeroSerie, cdsTitulosPagar, cdsParcelasPagar;
   TKvClientDataSet cdsAtualizaProdutosFCI, cdsMudaStatusPedido;
+  // The lots the note's items name that the company lacks, saved with the invoice.
+  TKvClientDataSet cdsLotesXML;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalEntrada{&cdsNotaFiscalEntrada}, dsItensNotaFiscalEntrada{&cdsItensNotaFiscalEntrada},
-      dsTitulosPagar{&cdsTitulosPagar}, dsParcelasPagar{&cdsParcelasPagar};
+      dsTitulosPagar{&cdsTitulosPagar}, dsParcelasPagar{&cdsParcelasPagar}, dsEntregaPedido{&cdsEntregaPedido};
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
-  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBFornecedor = nullptr, *DbLCBHistorico = nullptr;
+  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBFornecedor = nullptr, *DbLCBHistorico = nullptr,
+                      *DbLCBTipoDocumento = nullptr;
   TPanel* PDados = nullptr;
   TPageControl* PCNFe = nullptr;
   TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
   TMemo* MMXml = nullptr;
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
+  TKvDbLookupComboBox *DbLCBPedidoCompra = nullptr, *DBLCBItemPedidoCompra = nullptr, *DbLCBOrdemProducao = nullptr;
+  TKvDbLookupComboBox *DbLCBSituacaoTributariaIcms = nullptr, *DBLCBSituacaoTributariaIpi = nullptr,
+                      *DBLCBSituacaoTributariaPis = nullptr, *DBLCBSituacaoTributariaCofins = nullptr,
+                      *DBLCBOrigemMercadoria = nullptr, *DbLCBClassFiscal = nullptr, *DbLCBUnidadeTributavel = nullptr;
+  TEdit* EDQuantidadePedido = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
   TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
   TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
@@ -86,8 +95,14 @@ private:
   void SaiHistorico();
   std::string FHistoricoAoEntrar;
   void AtribuiNaturezaItem();
+  // The current item's lot movements take its nature's stock and first posting.
+  void AtualizaLotesDaNatureza();
+  int FNaturezaAoEntrar = 0;
   void AtribuiNaturezaTodosItens();
   void ConverteQuantidadeEstoque();
+  // The stock quantity typed only for a product in stock whose stock unit
+  // differs from the item's with no known factor; else, with none, it is 0.
+  void HabilitaQuantidadeEstoque();
   bool ConfereItens(std::string& ListaFCI);
   void SaiProdutoItem();
   // Lots and serial numbers of the current item: controlled by its product
@@ -102,11 +117,30 @@ private:
   // (else its quantity); the first that fails stays current.
   bool ConfereLotesSeries();
   double FEstoqueAoEditar = 0;
+  // The purchase order of the item being changed, when it entered edit mode.
+  int FPedidoAoEditar = 0, FPedidoAoEntrar = 0;
+  std::string FItemPedidoAoEntrar;
+  int PedidoDoItem() const;
+  void HabilitaItemPedido();
+  void ExibeItemPedido();
+  void SaiPedidoCompra();
+  void SaiItemPedido();
+  void DescartaEntregaSemItem();
+  // After an item is saved with another order: the question, then every
+  // other item delivered to that order's item of its own number.
+  void GravouItem();
+  void AtualizaPedidosCompra(int Pedido);
+  // Item CodigoItem of the company's order numbered CodigoPedido.
+  std::optional<NFeEntrada::TItemPedidoAchado> ItemPedidoDoCodigo(int CodigoPedido, int CodigoItem);
 
   // The mapping (GeraNFEntradaPeloXMLRegras.cpp).
   void CriaNotaEntrada();
   void CriaItensNota();
   void CriaTitulosPagar();
+  // The current item's lots of its rastro groups, when its product controls
+  // lots under a nature posting stock: the company's lot of that number, else a new one.
+  void CriaLotesItem(const NFeEntrada::TItemEntrada& Item);
+  int LoteDoNumero(int Grade, const std::string& Numero, const NFeEntrada::TLoteEntrada& Lote);
 
   std::unique_ptr<TVEZuNFe> FNFe;
   std::string FArquivoLido, FProdutoAoEntrar, FChavesPedidos;

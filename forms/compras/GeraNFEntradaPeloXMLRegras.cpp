@@ -2,6 +2,7 @@
 // NFeEntrada) and its tab "Itens da Nota": the toolbar limited to changing
 // an item, the struck-out grid, the product, unit and nature lookups, the
 // stock quantity by the unit's conversion, and the checks "Grava" runs.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -22,6 +23,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Lookups.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/compras/GeraNFEntradaPeloXML.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
@@ -31,6 +33,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
+#include "regras/compras/ItemNotaEntrada.h"
 #include "regras/compras/NFeEntrada.h"
 #include "regras/faturamento/NotaPeloXML.h"
 
@@ -71,6 +74,8 @@ std::optional<NFeEntrada::TProdutoAchado> GradeDaConsultaEntradaXML(const std::s
                                                                      const TValor& Codigo) {
   auto Q = ConsultaTela(Consulta);
   Q->Params.ParamByName("CODIGO").Value = Codigo;
+  Q->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
   Q->Abre();
   if (Q->IsEmpty()) return std::nullopt;
   return NFeEntrada::TProdutoAchado{.Grade = Q->FieldByName("PK").AsInteger(),
@@ -88,7 +93,7 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   TDisposicao D(*Grupo, 110);
   DbGItens = new TKvDbGrid(this);
   DbGItens->SetName("DbGItens");
-  DbGItens->SetHeight(130);
+  DbGItens->SetHeight(100);
   DbGItens->SetDataSource(&F);
   for (const auto& [Campo, Titulo] : {std::pair{"CODITEM", "Item"},
                                       {"CODIGOPRODUTO", "Código Produto"},
@@ -126,9 +131,18 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   BarraItens->SetGrid(DbGItens);
   BarraItens->OnAfterModoEdicao = [this](TComponent*) {
     FEstoqueAoEditar = cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    FPedidoAoEditar = PedidoDoItem();
     HabilitaLotesSeries();
+    HabilitaItemPedido();
+    HabilitaQuantidadeEstoque();
   };
-  cdsItensNotaFiscalEntrada.AfterScroll = [this](TClientDataSet&) { HabilitaLotesSeries(); };
+  dynamic_cast<TBtnGravaDetalhe*>(BarraItens->BotaoGrava())->OnAfterClick = [this](TComponent*) { GravouItem(); };
+  // A delivery left without an order item is not kept.
+  cdsItensNotaFiscalEntrada.BeforePost = [this](TClientDataSet&) { DescartaEntregaSemItem(); };
+  cdsItensNotaFiscalEntrada.AfterScroll = [this](TClientDataSet&) {
+    HabilitaLotesSeries();
+    ExibeItemPedido();
+  };
   D.Linha().Campo("", *BarraItens, 860);
 
   DbLCBCodProduto = CriaLookup(this, "DbLCBCodProduto", "GradeProdutosNotaEntrada", F, "FK_GRADEPRODUTO");
@@ -163,6 +177,7 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     if (Anterior) Anterior(Sender);
     if (cdsItensNotaFiscalEntrada.State() != TDataSetState::dsBrowse) ConverteQuantidadeEstoque();
   };
+  DbLCBUnidade->OnAfterDisplayEdits = [this](TComponent*) { HabilitaQuantidadeEstoque(); };
   D.Campo("Unidade", *DbLCBUnidade, 80);
   DBENQuantidadeEstoque =
       EditNumEntradaXML(*this, "DBENQuantidadeEstoque", F, "QUANTIDADEESTOQUE", "999.999.999,999", false);
@@ -189,8 +204,95 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
     }
     DBLCBNatureza->Params.ParamByName("sPreFixo").Value = TValor::Texto(RegrasNotaPeloXML::PrefixoNatureza(NoBrasil, MesmoEstado, true));
   };
+  DBLCBNatureza->Edit()->OnEnter = [this, Anterior = DBLCBNatureza->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    FNaturezaAoEntrar = cdsItensNotaFiscalEntrada.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+  };
+  // The item's lots follow the stock of the nature chosen.
+  DBLCBNatureza->Edit()->OnExit = [this, Anterior = DBLCBNatureza->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+    if (!I.EmEdicao() || I.FieldByName("FK_NATUREZAFISCAL").AsInteger() == FNaturezaAoEntrar) return;
+    FNaturezaAoEntrar = I.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+    AtualizaLotesDaNatureza();
+    HabilitaLotesSeries();
+  };
   D.Campo("Natureza Fiscal", *DBLCBNatureza, 90);
-  for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza}) L->Kovra()->SetObrigatorio(true);
+
+  // The delivery to a purchase order's item; the order and production order
+  // registers open for viewing, the key they answer not taken.
+  const auto SoVisualiza = [this](TKvDbLookupComboBox* Combo, const char* Rotina) {
+    Combo->AtribuiBotaoAdicional(true);
+    Combo->OnClickBtnAdicional = [this, Combo, Rotina](TComponent*, int& Chave) {
+      TClientDataSet* Dados = Combo->DataSource()->DataSet();
+      AbreRotinaNomeada(Rotina, this, Dados->Active() ? Dados->FieldByName(Combo->DataField()).AsInteger() : 0);
+      Chave = 0;
+    };
+  };
+  DbLCBPedidoCompra = CriaLookup(this, "DbLCBPedidoCompra", "PedidosCompraNotaEntrada", dsEntregaPedido,
+                                 "FK_PEDIDOCOMPRA");
+  SoVisualiza(DbLCBPedidoCompra, "AbreCadPedidoCompra");
+  DbLCBPedidoCompra->OnAfterDisplayEdits = [this](TComponent*) { HabilitaItemPedido(); };
+  DbLCBPedidoCompra->Edit()->OnEnter = [this, Anterior = DbLCBPedidoCompra->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    FPedidoAoEntrar = PedidoDoItem();
+  };
+  DbLCBPedidoCompra->Edit()->OnExit = [this, Anterior = DbLCBPedidoCompra->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    SaiPedidoCompra();
+  };
+  D.Linha().Campo("Pedido Compra", *DbLCBPedidoCompra, 90);
+  DBLCBItemPedidoCompra = CriaLookup(this, "DBLCBItemPedidoCompra", "ItensPedidoCompraNotaEntrada", dsEntregaPedido,
+                                     "FK_ITENSPEDIDOCOMPRA");
+  DBLCBItemPedidoCompra->OnBeforeAtivaSelect = [this](TComponent*) {
+    DBLCBItemPedidoCompra->Params.ParamByName("iPkCompra").Value = TValor::Inteiro32(PedidoDoItem());
+  };
+  DBLCBItemPedidoCompra->OnAfterDisplayEdits = [this](TComponent*) { ExibeItemPedido(); };
+  DBLCBItemPedidoCompra->Edit()->OnEnter = [this, Anterior = DBLCBItemPedidoCompra->Edit()->OnEnter](TComponent* S) {
+    if (Anterior) Anterior(S);
+    FItemPedidoAoEntrar = DBLCBItemPedidoCompra->Edit()->Text();
+  };
+  DBLCBItemPedidoCompra->Edit()->OnExit = [this, Anterior = DBLCBItemPedidoCompra->Edit()->OnExit](TComponent* S) {
+    if (Anterior) Anterior(S);
+    if (DBLCBItemPedidoCompra->Edit()->Text() != FItemPedidoAoEntrar) SaiItemPedido();
+  };
+  D.Campo("Item Pedido", *DBLCBItemPedidoCompra, 70);
+  EDQuantidadePedido = Cria<TEdit>(*this, "EDQuantidadePedido");
+  EDQuantidadePedido->SetReadOnly(true);
+  EDQuantidadePedido->SetTabStop(false);
+  D.Campo("Qtde Pedido", *EDQuantidadePedido, 110);
+  DbLCBOrdemProducao = CriaLookup(this, "DbLCBOrdemProducao", "OrdensProducao", F, "FK_ORDEMPRODUCAO");
+  SoVisualiza(DbLCBOrdemProducao, "AbreCadOrdemProducao");
+  D.Campo("Ordem Produção", *DbLCBOrdemProducao, 90);
+  DbLCBClassFiscal = CriaLookup(this, "DbLCBClassFiscal", "NcmPorCodigo", F, "CLASSIFICACAOIPI");
+  // An NCM the table lacks is kept as the note gives it.
+  DbLCBClassFiscal->RelacionamentoObrigatorio = false;
+  D.Linha().Campo("NCM", *DbLCBClassFiscal, 100);
+  DbLCBUnidadeTributavel = CriaLookup(this, "DbLCBUnidadeTributavel", "UnidadeMedida", F, "FK_UNIDADETRIBUTAVEL");
+  DbLCBUnidadeTributavel->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DbLCBUnidadeTributavel->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+  };
+  D.Campo("Unid. Tributável", *DbLCBUnidadeTributavel, 80);
+
+  int Coluna = 2;
+  for (auto [Destino, Nome, Lookup, Campo, Caption] :
+       {std::tuple{&DbLCBSituacaoTributariaIcms, "DbLCBSituacaoTributariaIcms", "SituacaoTributariaIcms",
+                   "FK_SITUACAOTRIBUTARIAICMS", "Sit. Trib. ICMS"},
+        {&DBLCBOrigemMercadoria, "DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem"},
+        {&DBLCBSituacaoTributariaIpi, "DBLCBSituacaoTributariaIpi", "SituacaoTributariaIpi",
+         "FK_SITUACAOTRIBUTARIAIPI", "Sit. Trib. IPI"},
+        {&DBLCBSituacaoTributariaPis, "DBLCBSituacaoTributariaPis", "SituacaoTributariaPisCofinsEntrada",
+         "FK_SITUACAOTRIBUTARIAPIS", "Sit. Trib. PIS"},
+        {&DBLCBSituacaoTributariaCofins, "DBLCBSituacaoTributariaCofins", "SituacaoTributariaPisCofinsEntrada",
+         "FK_SITUACAOTRIBUTARIACOFINS", "Sit. Trib. COFINS"}}) {
+    *Destino = CriaLookup(this, Nome, Lookup, F, Campo);
+    if (Coluna++ % 4 == 0) D.Linha();
+    D.Campo(Caption, **Destino, 70);
+  }
+  for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza, DbLCBSituacaoTributariaIcms,
+                                 DBLCBOrigemMercadoria, DBLCBSituacaoTributariaPis, DBLCBSituacaoTributariaCofins})
+    L->Kovra()->SetObrigatorio(true);
+  LigaCadastroProdutoDaVariante(*DbLCBCodProduto);
   Grupo->SetHeight(D.Altura());
   Grupo->SetWidth(880);
 }
@@ -283,7 +385,7 @@ void TGeraNFEntradaPeloXML::BtnNumeroSerieClick() {
 
 bool TGeraNFEntradaPeloXML::ConfereLotesSeries() {
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
-  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  const int Casas = CasasQtdeEntrada();
   for (const bool Series : {true, false}) {
     for (I.First(); !I.Eof(); I.Next()) {
       if (!ItemControla(Series ? "CONTROLANUMEROSERIE" : "CONTROLALOTEPRODUTO")) continue;
@@ -319,6 +421,9 @@ void TGeraNFEntradaPeloXML::SaiProdutoItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
   if (I.State() == TDataSetState::dsBrowse) return;
   const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  // The lots and serial numbers were the product's before.
+  for (TKvClientDataSet* D : {&cdsMovtoLoteProduto, &cdsMovtoNumeroSerie})
+    if (D->Active()) D->ApagaTodos();
   const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
   I.FieldByName("CalcFK_Produtos").SetAsInteger(Produto.Produto);
   const TKvClientDataSet& L = DbLCBCodProduto->Dados();
@@ -359,6 +464,20 @@ void TGeraNFEntradaPeloXML::AtribuiNaturezaItem() {
   cdsNaturezaFiscal.Abre();
   I.FieldByName("FK_NATUREZAFISCAL")
       .SetAsInteger(cdsNaturezaFiscal.IsEmpty() ? 0 : cdsNaturezaFiscal.FieldByName("IFK_NATUREZAFISCAL").AsInteger());
+  AtualizaLotesDaNatureza();
+}
+
+void TGeraNFEntradaPeloXML::AtualizaLotesDaNatureza() {
+  TKvClientDataSet& L = cdsMovtoLoteProduto;
+  if (!L.Active() || L.IsEmpty()) return;
+  const auto [Estoque, Primeiro] =
+      EstoqueNaturezaEntradaXML(cdsItensNotaFiscalEntrada.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  for (L.First(); !L.Eof(); L.Next()) {
+    L.Edit();
+    L.FieldByName("ENTRADASAIDA").SetAsString(Primeiro);
+    if (Estoque != 0) L.FieldByName("FK_ESTOQUE").SetAsInteger(Estoque);
+    L.Post();
+  }
 }
 
 void TGeraNFEntradaPeloXML::AtribuiNaturezaTodosItens() {
@@ -375,12 +494,27 @@ void TGeraNFEntradaPeloXML::AtribuiNaturezaTodosItens() {
   I.EnableControls();
 }
 
+void TGeraNFEntradaPeloXML::HabilitaQuantidadeEstoque() {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (!NotaAberta() || !I.EmEdicao()) return;
+  const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
+  const TDecimal Fator = TDecimal::DeDuplo(FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade), 6);
+  const bool Editavel =
+      RegrasItemNotaEntrada::QuantidadeEstoqueEditavel(Produto.ControlaEstoque, Unidade, Produto.UnidadeEstoque, Fator);
+  DBENQuantidadeEstoque->SetEnabled(Editavel);
+  if (!Editavel && Fator.EhZero()) I.FieldByName("QUANTIDADEESTOQUE").SetAsCurrency(Currency());
+}
+
 void TGeraNFEntradaPeloXML::ConverteQuantidadeEstoque() {
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
   const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
   const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
   if (Grade == 0 || Unidade == 0 || Produto.UnidadeEstoque == Unidade) return;
+  // Without a known factor the stock quantity is the user's to type.
+  if (FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade) == 0) return;
   cdsConverteUnidadeMedida.Close();
   cdsConverteUnidadeMedida.FetchParams();
   TParams& P = cdsConverteUnidadeMedida.Params;
@@ -501,24 +635,17 @@ void TGeraNFEntradaPeloXML::CriaItensNota() {
                                           .CodigoProduto = Q->FieldByName("CODIGOPRODUTO").AsString(),
                                           .Descricao = Q->FieldByName("DESCRICAO").AsString()};
       }};
-  const NFeEntrada::TBuscaItemPedido BuscaPedido =
-      [this](int Pedido, int Item) -> std::optional<NFeEntrada::TItemPedidoAchado> {
-    TKvClientDataSet Q;
-    Q.RemoteServer = &ShCGeraNFEntradaPeloXML;
-    Q.ProviderName = "dspPedidoCompra";
-    Q.FetchParams();
-    Q.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    Q.Params.ParamByName("iCodigoPedido").Value = TValor::Inteiro32(Pedido);
-    Q.Params.ParamByName("iCodigoItem").Value = TValor::Inteiro32(Item);
-    Q.Abre();
-    if (Q.IsEmpty()) return std::nullopt;
-    return NFeEntrada::TItemPedidoAchado{.PkPedido = Q.FieldByName("PKPEDIDO").AsInteger(),
-                                         .PkItem = Q.FieldByName("PKITEM").AsInteger(),
-                                         .Grade = Q.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
-                                         .Situacao = Q.FieldByName("FK_SITUACAOPEDIDO").AsInteger()};
+  const NFeEntrada::TBuscaItemPedido BuscaPedido = [this](int Pedido, int Item) {
+    return ItemPedidoDoCodigo(Pedido, Item);
   };
   const std::string Destino = CampoConfiguracaoLoja("DestinoCodProdImportaXML").AsString();
   TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  cdsLotesXML.Close();
+  cdsLotesXML.FetchParams();
+  cdsLotesXML.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  cdsLotesXML.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(0);
+  cdsLotesXML.Params.ParamByName("sNumero").Value = TValor::Texto("");
+  cdsLotesXML.Abre();
   const auto Chave = [this](const char* Tabela, const std::string& Codigo) {
     return Codigo.empty() ? 0 : ChaveDoCodigo(Tabela, "CODIGO", TValor::Inteiro32(std::stoi(Codigo)));
   };
@@ -616,6 +743,7 @@ void TGeraNFEntradaPeloXML::CriaItensNota() {
       cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").SetAsCurrency(Entrega->QuantidadeEntregue);
       cdsEntregaPedido.Post();
     }
+    CriaLotesItem(X);
   }
   I.First();
   I.EnableControls();
@@ -666,4 +794,184 @@ void TGeraNFEntradaPeloXML::CriaTitulosPagar() {
     P.FieldByName("DATAPREVISAO").SetAsDateTime(Parcela.DataPrevisao);
     P.Post();
   }
+}
+
+std::optional<NFeEntrada::TItemPedidoAchado> TGeraNFEntradaPeloXML::ItemPedidoDoCodigo(int CodigoPedido,
+                                                                                     int CodigoItem) {
+  TKvClientDataSet Q;
+  Q.RemoteServer = &ShCGeraNFEntradaPeloXML;
+  Q.ProviderName = "dspPedidoCompra";
+  Q.FetchParams();
+  Q.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q.Params.ParamByName("iCodigoPedido").Value = TValor::Inteiro32(CodigoPedido);
+  Q.Params.ParamByName("iCodigoItem").Value = TValor::Inteiro32(CodigoItem);
+  Q.Abre();
+  if (Q.IsEmpty()) return std::nullopt;
+  return NFeEntrada::TItemPedidoAchado{.PkPedido = Q.FieldByName("PKPEDIDO").AsInteger(),
+                                       .PkItem = Q.FieldByName("PKITEM").AsInteger(),
+                                       .Grade = Q.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
+                                       .Situacao = Q.FieldByName("FK_SITUACAOPEDIDO").AsInteger()};
+}
+
+int TGeraNFEntradaPeloXML::PedidoDoItem() const {
+  const TKvClientDataSet& E = cdsEntregaPedido;
+  if (!E.Active() || (E.IsEmpty() && !E.EmEdicao())) return 0;
+  return E.FieldByName("FK_PEDIDOCOMPRA").AsInteger();
+}
+
+void TGeraNFEntradaPeloXML::HabilitaItemPedido() {
+  if (!NotaAberta() || !cdsItensNotaFiscalEntrada.EmEdicao()) return;
+  DBLCBItemPedidoCompra->SetEnabled(!Utf8::Apara(DbLCBPedidoCompra->LeText()).empty());
+}
+
+void TGeraNFEntradaPeloXML::ExibeItemPedido() {
+  const TKvClientDataSet& L = DBLCBItemPedidoCompra->Dados();
+  const int ItemPedido = cdsEntregaPedido.Active() && !cdsEntregaPedido.IsEmpty()
+                             ? cdsEntregaPedido.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger()
+                             : 0;
+  if (ItemPedido == 0 || !L.Active() || L.IsEmpty() || L.FieldByName("PK").AsInteger() != ItemPedido) {
+    EDQuantidadePedido->SetText("");
+    return;
+  }
+  const int Casas = CasasQtdeEntrada();
+  std::string Quantidade = L.FieldByName("QUANTIDADE").AsBCD().ComEscala(Casas).ParaTexto();
+  std::replace(Quantidade.begin(), Quantidade.end(), '.', ',');
+  EDQuantidadePedido->SetText(Quantidade + " " + L.FieldByName("CODIGOUNIDADE").AsString());
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (const int Ordem = L.FieldByName("FK_ORDEMPRODUCAO").AsInteger(); Ordem != 0 && I.EmEdicao()) {
+    I.FieldByName("FK_ORDEMPRODUCAO").SetAsInteger(Ordem);
+    DbLCBOrdemProducao->AtualizaExibicao();
+  }
+}
+
+void TGeraNFEntradaPeloXML::SaiPedidoCompra() {
+  HabilitaItemPedido();
+  TKvClientDataSet& E = cdsEntregaPedido;
+  const int Pedido = PedidoDoItem();
+  const bool Mudou = Pedido != FPedidoAoEntrar;
+  FPedidoAoEntrar = Pedido;
+  // The order item of the order left behind goes with it.
+  if (!Mudou || !E.EmEdicao() || E.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger() == 0) return;
+  E.FieldByName("FK_ITENSPEDIDOCOMPRA").Clear();
+  E.FieldByName("QUANTIDADEENTREGUE").Clear();
+  DBLCBItemPedidoCompra->AtualizaExibicao();
+  ExibeItemPedido();
+}
+
+void TGeraNFEntradaPeloXML::DescartaEntregaSemItem() {
+  TKvClientDataSet& E = cdsEntregaPedido;
+  if (E.Active() && !E.IsEmpty() && E.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger() == 0) E.Delete();
+}
+
+void TGeraNFEntradaPeloXML::SaiItemPedido() {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  if (!I.EmEdicao() || !cdsEntregaPedido.EmEdicao()) return;
+  const TKvClientDataSet& L = DBLCBItemPedidoCompra->Dados();
+  if (cdsEntregaPedido.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger() == 0 || !L.Active() || L.IsEmpty()) return;
+  if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0) {
+    DbLCBCodProduto->AtribuiValorChave(TValor::Inteiro32(L.FieldByName("FK_GRADEPRODUTOS").AsInteger()));
+    SaiProdutoItem();
+    DbLCBUnidade->AtualizaExibicao();
+    DBLCBNatureza->AtualizaExibicao();
+    HabilitaLotesSeries();
+  }
+  cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").SetAsCurrency(I.FieldByName("QUANTIDADEITEM").AsCurrency());
+}
+
+void TGeraNFEntradaPeloXML::GravouItem() {
+  const int Pedido = PedidoDoItem();
+  if (Pedido == 0 || Pedido == FPedidoAoEditar) return;
+  FPedidoAoEditar = Pedido;
+  const std::string Codigo = Utf8::Apara(DbLCBPedidoCompra->LeText());
+  if (Mensagem("Deseja lançar o Pedido de Compra " + Codigo + " para todos os ítens da Nota Fiscal ?", 3, bmNao) ==
+      mrYes)
+    AtualizaPedidosCompra(Pedido);
+}
+
+void TGeraNFEntradaPeloXML::AtualizaPedidosCompra(int Pedido) {
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  TKvClientDataSet& E = cdsEntregaPedido;
+  const int CodigoPedido = std::stoi(Utf8::Apara(DbLCBPedidoCompra->LeText()));
+  const int Atual = I.FieldByName("PK").AsInteger();
+  const TBookmark Posicao = I.GetBookmark();
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next()) {
+    if (I.FieldByName("PK").AsInteger() == Atual) continue;
+    // An item whose number the order lacks keeps what it had.
+    const auto Item = ItemPedidoDoCodigo(CodigoPedido, I.FieldByName("CODITEM").AsInteger());
+    if (!Item || Item->PkPedido != Pedido) continue;
+    I.Edit();
+    if (E.IsEmpty()) {
+      E.Append();
+    } else {
+      E.First();
+      E.Edit();
+    }
+    E.FieldByName("FK_PEDIDOCOMPRA").SetAsInteger(Pedido);
+    E.FieldByName("FK_ITENSPEDIDOCOMPRA").SetAsInteger(Item->PkItem);
+    E.FieldByName("QUANTIDADEENTREGUE").SetAsCurrency(I.FieldByName("QUANTIDADEITEM").AsCurrency());
+    E.Post();
+    if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0 && Item->Grade != 0) {
+      I.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Item->Grade);
+      if (const TValor Codigo = ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Item->Grade); !Codigo.EhNulo())
+        I.FieldByName("CODIGOPRODUTO").SetAsString(Codigo.ComoTexto());
+      const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Item->Grade);
+      I.FieldByName("CalcFK_Produtos").SetAsInteger(Produto.Produto);
+      I.FieldByName("CONTROLALOTEPRODUTO").SetAsString(Produto.ControlaLote ? "S" : "N");
+      I.FieldByName("CONTROLANUMEROSERIE").SetAsString(Produto.ControlaNumeroSerie ? "S" : "N");
+    }
+    I.Post();
+  }
+  I.VaiParaMarcador(Posicao);
+  I.EnableControls();
+}
+
+int TGeraNFEntradaPeloXML::LoteDoNumero(int Grade, const std::string& Numero, const NFeEntrada::TLoteEntrada& Lote) {
+  if (cdsLotesXML.Locate("FK_GRADEPRODUTO;NUMERO", {TValor::Inteiro32(Grade), TValor::Texto(Numero)}, 0))
+    return cdsLotesXML.FieldByName("PK").AsInteger();
+  TKvClientDataSet Q;
+  Q.RemoteServer = &ShCGeraNFEntradaPeloXML;
+  Q.ProviderName = "dspLotesProduto";
+  Q.FetchParams();
+  Q.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(Grade);
+  Q.Params.ParamByName("sNumero").Value = TValor::Texto(Numero);
+  Q.Abre();
+  if (!Q.IsEmpty()) return Q.FieldByName("PK").AsInteger();
+  TKvClientDataSet& L = cdsLotesXML;
+  L.Append();
+  L.FieldByName("PK").SetAsInteger(LeGenerator("G_LOTEPRODUTO"));
+  L.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  L.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Grade);
+  L.FieldByName("NUMERO").SetAsString(Numero);
+  if (Lote.Fabricacao != 0) L.FieldByName("FABRICACAO").SetAsDateTime(Lote.Fabricacao);
+  if (Lote.Validade != 0) L.FieldByName("VALIDADE").SetAsDateTime(Lote.Validade);
+  L.Post();
+  return L.FieldByName("PK").AsInteger();
+}
+
+void TGeraNFEntradaPeloXML::CriaLotesItem(const NFeEntrada::TItemEntrada& Item) {
+  if (Item.Lotes.empty() || !ItemControla("CONTROLALOTEPRODUTO")) return;
+  TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
+  const auto [Estoque, Primeiro] = EstoqueNaturezaEntradaXML(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  for (const NFeEntrada::TLoteEntrada& Lote : Item.Lotes) {
+    // The lot's column holds 30 characters.
+    const std::string Numero = Utf8::Copia(Lote.Numero, 0, 30);
+    if (Utf8::Apara(Numero).empty()) continue;
+    const int Pk = LoteDoNumero(Grade, Numero, Lote);
+    TKvClientDataSet& M = cdsMovtoLoteProduto;
+    M.Append();
+    M.FieldByName("FK_ITENSNOTAENTRADA").SetAsInteger(I.FieldByName("PK").AsInteger());
+    M.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Pk);
+    M.FieldByName("FK_ESTOQUE").SetAsInteger(Estoque);
+    M.FieldByName("ENTRADASAIDA").SetAsString(Primeiro);
+    M.FieldByName("ORDEMLANCAMENTO").SetAsInteger(1);
+    M.FieldByName("QUANTIDADE").SetAsCurrency(Lote.Quantidade);
+    M.FieldByName("NUMERO").SetAsString(Numero);
+    if (Lote.Validade != 0) M.FieldByName("VALIDADE").SetAsDateTime(Lote.Validade);
+    M.Post();
+  }
+  // Written on the posted item, whose lot list was changed.
+  if (I.State() != TDataSetState::dsBrowse) I.Post();
 }

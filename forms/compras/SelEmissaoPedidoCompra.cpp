@@ -23,7 +23,10 @@ const TEmissaoDocumentoVenda EmissaoPedidoCompra{"TSelEmissaoPedidoCompra",
                                                  nullptr,
                                                  "BtnImprime",
                                                  "BtnEMail",
-                                                 "BtnSair"};
+                                                 "BtnSair",
+                                                 0,
+                                                 0,
+                                                 "Os pedidos selecionados pertencem a fornecedores diferentes."};
 
 void AbreSelEmissaoPedidoCompra(TComponent* Dono, int Pk) {
   auto Form = std::make_unique<TSelEmissaoPedidoCompra>(Dono, Pk);

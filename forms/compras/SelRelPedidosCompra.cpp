@@ -11,6 +11,7 @@
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelRelRequisicaoCompra, TSelRelatorioNotas, )
+KV_DEFINE_CLASSE(TSelRelCotacao, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelProgramacaoEntregaPedidoCompra, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelPedidosCompraComEntrega, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelPedidosEntradaCentroCusto, TSelRelatorioNotas, )
@@ -99,6 +100,50 @@ std::vector<std::string> TSelRelRequisicaoCompra::Linhas() {
 
 std::string TSelRelRequisicaoCompra::Titulo() {
   return PeriodoDoResumo("Requisição de Compra - Emissão: ", *EDEmissaoInicial, *EDEmissaoFinal) +
+         PeriodoDoResumo(" Limite: ", *EDLimiteInicial, *EDLimiteFinal);
+}
+
+TSelRelCotacao::TSelRelCotacao(TComponent* AOwner) : TSelRelatorioNotas(AOwner) {
+  SetName("SelRelCotacao");
+  SetCaption("Seleção para Relatório de Cotação");
+  SetClientWidth(620);
+  TDisposicao Disposicao(*this, 140, 16);
+  Disposicao.Linha();
+  EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", "Emissão Inicial");
+  EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "Final");
+  Disposicao.Linha();
+  EDLimiteInicial = EditData(*this, Disposicao, "EDLimiteInicial", "Limite Inicial");
+  EDLimiteFinal = EditData(*this, Disposicao, "EDLimiteFinal", "Final");
+  DBLCBCotacao = CaixaComDescricao(*this, Disposicao, "DBLCBCotacao", "Cotação", "CotacoesEmissao", 120,
+                                   "Todas as Cotações");
+  DBLCBComprador =
+      CaixaComDescricao(*this, Disposicao, "DBLCBComprador", "Comprador", "Usuarios", 120, "Todos os Compradores");
+  DBLCBFornecedor = CaixaComDescricao(*this, Disposicao, "DBLCBFornecedor", "Fornecedor", "Fornecedores", 120,
+                                      "Todos os Fornecedores");
+  DbLCBProduto =
+      CaixaComDescricao(*this, Disposicao, "DbLCBProduto", "Produto", "GradeProdutos", 120, "Todos os Produtos");
+  Disposicao.Linha();
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CBConsolidado", "Consolidado", false, 130);
+  DBLCConfiguracao = CaixaConfiguracao(*this, Disposicao, 21);
+  Termina(Disposicao);
+}
+
+std::vector<std::string> TSelRelCotacao::Linhas() {
+  return {LinhaEmpresa(),
+          LinhaGrupo(),
+          Consolidado(),
+          LinhaData("dEmissaoIni", *EDEmissaoInicial),
+          LinhaData("dEmissaoFim", *EDEmissaoFinal),
+          LinhaData("dLimiteIni", *EDLimiteInicial),
+          LinhaData("dLimiteFim", *EDLimiteFinal),
+          LinhaChave("iFK_Cotacao", *DBLCBCotacao),
+          LinhaChave("iFK_Usuarios", *DBLCBComprador),
+          LinhaChave("iFK_Entidades", *DBLCBFornecedor),
+          LinhaChave("iFK_GradeProduto", *DbLCBProduto)};
+}
+
+std::string TSelRelCotacao::Titulo() {
+  return PeriodoDoResumo("Cotações - Emissão: ", *EDEmissaoInicial, *EDEmissaoFinal) +
          PeriodoDoResumo(" Limite: ", *EDLimiteInicial, *EDLimiteFinal);
 }
 
@@ -403,6 +448,8 @@ std::string TSelConPedidoCompraPorGrupo::Titulo() {
 void AbreSelRelRequisicaoCompra(TComponent* Dono) {
   AbreSelecaoCompras<TSelRelRequisicaoCompra>(Dono, false);
 }
+
+void AbreSelRelCotacao(TComponent* Dono) { AbreSelecaoCompras<TSelRelCotacao>(Dono, false); }
 
 void AbreSelRelProgramacaoEntregaPedidoCompra(TComponent* Dono) {
   AbreSelecaoCompras<TSelRelProgramacaoEntregaPedidoCompra>(Dono, true);

@@ -1,6 +1,7 @@
 #pragma once
 // The report selections of purchasing, printed by the report generator with
-// the layout chosen: purchase requisitions (report 32), the delivery
+// the layout chosen: purchase requisitions (report 32), purchase quotations
+// (group 21), the delivery
 // schedule (group 9) and the deliveries made (group 10) of purchase orders,
 // their products by cost centre (report 125, or 69 by level), the orders
 // (group 8, also exported), and the orders' summaries by product group and
@@ -37,6 +38,20 @@ public:
   explicit TSelRelRequisicaoCompra(TComponent* AOwner);
 
   TKvDbLookupComboBox *DBLCProduto, *DBLCComprador;
+  TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal, *EDLimiteInicial, *EDLimiteFinal;
+
+protected:
+  std::vector<std::string> Linhas() override;
+  std::string Titulo() override;
+};
+
+// The purchase quotations (report group 21).
+class TSelRelCotacao : public TSelRelatorioNotas {
+  KV_CLASSE
+public:
+  explicit TSelRelCotacao(TComponent* AOwner);
+
+  TKvDbLookupComboBox *DBLCBCotacao, *DBLCBComprador, *DBLCBFornecedor, *DbLCBProduto;
   TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal, *EDLimiteInicial, *EDLimiteFinal;
 
 protected:
@@ -130,6 +145,7 @@ protected:
 };
 
 void AbreSelRelRequisicaoCompra(TComponent* Dono);
+void AbreSelRelCotacao(TComponent* Dono);
 void AbreSelRelProgramacaoEntregaPedidoCompra(TComponent* Dono);
 void AbreSelRelPedidosCompraComEntrega(TComponent* Dono);
 void AbreSelRelPedidosEntradaCentroCusto(TComponent* Dono, const std::string& Modo);

@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
@@ -27,18 +28,6 @@
 namespace {
 
 namespace RLI = RegrasLotesItem;
-
-// How many stock units one of the item's unit holds; 0 when the unit is the
-// stock unit or has no conversion to it.
-double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
-  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
-  auto Q = ConsultaTela("Faturamento.FatorConversaoUnidade");
-  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
-  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
-  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
-  Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
-}
 
 TKvToolBarDetalhe& BarraDosItens(TCadNotaFiscalSaida& T) {
   return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal"));
@@ -225,12 +214,12 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
   Saldos.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Saldos.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
   Saldos.Open();
-  std::vector<double> Disponiveis;
-  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsFloat());
+  std::vector<TDecimal> Disponiveis;
+  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsBCD());
   const int Estoque = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque;
   TKvClientDataSet& Lotes = cdsMovtoLoteProduto;
   Saldos.First();
-  for (const double Dado : RLI::DistribuiLotes(Disponiveis, Quantidade)) {
+  for (const TDecimal& Dado : RLI::DistribuiLotes(Disponiveis, TDecimal::DeDuplo(Quantidade, 6))) {
     Lotes.Append();
     Lotes.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(I.FieldByName("PK").AsInteger());
     Lotes.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Saldos.FieldByName("PK").AsInteger());
@@ -239,7 +228,7 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
       Lotes.FieldByName(Campo).SetValue(Saldos.FieldByName(Campo).Value());
     Lotes.FieldByName("ENTRADASAIDA").SetAsString("S");
     Lotes.FieldByName("ORDEMLANCAMENTO").SetAsInteger(1);
-    Lotes.FieldByName("QUANTIDADE").SetAsFloat(Dado);
+    Lotes.FieldByName("QUANTIDADE").SetAsBCD(Dado);
     Lotes.Post();
     Saldos.Next();
   }

@@ -33,7 +33,6 @@
 #include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/faturamento/ItemNota.h"
 
@@ -146,8 +145,7 @@ bool LocalizaItemIgualPedido(TKvClientDataSet& I, const TKvClientDataSet& W) {
         I.FieldByName("DESCRICAOPRODUTO").AsString() == W.FieldByName("CalcDescricaoProduto").AsString() &&
         I.FieldByName("CODIGOPRODUTOCLIENTE").AsString() == W.FieldByName("CalcCodigoProdutoCliente").AsString() &&
         I.FieldByName("INFORMACOESADICIONAIS").AsString() == W.FieldByName("CalcInfAdicionais").AsString() &&
-        Arredonda(6, I.FieldByName("VALORUNITARIO").AsFloat()) ==
-            Arredonda(6, W.FieldByName("CalcValorUnitario").AsFloat()))
+        I.FieldByName("VALORUNITARIO").AsBCD() == W.FieldByName("CalcValorUnitario").AsBCD())
       return true;
   return false;
 }
@@ -218,8 +216,8 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
   const auto Inteiro = [&N, &C](const char* Destino, const char* Origem) {
     N.FieldByName(Destino).SetAsInteger(C(Origem).AsInteger());
   };
-  const auto Real = [&N, &C](const char* Destino, const char* Origem) {
-    N.FieldByName(Destino).SetAsFloat(C(Origem).AsFloat());
+  const auto Decimal = [&N, &C](const char* Destino, const char* Origem) {
+    N.FieldByName(Destino).SetAsBCD(C(Origem).AsBCD());
   };
   const auto Texto = [&N, &C](const char* Destino, const char* Origem) {
     N.FieldByName(Destino).SetAsString(C(Origem).AsString());
@@ -251,14 +249,14 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
   Inteiro("FK_TIPOCALCULOICMS", "CalcFK_TipoCalculoIcms");
   Texto("FRETESEGURODESPACESSBASEIPI", "CalcFreteSeguroDespAcessBaseIpi");
   Inteiro("FK_TIPOFRETE", "CalcFK_TipoFrete");
-  Real("VALORFRETE", "CalcValorFrete");
-  Real("VALORSEGURO", "CalcValorSeguro");
-  Real("VALORDESPACESSORIA", "CalcValorDespAcessoria");
+  Decimal("VALORFRETE", "CalcValorFrete");
+  Decimal("VALORSEGURO", "CalcValorSeguro");
+  Decimal("VALORDESPACESSORIA", "CalcValorDespAcessoria");
   if (Pedidos == 1) {
-    Real("PERCPRIMEIRODESCONT", "CalcPercDesconto");
-    Real("VALORPRIMEIRODESC", "CalcValorDesconto");
+    Decimal("PERCPRIMEIRODESCONT", "CalcPercDesconto");
+    Decimal("VALORPRIMEIRODESC", "CalcValorDesconto");
   } else {
-    N.FieldByName("PERCPRIMEIRODESCONT").SetAsFloat(0);
+    N.FieldByName("PERCPRIMEIRODESCONT").SetAsBCD(TDecimal());
     N.FieldByName("VALORPRIMEIRODESC").SetAsBCD(Descontos);
     N.FieldByName("VALORTOTALDESCONTO").SetAsBCD(Descontos);
   }
@@ -317,10 +315,10 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
     if (DoCliente.MotivoIsencaoIcms == 8) RecarregaDadosProdutosItens();
     TotalizaNota(true, false, false);
     if (!LojaNotaSim("TotalizaPesoNF")) {
-      if (const double Bruto = C("CalcPesoBruto").AsFloat(); Bruto != 0)
-        N.FieldByName("TOTALPESOBRUTO").SetAsFloat(Bruto);
-      if (const double Liquido = C("CalcPesoLiquido").AsFloat(); Liquido != 0)
-        N.FieldByName("TOTALPESOLIQUIDO").SetAsFloat(Liquido);
+      if (const TDecimal Bruto = C("CalcPesoBruto").AsBCD(); !Bruto.EhZero())
+        N.FieldByName("TOTALPESOBRUTO").SetAsBCD(Bruto);
+      if (const TDecimal Liquido = C("CalcPesoLiquido").AsBCD(); !Liquido.EhZero())
+        N.FieldByName("TOTALPESOLIQUIDO").SetAsBCD(Liquido);
     }
   }
   VinculaPedidosNota();
@@ -414,7 +412,7 @@ bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
     if (C("CalcFK_PedidoVenda").AsInteger() > 0 && DoPedido) {
       cdsEntregaPedido.Append();
       cdsEntregaPedido.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(Item);
-      cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").SetAsFloat(C("CalcQuantidade").AsFloat());
+      cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").SetAsBCD(C("CalcQuantidade").AsBCD());
       cdsEntregaPedido.FieldByName("FK_PEDIDOVENDA").SetAsInteger(C("CalcFK_PedidoVenda").AsInteger());
       if (const int Desmembro = C("CalcFK_DesmembroItensPedVenda").AsInteger(); Desmembra && Desmembro != 0)
         cdsEntregaPedido.FieldByName("FK_DESMEMBROITENSPEDVENDA").SetAsInteger(Desmembro);
@@ -441,14 +439,14 @@ void TCadNotaFiscalSaida::CopiaVendedoresPedidos() {
   TKvClientDataSet& IV = cdsItensPorVendedor;
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   int Vendedor = 0;
-  double Base = 0, Valor = 0;
+  TDecimal Base, Valor;
   const auto FechaVendedor = [&] {
     if (Vendedor == 0) return;
     V.Edit();
-    V.FieldByName("BASECOMISSAO").SetAsFloat(Base);
-    V.FieldByName("VALORCOMISSAO").SetAsFloat(Valor);
+    V.FieldByName("BASECOMISSAO").SetAsBCD(Base);
+    V.FieldByName("VALORCOMISSAO").SetAsBCD(Valor);
     V.Post();
-    Base = Valor = 0;
+    Base = Valor = TDecimal();
   };
   for (W.First(); !W.Eof(); W.Next()) {
     const int Este = W.FieldByName("CalcFK_Vendedor").AsInteger();
@@ -459,7 +457,7 @@ void TCadNotaFiscalSaida::CopiaVendedoresPedidos() {
       V.Append();
       V.FieldByName("PK").SetAsInteger(LeGenerator("G_VENDEDORNOTAFISCAL"));
       V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
-      V.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(W.FieldByName("CalcPercentualComissaoVend").AsFloat());
+      V.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(W.FieldByName("CalcPercentualComissaoVend").AsBCD());
       if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DBLCFK_VENDEDORVendedores")))
         Combo->AtualizaExibicao();
       V.Post();
@@ -467,15 +465,17 @@ void TCadNotaFiscalSaida::CopiaVendedoresPedidos() {
     if (!Itens.Locate("CalcPk", {TValor::Inteiro32(W.FieldByName("CalcFK_Itens").AsInteger())}, 0)) continue;
     if (!I.Locate("PK", {TValor::Inteiro32(Itens.FieldByName("CalcFK_ItensNotaFiscal").AsInteger())}, 0)) continue;
     if (I.FieldByName("FATURAMENTO").AsString() != "S") continue;
-    const double Percentual = W.FieldByName("CalcPercentualComissao").AsFloat();
-    const double BaseItem = RegrasItemNota::ValorLiquidoItem(I.FieldByName("VALORTOTAL").AsFloat(),
-                                                             I.FieldByName("DESCONTOPROPORCIONAL").AsFloat());
-    const double ValorItem = Percentual * BaseItem / 100;
+    const TDecimal Percentual = W.FieldByName("CalcPercentualComissao").AsBCD();
+    // Base and value at the cents of their columns, so the seller's sums are those of the rows.
+    const TDecimal BaseItem = RegrasItemNota::ValorLiquidoItem(I.FieldByName("VALORTOTAL").AsBCD(),
+                                                               I.FieldByName("DESCONTOPROPORCIONAL").AsBCD())
+                                  .ComEscala(2);
+    const TDecimal ValorItem = TDecimal::Percentual(Percentual, BaseItem, 2);
     IV.Append();
     IV.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(I.FieldByName("PK").AsInteger());
-    IV.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(Percentual);
-    IV.FieldByName("BASECOMISSAO").SetAsFloat(BaseItem);
-    IV.FieldByName("VALORCOMISSAO").SetAsFloat(ValorItem);
+    IV.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(Percentual);
+    IV.FieldByName("BASECOMISSAO").SetAsBCD(BaseItem);
+    IV.FieldByName("VALORCOMISSAO").SetAsBCD(ValorItem);
     for (const char* Campo : {"CODITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
       IV.FieldByName(Campo).SetValue(I.FieldByName(Campo).Value());
     IV.Post();
@@ -530,13 +530,13 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
     for (cdsNotasPedidoVenda.First(); !cdsNotasPedidoVenda.Eof(); cdsNotasPedidoVenda.Next())
       Credito += cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").AsBCD();
   // The counting rows' values by installment number, in ascending order.
-  std::map<int, std::vector<std::pair<int, double>>> Numeros;
-  long double TotalPlano = 0;
+  std::map<int, std::vector<std::pair<int, TDecimal>>> Numeros;
+  TDecimal TotalPlano;
   for (Plano.First(); !Plano.Eof(); Plano.Next()) {
     const int Tipo = Plano.FieldByName("CalcFK_TipoPagamentoRecebimento").AsInteger();
     if (Antecipacao && Tipo == 11) continue;
     Numeros[Plano.FieldByName("CalcNumeroParcela").AsInteger()].push_back(
-        {Plano.FieldByName("CalcQtdeDiasParcela").AsInteger(), Plano.FieldByName("CalcValor").AsFloat()});
+        {Plano.FieldByName("CalcQtdeDiasParcela").AsInteger(), Plano.FieldByName("CalcValor").AsBCD()});
   }
   if (Credito > TDecimal()) {
     T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(static_cast<int>(Numeros.size()));
@@ -550,7 +550,7 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
   for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
     Parcelas.Edit();
     for (const char* Campo : {"VALORPARCELA", "VALORTOTAL", "VALOREMABERTOPARCELA"})
-      Parcelas.FieldByName(Campo).SetAsFloat(0);
+      Parcelas.FieldByName(Campo).SetAsBCD(TDecimal());
     Parcelas.Post();
   }
   int Contador = 0;
@@ -565,23 +565,24 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
       for (const char* Campo : {"DATAVENCIMENTO", "DATAPRAZODESCONTO", "DATAPRAZOMULTA"})
         Parcelas.FieldByName(Campo).SetAsDateTime(Vencimento);
       Parcelas.FieldByName("DATAPREVISAO").SetAsDateTime(ProximoDiaUtilEmpresa(Vencimento));
-      const double Soma = Parcelas.FieldByName("VALORPARCELA").AsFloat() + Valor;
+      const TDecimal Soma = Parcelas.FieldByName("VALORPARCELA").AsBCD() + Valor;
       for (const char* Campo : {"VALORPARCELA", "VALORTOTAL", "VALOREMABERTOPARCELA"})
-        Parcelas.FieldByName(Campo).SetAsFloat(Soma);
+        Parcelas.FieldByName(Campo).SetAsBCD(Soma);
       Parcelas.Post();
     }
   }
-  if (Arredonda(4, T.FieldByName("VALORTOTAL").AsFloat()) != Arredonda(4, TotalPlano) &&
+  if (T.FieldByName("VALORTOTAL").AsBCD() != TotalPlano &&
       T.FieldByName("QUANTIDADEPARCELAS").AsInteger() > 0) {
     auto Q = ConsultaTela("Faturamento.ImpostosNaPrimeiraParcela");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
     Q->Abre();
     const std::string IcmsST = Q->IsEmpty() ? "" : Q->FieldByName("ICMSST1APARCELA").AsString();
     const std::string Ipi = Q->IsEmpty() ? "" : Q->FieldByName("IPI1APARCELA").AsString();
-    RecalculaValoresParcelas(Parcelas, T.FieldByName("QUANTIDADEPARCELAS").AsInteger(), IcmsST, TotalPlano,
-                             T.FieldByName("VALORTOTAL").AsFloat(),
-                             N.FieldByName("VALORICMSSUBSTTRIB").AsFloat() + N.FieldByName("VALORFCPST").AsFloat(), Ipi,
-                             N.FieldByName("TOTALIPI").AsFloat());
+    RecalculaValoresParcelas(
+        Parcelas, T.FieldByName("QUANTIDADEPARCELAS").AsInteger(), IcmsST, TotalPlano.ParaReal(),
+        T.FieldByName("VALORTOTAL").AsBCD().ParaReal(),
+        (N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD()).ParaReal(), Ipi,
+        N.FieldByName("TOTALIPI").AsBCD().ParaReal());
   }
   AtualizaCondicao();
 }

@@ -50,14 +50,17 @@ TConfirmaDadosNota::TConfirmaDadosNota(TComponent* AOwner, TClientDataSet& Orige
   SetClientWidth(600);
 
   const auto Inteiro = [](const char* Nome) { return TFieldDef{.Name = Nome, .DataType = TFieldType::ftInteger}; };
-  const auto Real = [](const char* Nome) { return TFieldDef{.Name = Nome, .DataType = TFieldType::ftFloat}; };
+  const auto Decimal = [](const char* Nome, int Escala) {
+    return TFieldDef{.Name = Nome, .DataType = TFieldType::ftBCD, .Size = Escala, .Precision = 18};
+  };
   const auto Texto = [](const char* Nome, int Tamanho) {
     return TFieldDef{.Name = Nome, .DataType = TFieldType::ftString, .Size = Tamanho};
   };
   cdsConfirmaDados.FieldDefs = {Inteiro("CalcFK_Serie"), Texto("CalcNumeroNota", 10), Inteiro("CalcFK_TipoCalculoIcms"),
                                 Inteiro("CalcFK_TipoFrete"), Inteiro("CalcFK_EntidadeTransportadora"),
-                                Real("CalcValorFrete"), Real("CalcValorSeguro"), Real("CalcValorDespAcessoria"),
-                                Real("CalcPesoBruto"), Real("CalcPesoLiquido"), Inteiro("CalcTotalVolumes"),
+                                Decimal("CalcValorFrete", 2), Decimal("CalcValorSeguro", 2),
+                                Decimal("CalcValorDespAcessoria", 2), Decimal("CalcPesoBruto", 3),
+                                Decimal("CalcPesoLiquido", 3), Inteiro("CalcTotalVolumes"),
                                 Texto("CalcEspecie", 60), Texto("CalcMarca", 60), Texto("CalcNumero", 60),
                                 Texto("CalcPlaca", 8), Texto("CalcUFPlaca", 2)};
   cdsConfirmaDados.CreateDataSet();
@@ -93,7 +96,7 @@ TConfirmaDadosNota::TConfirmaDadosNota(TComponent* AOwner, TClientDataSet& Orige
   D.Linha();
   DBLCTipoFrete = Lookup("DBLCTipoFrete", "TipoFrete", "CalcFK_TipoFrete", "Frete", 300);
   BtnFretePadrao = Botao(*this, "BtnFretePadrao", "Frete Padrão", [this](TComponent*) {
-    cdsConfirmaDados.FieldByName("CalcValorFrete").SetAsFloat(CampoConfiguracaoLoja("ValorFretePadrao").AsFloat());
+    cdsConfirmaDados.FieldByName("CalcValorFrete").SetAsBCD(CampoConfiguracaoLoja("ValorFretePadrao").AsBCD());
   });
   D.Campo("", *BtnFretePadrao, 100);
   D.Linha();
@@ -130,7 +133,7 @@ TConfirmaDadosNota::TConfirmaDadosNota(TComponent* AOwner, TClientDataSet& Orige
   const bool PesoDosItens = CampoConfiguracaoLoja("TotalizaPesoNF").AsString() == "S";
   HabilitaEdicao(DBEdPesoBruto, !PesoDosItens);
   HabilitaEdicao(DBEdPesoLiquido, !PesoDosItens);
-  BtnFretePadrao->SetEnabled(CampoConfiguracaoLoja("ValorFretePadrao").AsFloat() != 0);
+  BtnFretePadrao->SetEnabled(!CampoConfiguracaoLoja("ValorFretePadrao").AsBCD().EhZero());
   AjustaNumero();
   DBLCSerie->OnExit = [this](TComponent*) { AjustaNumero(); };
 }

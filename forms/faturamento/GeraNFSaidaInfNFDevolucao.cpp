@@ -17,6 +17,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/PedeValorNota.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -50,7 +51,7 @@ TGeraNFSaidaInfNFDevolucao::TGeraNFSaidaInfNFDevolucao(TComponent* Dono)
   cdsGeraNFInfDevolucao.ProviderName = "dspGeraNFInfDevolucao";
   cdsGeraNFInfDevolucao.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
   cdsInformacoesNFDevolucao.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
-  cdsInformacoesNFDevolucao.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsInformacoesNFDevolucao.CriaCampo("CalcQtdeFaturar", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 6);
   cdsGeraNFInfDevolucao.AfterOpen = [this](TClientDataSet& D) {
     cdsInformacoesNFDevolucao.SetDataSetField(&D.FieldByName("QItensInfDevolucao"));
     cdsInformacoesNFDevolucao.SetIndexFieldNames("CODIGOITEM");
@@ -62,7 +63,7 @@ TGeraNFSaidaInfNFDevolucao::TGeraNFSaidaInfNFDevolucao(TComponent* Dono)
   };
   // Marking an item proposes its whole quantity; unmarking gives 0.
   cdsInformacoesNFDevolucao.OnAfterMarcaLinha = [](TKvClientDataSet& I, bool& Marca) {
-    I.FieldByName("CalcQtdeFaturar").SetAsFloat(Marca ? I.FieldByName("QUANTIDADE").AsFloat() : 0);
+    I.FieldByName("CalcQtdeFaturar").SetAsBCD(Marca ? I.FieldByName("QUANTIDADE").AsBCD() : TDecimal());
   };
   DBLCBOrcamento = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Orcamento"));
   DBLCBPedidoVenda = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_PedidoVenda"));
@@ -254,11 +255,13 @@ void TGeraNFSaidaInfNFDevolucao::MarcaTodosItens(bool Marca) {
 void TGeraNFSaidaInfNFDevolucao::AlteraQuantidade() {
   TKvClientDataSet& I = cdsInformacoesNFDevolucao;
   if (!I.Active() || I.IsEmpty()) return;
-  const long double Antes = I.FieldByName("CalcQtdeFaturar").AsFloat();
-  long double Valor = Antes;
-  if (!PedeValorNota(this, "Quantidade", FDecimaisQtde, 0, Valor) || Valor == Antes) return;
+  const TDecimal Antes = I.FieldByName("CalcQtdeFaturar").AsBCD();
+  long double Valor = Antes.ParaReal();
+  if (!PedeValorNota(this, "Quantidade", FDecimaisQtde, 0, Valor)) return;
+  const TDecimal Quantidade = TDecimal::DeReal(Valor, FDecimaisQtde);
+  if (Quantidade == Antes) return;
   I.Edit();
-  I.FieldByName("CalcQtdeFaturar").SetAsFloat(static_cast<double>(Valor));
+  I.FieldByName("CalcQtdeFaturar").SetAsBCD(Quantidade);
   I.Post();
 }
 
@@ -267,8 +270,8 @@ void TGeraNFSaidaInfNFDevolucao::AlteraQuantidade() {
 void TGeraNFSaidaInfNFDevolucao::GravaCabecalho(bool Primeiro) {
   TKvClientDataSet& C = *DadosPedido;
   const auto P = [this](const char* Campo) -> const TField& { return cdsGeraNFInfDevolucao.FieldByName(Campo); };
-  const auto Soma = [&C](const char* Campo, double Valor) {
-    C.FieldByName(Campo).SetAsFloat(C.FieldByName(Campo).AsFloat() + Valor);
+  const auto Soma = [&C](const char* Campo, const TDecimal& Valor) {
+    C.FieldByName(Campo).SetAsBCD(C.FieldByName(Campo).AsBCD() + Valor);
   };
   if (Primeiro)
     C.Append();
@@ -283,9 +286,9 @@ void TGeraNFSaidaInfNFDevolucao::GravaCabecalho(bool Primeiro) {
   if (!LojaInfDevolucao("SomaQuantidadeVolumes"))
     C.FieldByName("CalcTotalVolumes")
         .SetAsInteger(C.FieldByName("CalcTotalVolumes").AsInteger() + P("VOLUMES").AsInteger());
-  Soma("CalcValorFrete", P("VALORFRETE").AsFloat());
-  Soma("CalcValorSeguro", P("VALORSEGURO").AsFloat());
-  Soma("CalcValorDespAcessoria", P("VALORDESPACESSORIA").AsFloat());
+  Soma("CalcValorFrete", P("VALORFRETE").AsBCD());
+  Soma("CalcValorSeguro", P("VALORSEGURO").AsBCD());
+  Soma("CalcValorDespAcessoria", P("VALORDESPACESSORIA").AsBCD());
   C.FieldByName("CalcEspecie")
       .SetAsString(RegrasInfDevolucao::JuntaEspecie(C.FieldByName("CalcEspecie").AsString(), P("ESPECIE").AsString()));
   if (LojaInfDevolucao("RepassaMensagemPedidoNota"))
@@ -298,8 +301,8 @@ void TGeraNFSaidaInfNFDevolucao::GravaCabecalho(bool Primeiro) {
   if (const int Transportadora = P("FK_ENTIDADESTRANSPORTADORA").AsInteger(); Transportadora != 0)
     C.FieldByName("CalcFK_EntidadeTransportadora").SetAsInteger(Transportadora);
   if (!LojaInfDevolucao("TotalizaPesoNF")) {
-    Soma("CalcPesoBruto", P("PESOBRUTO").AsFloat());
-    Soma("CalcPesoLiquido", P("PESOLIQUIDO").AsFloat());
+    Soma("CalcPesoBruto", P("PESOBRUTO").AsBCD());
+    Soma("CalcPesoLiquido", P("PESOLIQUIDO").AsBCD());
   }
   C.Post();
 }
@@ -307,17 +310,17 @@ void TGeraNFSaidaInfNFDevolucao::GravaCabecalho(bool Primeiro) {
 void TGeraNFSaidaInfNFDevolucao::GravaItem() {
   TKvClientDataSet& W = *ItensPedido;
   const auto I = [this](const char* Campo) -> const TField& { return cdsInformacoesNFDevolucao.FieldByName(Campo); };
-  const double Quantidade = I("CalcQtdeFaturar").AsFloat();
+  const TDecimal Quantidade = I("CalcQtdeFaturar").AsBCD();
   W.Append();
   W.FieldByName("CalcFK_GradeProduto").SetAsInteger(I("FK_GRADEPRODUTO").AsInteger());
   W.FieldByName("CalcCodigoItem")
       .SetAsLargeInt(RegrasInfDevolucao::CodigoItem(cdsGeraNFInfDevolucao.FieldByName("CODIGO").AsString(),
                                                     I("CODIGOITEM").AsInteger()));
-  W.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
+  W.FieldByName("CalcQuantidade").SetAsBCD(Quantidade);
   W.FieldByName("CalcFK_UnidadeMedida").SetAsInteger(I("FK_UNIDADEMEDIDA").AsInteger());
   W.FieldByName("CalcCodigoUnidade").SetAsString(I("CODIGOUNIDADE").AsString());
-  W.FieldByName("CalcValorUnitario").SetAsFloat(I("VALORUNITARIO").AsFloat());
-  W.FieldByName("CalcValorUnitarioBruto").SetAsFloat(I("VALORUNITARIO").AsFloat());
+  W.FieldByName("CalcValorUnitario").SetAsBCD(I("VALORUNITARIO").AsBCD());
+  W.FieldByName("CalcValorUnitarioBruto").SetAsBCD(I("VALORUNITARIO").AsBCD());
   for (const auto& [Destino, Origem] : {std::pair{"CalcCodigoProduto", "CODIGOPRODUTOSISTEMA"},
                                         {"CalcCodigoProdutoCliente", "CODIGOPRODUTOCLIENTE"},
                                         {"CalcDescricaoProduto", "DESCRICAOPRODUTO"},

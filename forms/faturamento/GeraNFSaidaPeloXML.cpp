@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +21,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeRTXT.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -30,7 +33,6 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
-#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
@@ -319,12 +321,14 @@ void TGeraNFSaidaPeloXML::LeResumoArquivo() {
   FArquivoLido = ECArquivoXML->Text();
   ECFornecedorXML->SetText("");
   ECOperacaoXML->SetText("");
-  std::string Texto;
   std::error_code Erro;
   if (!ArquivoLegivelPeloXML(FArquivoLido) ||
-      std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoNFe || Erro ||
-      !LeTextoArquivo(FArquivoLido, Texto) || Texto.empty())
+      std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoNFe || Erro)
     return;
+  const std::optional<std::string> Bytes = LeArquivoSeExistir(FArquivoLido, TamanhoMaximoArquivoNFe);
+  if (!Bytes || Bytes->empty()) return;
+  // In the encoding the document declares (UTF-8 unless it says otherwise), as the NF-e reader takes it.
+  const std::string Texto = ParaUtf8SemDeclaracao(*Bytes);
   ECFornecedorXML->SetText(ConteudoTag("xNome", ConteudoTag("dest", Texto)));
   ECOperacaoXML->SetText(ConteudoTag("natOp", Texto));
 }
@@ -691,27 +695,42 @@ bool TGeraNFSaidaPeloXML::ItemIncompleto() const {
   return false;
 }
 
+// The serial numbers of every item, then their batches, then what each
+// requires, under one pause of the items' controls; the item that fails is
+// shown with its message.
 bool TGeraNFSaidaPeloXML::ConfereItens() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  if (!ConfereLotesSeries(false) || !ConfereLotesSeries(true)) {
-    PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
-    return false;
-  }
   const std::pair<const char*, const char*> Exigidos[] = {{"FK_NATUREZAFISCAL", "Natureza Fiscal não determinada."},
                                                           {"FK_GRADEPRODUTOS", "Produto não determinado."},
                                                           {"FK_UNIDADEMEDIDA", "Unidade de Medida não determinada."}};
+  // Read in place first: with no item controlling batches or serial numbers
+  // nor lacking a key the items' controls are left as they are.
+  bool Percorre = false;
+  for (int N = 1; N <= I.RecordCount() && !Percorre; ++N)
+    I.LeRegistro(N, [&] {
+      const TProdutoItem Produto = ProdutoDoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+      Percorre = Controla(Produto, true) || Controla(Produto, false);
+      for (const auto& [Campo, Texto] : Exigidos) Percorre = Percorre || I.FieldByName(Campo).AsInteger() == 0;
+    });
+  if (!Percorre) return true;
+  const char* Falha = nullptr;
   I.DisableControls();
-  for (I.First(); !I.Eof(); I.Next())
-    for (const auto& [Campo, Texto] : Exigidos)
-      if (I.FieldByName(Campo).AsInteger() == 0) {
-        I.EnableControls();
-        PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
-        Mensagem(Texto, 1);
-        return false;
-      }
-  I.First();
+  if (!ConfereLotesSeries(false))
+    Falha = "Quantidade dos Número Séries diferente da Quantidade do Item.";
+  else if (!ConfereLotesSeries(true))
+    Falha = "Quantidade dos Lotes diferente da Quantidade do Item.";
+  if (!Falha)
+    for (I.First(); !Falha && !I.Eof();) {
+      for (const auto& [Campo, Texto] : Exigidos)
+        if (!Falha && I.FieldByName(Campo).AsInteger() == 0) Falha = Texto;
+      if (!Falha) I.Next();
+    }
+  if (!Falha) I.First();
   I.EnableControls();
-  return true;
+  if (!Falha) return true;
+  PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
+  Mensagem(Falha, 1);
+  return false;
 }
 
 void TGeraNFSaidaPeloXML::BtnGravaClick() {

@@ -132,6 +132,9 @@ private:
   TProdutoItem ProdutoDoItem(int Grade);
   // The product chosen in the lookup, else the item's.
   TProdutoItem ProdutoAtualOuEscolhido();
+  // The product controls batches (Lotes) or serial numbers and the current
+  // item's nature moves its stock.
+  bool Controla(const TProdutoItem& Produto, bool Lotes);
   void CriaItens(TWinControl& Pagina);
   void CriaDeclaracao(TWinControl& Pagina);
   void CriaAdicaoItem(TWinControl& Grupo);
@@ -156,7 +159,8 @@ private:
   void HabilitaLotesNumerosSerie();
   void SaiQuantidadeEstoque();
   // Every item controlling batches (Lotes) or serial numbers checked
-  // against its stock quantity; the first that fails stays current.
+  // against its stock quantity; the first that fails stays current. The
+  // items' controls are the caller's to disable.
   bool ConfereLotesSeries(bool Lotes);
   std::string ProdutoAoEntrar, UnidadeAoEntrar;
   double EstoqueAoEditar = 0;

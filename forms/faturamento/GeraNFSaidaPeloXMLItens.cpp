@@ -370,17 +370,14 @@ double TGeraNFSaidaPeloXML::QuantidadeParaEstoque() {
   return Estoque != 0 ? Estoque : I.FieldByName("QUANTIDADEITEM").AsFloat();
 }
 
-bool TGeraNFSaidaPeloXML::ItemControlaLote() {
-  const TProdutoItem P = ProdutoAtualOuEscolhido();
-  return P.ControlaLote && P.ControlaEstoque &&
+bool TGeraNFSaidaPeloXML::Controla(const TProdutoItem& Produto, bool Lotes) {
+  return (Lotes ? Produto.ControlaLote : Produto.ControlaNumeroSerie) && Produto.ControlaEstoque &&
          EstoqueNatureza(cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
 }
 
-bool TGeraNFSaidaPeloXML::ItemControlaNumeroSerie() {
-  const TProdutoItem P = ProdutoAtualOuEscolhido();
-  return P.ControlaNumeroSerie && P.ControlaEstoque &&
-         EstoqueNatureza(cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
-}
+bool TGeraNFSaidaPeloXML::ItemControlaLote() { return Controla(ProdutoAtualOuEscolhido(), true); }
+
+bool TGeraNFSaidaPeloXML::ItemControlaNumeroSerie() { return Controla(ProdutoAtualOuEscolhido(), false); }
 
 void TGeraNFSaidaPeloXML::HabilitaLotesNumerosSerie() {
   if (!NotaAberta()) return;
@@ -477,12 +474,10 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   TKvClientDataSet& Linhas = Lotes ? cdsMovtoLoteProduto : cdsMovtoNumeroSerie;
   const int Decimais = DecimaisQtdeSaidaLoja();
-  // Back on its item when all confer, so the item's controls read nothing again.
-  const TBookmark Posicao = I.GetBookmark();
-  I.DisableControls();
   bool Conferem = true;
   for (I.First(); Conferem && !I.Eof();) {
-    if (Lotes ? ItemControlaLote() : ItemControlaNumeroSerie()) {
+    // Each item by its own product: the lookup, its controls paused, still shows the item it showed.
+    if (Controla(ProdutoDoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger()), Lotes)) {
       double Total = 0;
       if (Lotes && Linhas.Active())
         for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("QUANTIDADE").AsFloat();
@@ -491,12 +486,6 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
     }
     if (Conferem) I.Next();
   }
-  if (Conferem) I.VaiParaMarcador(Posicao);
-  I.EnableControls();
-  if (!Conferem)
-    Mensagem(Lotes ? "Quantidade dos Lotes diferente da Quantidade do Item."
-                   : "Quantidade dos Número Séries diferente da Quantidade do Item.",
-             1);
   return Conferem;
 }
 

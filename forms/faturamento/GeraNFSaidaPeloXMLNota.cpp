@@ -279,6 +279,8 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
       Produto = GradesLidas.Le(ChaveLeitura(Consulta, Codigo), [&Consulta, &Codigo] {
         auto Q = ConsultaTela(Consulta);
         Q->Params.ParamByName("CODIGO").Value = Codigo;
+        Q->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+        Q->Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
         Q->Abre();
         if (Q->IsEmpty()) return TGradeDoCodigo{};
         return TGradeDoCodigo{.Grade = Q->FieldByName("PK").AsInteger(),

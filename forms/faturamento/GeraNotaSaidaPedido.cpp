@@ -46,7 +46,7 @@ namespace {
 
 bool LojaGeraNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-std::string NumeroGeraNota(long double Valor) { return Utf8::Apara(Str(16, 2, false, Valor)); }
+std::string NumeroGeraNota(const TDecimal& Valor) { return Valor.ComEscala(2).ParaTexto(); }
 
 void AbreComParametros(TKvClientDataSet& D, const std::vector<std::pair<const char*, TValor>>& Valores) {
   D.Close();
@@ -396,11 +396,11 @@ void TGeraNotaSaidaPedido::ItemMarcadoMudou() {
   if (FMarcas.ItemMarcado()) {
     SugereLotes();
     CarregaNumerosSerie();
-    const double Quantidade = I.FieldByName("NQUANTIDADE").AsFloat();
+    const TDecimal Quantidade = I.FieldByName("NQUANTIDADE").AsBCD();
     for (cdsItensPorGrade.First(); !cdsItensPorGrade.Eof(); cdsItensPorGrade.Next()) {
       cdsItensPorGrade.Edit();
       cdsItensPorGrade.FieldByName("QUANTIDADE")
-          .SetAsFloat(std::min(cdsItensPorGrade.FieldByName("QUANTIDADEORIGINAL").AsFloat(), Quantidade));
+          .SetAsBCD(std::min(cdsItensPorGrade.FieldByName("QUANTIDADEORIGINAL").AsBCD(), Quantidade));
       cdsItensPorGrade.Post();
     }
   } else {
@@ -477,18 +477,18 @@ TDecimal TGeraNotaSaidaPedido::TotalDoItem(TKvClientDataSet& D, bool Quantidades
 
 void TGeraNotaSaidaPedido::SugereLotes() {
   TKvClientDataSet& I = cdsItensPedidos;
-  double Restante = I.FieldByName("CalcQtdeFaturar").AsFloat();
-  if (!ControlaLote() || Restante == 0 ||
+  const TDecimal Restante = I.FieldByName("CalcQtdeFaturar").AsBCD();
+  if (!ControlaLote() || Restante.EhZero() ||
       !RLI::SugereLotes("S", DbLCBOperacaoNota->Dados().FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(),
                         LojaGeraNota("SugereLoteProdutoNasSaidas")))
     return;
   TKvClientDataSet& Saldos = cdsLotesComSaldoProduto;
   AbreComParametros(Saldos, {{"iFK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
                              {"iFK_GradeProduto", TValor::Inteiro32(I.FieldByName("IFK_GRADEPRODUTO").AsInteger())}});
-  std::vector<double> Disponiveis;
-  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsFloat());
+  std::vector<TDecimal> Disponiveis;
+  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsBCD());
   Saldos.First();
-  for (const double Quantidade : RLI::DistribuiLotes(Disponiveis, Restante)) {
+  for (const TDecimal& Quantidade : RLI::DistribuiLotes(Disponiveis, Restante)) {
     cdsLotesItem.Append();
     cdsLotesItem.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(I.FieldByName("PK").AsInteger());
     cdsLotesItem.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Saldos.FieldByName("PK").AsInteger());
@@ -496,7 +496,7 @@ void TGeraNotaSaidaPedido::SugereLotes() {
     for (const char* Campo : {"NUMERO", "VALIDADE", "OBSERVACAO"})
       cdsLotesItem.FieldByName(Campo).SetValue(Saldos.FieldByName(Campo).Value());
     cdsLotesItem.FieldByName("ENTRADASAIDA").SetAsString("S");
-    cdsLotesItem.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+    cdsLotesItem.FieldByName("QUANTIDADE").SetAsBCD(Quantidade);
     cdsLotesItem.Post();
     Saldos.Next();
   }
@@ -543,11 +543,13 @@ void TGeraNotaSaidaPedido::QuantidadePorGrade() {
 void TGeraNotaSaidaPedido::AlteraValor() {
   TKvClientDataSet& I = cdsItensPedidos;
   if (!I.Active() || I.IsEmpty() || !BtnAlteraValor->Enabled()) return;
-  long double Valor = I.FieldByName("NVALORUNITARIO").AsFloat();
+  const TDecimal Antes = I.FieldByName("NVALORUNITARIO").AsBCD();
+  long double Valor = Antes.ParaReal();
   if (!PedeValorNota(this, "Valor Unitário", FDecimaisValores, 0, Valor)) return;
-  if (Valor == I.FieldByName("NVALORUNITARIO").AsFloat()) return;
+  const TDecimal Unitario = TDecimal::DeReal(Valor, FDecimaisValores);
+  if (Unitario == Antes) return;
   I.Edit();
-  I.FieldByName("NVALORUNITARIO").SetAsFloat(static_cast<double>(Valor));
+  I.FieldByName("NVALORUNITARIO").SetAsBCD(Unitario);
   I.Post();
 }
 
@@ -608,7 +610,7 @@ std::string TGeraNotaSaidaPedido::MontaDescricaoProduto(const std::string& Nome)
   const TKvClientDataSet& I = cdsItensPedidos;
   const std::string N = Utf8::Maiusculas(Nome);
   const auto Texto = [&I](const char* Campo) { return LiteralTexto(I.FieldByName(Campo).AsString()); };
-  const auto Numero = [&I](const char* Campo) { return NumeroGeraNota(I.FieldByName(Campo).AsFloat()); };
+  const auto Numero = [&I](const char* Campo) { return NumeroGeraNota(I.FieldByName(Campo).AsBCD()); };
   if (N == "CODIGOBARRA") return Texto("ICODIGOBARRA");
   if (N == "CODIGOPRODUTO") return Texto("SCODIGOPRODUTO");
   if (N == "DESCRICAOPRODUTO") return Texto("SDESCRICAOPRODUTO");
@@ -622,10 +624,11 @@ std::string TGeraNotaSaidaPedido::MontaDescricaoProduto(const std::string& Nome)
   if (N == "NUMEROSSERIEPRODUTO") return LiteralTexto(MontaTextoNumerosSerie());
   if (N == "PERCENTUALTOTALIMPOSTOS") return Numero("NPERCENTUALTOTALIMPOSTOS");
   if (N == "VALORTOTALIMPOSTOS") {
-    const double Percentual = I.FieldByName("NPERCENTUALTOTALIMPOSTOS").AsFloat();
-    if (I.FieldByName("FATURAMENTO").AsString() != "S" || Percentual == 0) return "0";
-    return NumeroGeraNota(static_cast<long double>(I.FieldByName("CalcQtdeFaturar").AsFloat()) *
-                          I.FieldByName("NVALORUNITARIO").AsFloat() * Percentual / 100);
+    const TDecimal Percentual = I.FieldByName("NPERCENTUALTOTALIMPOSTOS").AsBCD();
+    if (I.FieldByName("FATURAMENTO").AsString() != "S" || Percentual.EhZero()) return "0";
+    const TDecimal Total =
+        TDecimal::Produto(I.FieldByName("CalcQtdeFaturar").AsBCD(), I.FieldByName("NVALORUNITARIO").AsBCD(), 6);
+    return NumeroGeraNota(TDecimal::Percentual(Percentual, Total, 2));
   }
   if (N == "CODIGOFCI") return Texto("SCODIGOFCI");
   if (N == "PERCCONTEUDOIMPORTACAO") return Numero("NCONTEUDOIMPORTACAO");

@@ -33,7 +33,10 @@ const TEmissaoDocumentoVenda EmissaoOrcamentoManutencao{"TSelEmissaoOrcamentoMan
                                                         nullptr,
                                                         "BBOk",
                                                         "BtnEmail",
-                                                        "BBSair"};
+                                                        "BBSair",
+                                                        0,
+                                                        0,
+                                                        "Os orçamentos selecionados pertencem a clientes diferentes."};
 
 void AbreSelEmissaoOrcamentoManutencao(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir) {
   std::unique_ptr<TSelEmissaoOrcamentoManutencao> Form(

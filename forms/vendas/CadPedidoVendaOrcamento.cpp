@@ -149,10 +149,10 @@ void TCadPedidoVenda::CopiaPagamentoOrcamento() {
   }
   std::vector<RPO::TParcelaOrcamento> Parcelas;
   for (Pagamento.First(); !Pagamento.Eof(); Pagamento.Next())
-    Parcelas.push_back({Pagamento.FieldByName("CalcNumeroParcela").AsInteger(), Pagamento.FieldByName("CalcValor").AsFloat()});
-  const std::vector<double> Valores =
-      RPO::ValoresParcelas(Parcelas, O.FieldByName("CalcValorTotal").AsFloat(),
-                           DataSet().FieldByName("TOTALLIQUIDO").AsFloat(), Def.FieldByName("NUMEROPARCELAS").AsInteger());
+    Parcelas.push_back({Pagamento.FieldByName("CalcNumeroParcela").AsInteger(), Pagamento.FieldByName("CalcValor").AsBCD()});
+  const std::vector<TDecimal> Valores =
+      RPO::ValoresParcelas(Parcelas, O.FieldByName("CalcValorTotal").AsBCD(),
+                           DataSet().FieldByName("TOTALLIQUIDO").AsBCD(), Def.FieldByName("NUMEROPARCELAS").AsInteger());
   TKvClientDataSet& Linhas = Registro.cdsDefParcelasPedido;
   size_t Indice = 0;
   for (Pagamento.First(); !Pagamento.Eof(); Pagamento.Next(), ++Indice) {
@@ -162,7 +162,7 @@ void TCadPedidoVenda::CopiaPagamentoOrcamento() {
                 {{"NUMEROPARCELA", "CalcNumeroParcela"},
                  {"QTDEDIASPARCELA", "CalcQtdeDias"},
                  {"FK_TIPOPAGAMENTORECEBIMENTO", "CalcFk_TipoPagtoRecbto"}});
-    Linhas.FieldByName("VALOR").SetAsFloat(Valores[Indice]);
+    Linhas.FieldByName("VALOR").SetAsBCD(Valores[Indice]);
     Linhas.Post();
   }
 }

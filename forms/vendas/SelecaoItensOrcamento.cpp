@@ -105,8 +105,8 @@ TSelecaoItensOrcamento::TSelecaoItensOrcamento(TComponent* AOwner)
   cdsItensOrcamento.OnCalcFields = [](TClientDataSet& D) {
     if (D.State() != TDataSetState::dsCalcFields) return;
     D.FieldByName("QtdeDisponivel")
-        .SetAsFloat(RPO::QuantidadeDisponivel(D.FieldByName("QUANTIDADE").AsFloat(),
-                                              D.FieldByName("QTDEORCAMENTOPEDIDO").AsFloat()));
+        .SetAsBCD(RPO::QuantidadeDisponivel(D.FieldByName("QUANTIDADE").AsBCD(),
+                                            D.FieldByName("QTDEORCAMENTOPEDIDO").AsBCD()));
   };
   cdsItensOrcamento.AfterOpen = [this](TClientDataSet& D) {
     cdsNumeroSerie.SetDataSetField(&D.FieldByName("QNumeroSerieOrcamento"));
@@ -302,11 +302,11 @@ void TSelecaoItensOrcamento::Confirma() {
     for (cdsItensOrcamento.First(); !cdsItensOrcamento.Eof(); cdsItensOrcamento.Next()) {
       if (!Marcado() || !ItemComGrade()) continue;
       FiltraGrade();
-      double Soma = 0;
+      TDecimal Soma;
       for (cdsItensPorGrade.First(); !cdsItensPorGrade.Eof(); cdsItensPorGrade.Next())
-        Soma += cdsItensPorGrade.FieldByName("Quantidade").AsFloat();
+        Soma += cdsItensPorGrade.FieldByName("Quantidade").AsBCD();
       if (!RPO::GradeConfere(!cdsItensPorGrade.IsEmpty(), Soma,
-                             cdsItensOrcamento.FieldByName("QtdeSelecionada").AsFloat()))
+                             cdsItensOrcamento.FieldByName("QtdeSelecionada").AsBCD()))
         return QuantidadePorGrade();
     }
   SetModalResult(mrOk);

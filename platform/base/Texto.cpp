@@ -192,7 +192,30 @@ std::string Minusculas(std::string_view Texto) {
 // Character by character in capitals: texts whose UTF-8 forms of the
 // capitals are equal have the same sequence of capital characters.
 bool IguaisSemCaixa(std::string_view A, std::string_view B) {
+  if (A == B) return true;
   size_t PosA = 0, PosB = 0;
+  // Eight ASCII bytes at a time, their capitals made small (the high bit of
+  // a byte of A + 0x3F is set from 'A' up, of A + 0x25 from past 'Z').
+  constexpr uint64_t Altos = 0x8080808080808080ULL;
+  const auto Minusculas8 = [](uint64_t X) {
+    const uint64_t Maiusculas = ((X + 0x3F3F3F3F3F3F3F3FULL) ^ (X + 0x2525252525252525ULL)) & Altos;
+    return X | (Maiusculas >> 2);
+  };
+  while (PosA + 8 <= A.size() && PosB + 8 <= B.size()) {
+    uint64_t X, Y;
+    std::memcpy(&X, A.data() + PosA, 8);
+    std::memcpy(&Y, B.data() + PosB, 8);
+    if ((X | Y) & Altos) break;
+    if (Minusculas8(X) != Minusculas8(Y)) return false;
+    PosA += 8, PosB += 8;
+  }
+  // The last bytes of texts of one length, padded with zeros.
+  if (A.size() == B.size() && PosA == PosB && A.size() - PosA < 8) {
+    uint64_t X = 0, Y = 0;
+    std::memcpy(&X, A.data() + PosA, A.size() - PosA);
+    std::memcpy(&Y, B.data() + PosB, B.size() - PosB);
+    if (!((X | Y) & Altos)) return Minusculas8(X) == Minusculas8(Y);
+  }
   while (PosA < A.size() && PosB < B.size()) {
     const unsigned char CA = static_cast<unsigned char>(A[PosA]);
     const unsigned char CB = static_cast<unsigned char>(B[PosB]);

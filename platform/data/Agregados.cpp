@@ -81,8 +81,8 @@ namespace {
 
 // The column summed up among the definitions; a count of rows needs none.
 const TFieldDef* ColunaAninhada(const TFieldDefs& Defs, const TAgregado& A) {
-  const TFieldDef* Ninho = ProcuraFieldDef(Defs, A.Aninhado);
-  if (!Ninho || !Aninhado(*Ninho)) throw EDatabaseError("Campo aninhado '" + A.Aninhado + "' não encontrado");
+  const TFieldDef* Ninho = ProcuraDefAninhada(Defs, A.Aninhado);
+  if (!Ninho) throw EDatabaseError("Campo aninhado '" + A.Aninhado + "' não encontrado");
   if (A.Campo.empty()) return nullptr;
   const TFieldDef* Coluna = ProcuraFieldDef(Ninho->ChildDefs, A.Campo);
   if (!Coluna) throw EDatabaseError("Campo '" + A.Campo + "' não encontrado em '" + A.Aninhado + "'");
@@ -132,7 +132,7 @@ TValor TClientDataSet::ValorAgregado(const TField& Campo) const {
     return Acumulador.Resultado();
   }
   const TFieldDef* Coluna = ColunaAninhada(FieldDefs, A);
-  const TFieldDefs& Filhos = ProcuraFieldDef(FieldDefs, A.Aninhado)->ChildDefs;
+  const TFieldDefs& Filhos = ProcuraDefAninhada(FieldDefs, A.Aninhado)->ChildDefs;
   const int Slot = Coluna ? static_cast<int>(Coluna - Filhos.data()) : -1;
   const TRegistro* R = FEstado == TDataSetState::dsInsert ? FNovo.get() : Atual();
   const size_t K = static_cast<size_t>(FieldByName(A.Aninhado).FAninhado);

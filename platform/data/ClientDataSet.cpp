@@ -312,7 +312,7 @@ void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
       TClientDataSet& Mestre = FDataSetField->DataSet();
       if (!Mestre.Active()) throw EDatabaseError("O dataset mestre está fechado");
       FNinho = Mestre.FNinho;
-      FieldDefs = ProcuraFieldDef(Mestre.FieldDefs, FDataSetField->FieldName())->ChildDefs;
+      FieldDefs = ProcuraDefAninhada(Mestre.FieldDefs, FDataSetField->FieldName())->ChildDefs;
       CriaCampos();
       FTabela = Mestre.TabelaDetalhe(FDataSetField->FAninhado);
       PreparaRegistros(0);
@@ -1003,7 +1003,7 @@ void TClientDataSet::IniciaInclusao(bool NoFim) {
   FPosicaoInclusao = FIncluiNoFim ? static_cast<int>(FVisao.size()) : std::max(FPos, 0);
   if (FDataSetField) {
     const TClientDataSet& Mestre = FDataSetField->DataSet();
-    const TFieldDef* Def = ProcuraFieldDef(Mestre.FieldDefs, FDataSetField->FieldName());
+    const TFieldDef* Def = ProcuraDefAninhada(Mestre.FieldDefs, FDataSetField->FieldName());
     for (size_t I = 0; I < Def->CamposMestre.size() && I < Def->CamposDetalhe.size(); ++I) {
       const TField* DoMestre = Mestre.FindField(Def->CamposMestre[I]);
       const TField* Ligado = FindField(Def->CamposDetalhe[I]);

@@ -8,6 +8,12 @@ const TFieldDef* ProcuraFieldDef(const TFieldDefs& Defs, std::string_view Nome) 
   return nullptr;
 }
 
+const TFieldDef* ProcuraDefAninhada(const TFieldDefs& Defs, std::string_view Nome) {
+  for (const TFieldDef& D : Defs)
+    if (Aninhado(D) && Utf8::IguaisSemCaixa(D.Name, Nome)) return &D;
+  return nullptr;
+}
+
 const char* NomeTipoCampo(TFieldType Tipo) {
   switch (Tipo) {
     case TFieldType::ftString: return "String";

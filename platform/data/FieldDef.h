@@ -41,6 +41,8 @@ using TFieldDefs = std::vector<TFieldDef>;
 
 // The definition of that name, compared without regard to case; nullptr when none.
 const TFieldDef* ProcuraFieldDef(const TFieldDefs& Defs, std::string_view Nome);
+// The same among the nested dataset columns alone.
+const TFieldDef* ProcuraDefAninhada(const TFieldDefs& Defs, std::string_view Nome);
 // The platform's name of the type, as error messages show it.
 const char* NomeTipoCampo(TFieldType Tipo);
 

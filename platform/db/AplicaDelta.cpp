@@ -25,6 +25,7 @@ TUpdateKind TipoDaAlteracao(TUpdateStatus Status) {
 
 TKvRegistro Registro(const TFieldDefs& Defs, const std::vector<TValor>& Valores) {
   TKvRegistro R;
+  R.Campos.reserve(std::min(Defs.size(), Valores.size()));
   for (size_t I = 0; I < Defs.size() && I < Valores.size(); ++I)
     if (!Aninhado(Defs[I])) R.Campos.emplace_back(Defs[I].Name, Valores[I]);
   return R;

@@ -164,7 +164,9 @@ void TKvCustomQuery::SqlAlterado() {
 }
 
 void TKvCustomQuery::ValidaComando() {
-  if (Utf8::Tamanho(Utf8::Apara(FTextoAnalisado)) <= 1) throw EKvErroBanco("Empty SQL Statement");
+  // A character takes at most 4 bytes: a longer text has more than one.
+  const std::string_view Texto = Utf8::ParteAparada(FTextoAnalisado);
+  if (Texto.size() <= 4 && Utf8::Tamanho(Texto) <= 1) throw EKvErroBanco("Empty SQL Statement");
 }
 
 void TKvCustomQuery::SetDataSource(TKvDataSource* Fonte) {

@@ -31,7 +31,9 @@ void AtribuiParametros(TKvQuery& Q, const TKvRegistro& Novos, const TKvRegistro&
   size_t ProximoNovo = 0, ProximoAntigo = 0;
   for (TKvParam& P : Q.Params()) {
     const std::string_view Nome = P.Name();
-    const bool Antigo = Nome.size() >= 4 && Utf8::IguaisSemCaixa(Nome.substr(0, 4), "OLD_");
+    // "OLD_" in any case, ASCII alone as IguaisSemCaixa takes it.
+    const auto Letra = [&Nome](size_t I, char Maiuscula) { return (Nome[I] & ~0x20) == Maiuscula; };
+    const bool Antigo = Nome.size() >= 4 && Letra(0, 'O') && Letra(1, 'L') && Letra(2, 'D') && Nome[3] == '_';
     const TValor* Valor =
         Antigo ? ProcuraEmOrdem(Antigos, Nome.substr(4), ProximoAntigo) : ProcuraEmOrdem(Novos, Nome, ProximoNovo);
     P.SetValue(Valor ? *Valor : TValor());

@@ -17,9 +17,10 @@
 class TKvCustomQuery;
 class TKvQuery;
 
-// The values of one row by column name (compared without regard to case).
+// The values of one row by column name (compared without regard to case);
+// the names are those of the row's definitions, which outlive it.
 struct TKvRegistro {
-  std::vector<std::pair<std::string, TValor>> Campos;
+  std::vector<std::pair<std::string_view, TValor>> Campos;
   const TValor* Procura(std::string_view Nome) const;
 };
 

@@ -216,6 +216,10 @@ std::vector<TItemEntrada> ItensEntrada(const TNFe& NFe) {
     I.DespAcessoriaProporcional = P.vOutro;
     I.SeguroProporcional = P.vSeg;
     I.DescontoProporcional = P.vDesc;
+    for (size_t L = 0; L < P.rastro.Quantidade(); ++L) {
+      const TRastroCollectionItem& R = P.rastro.PegaItem(L);
+      I.Lotes.push_back({.Numero = R.nLote, .Quantidade = R.qLote, .Fabricacao = R.dFab, .Validade = R.dVal});
+    }
     if (!P.uTrib.empty() && P.uTrib != P.uCom) {
       I.UnidadeTributavel = P.uTrib;
       I.QuantidadeTributavel = P.qTrib;
@@ -243,7 +247,8 @@ std::vector<TItemEntrada> ItensEntrada(const TNFe& NFe) {
     I.PercFCPSTAnterior = Icms.pFCPSTRet;
     I.ValorFCPSTAnterior = Icms.vFCPSTRet;
     I.ValorIcmsSubstituto = Icms.vICMSSubstituto;
-    I.SituacaoIpi = SituacaoIpiEntrada(Crt, ConverteCstIpiEmTexto(Imp.IPI.CST));
+    // An item without an IPI group (whose cEnq is required) carries no CST of it.
+    I.SituacaoIpi = SituacaoIpiEntrada(Crt, Imp.IPI.cEnq.empty() ? "" : ConverteCstIpiEmTexto(Imp.IPI.CST));
     I.EnquadramentoIpi = EnquadramentoIpiEntrada(Imp.IPI.cEnq);
     I.BaseIpi = Imp.IPI.vBC;
     I.AliquotaIpi = Imp.IPI.pIPI;

@@ -68,6 +68,12 @@ struct TFornecedorEntrada {
 TFornecedorEntrada FornecedorEntrada(const TNFe& NFe, const std::string& SolicitaClienteFornecedor);
 
 // An item as the note gives it, its codes as the lookups take them.
+// A lot of an item (its rastro group): number, quantity, fabrication and validity.
+struct TLoteEntrada {
+  std::string Numero;
+  Currency Quantidade;
+  TDateTime Fabricacao = 0, Validade = 0;
+};
 struct TItemEntrada {
   int CodItem = 0;
   std::string DescricaoProduto;
@@ -86,6 +92,7 @@ struct TItemEntrada {
       PercIcmsSTAnterior, ValorIcmsSTAnterior, BaseFCPSTAnterior, PercFCPSTAnterior, ValorFCPSTAnterior,
       ValorIcmsSubstituto, BaseIpi, AliquotaIpi, ValorIpi, BasePis, AliquotaPis, ValorPis, BaseCofins,
       AliquotaCofins, ValorCofins;
+  std::vector<TLoteEntrada> Lotes;
 };
 std::vector<TItemEntrada> ItensEntrada(const TNFe& NFe);
 

@@ -25,6 +25,17 @@ bool SoAscii(std::string_view Texto) {
 
 }  // namespace
 
+std::string QuebrasComoBranco(std::string_view Texto, std::string_view Outros) {
+  std::string R;
+  R.reserve(Texto.size());
+  for (size_t I = 0; I < Texto.size(); ++I) {
+    const char C = Texto[I];
+    if (C == '\r' && I + 1 < Texto.size() && Texto[I + 1] == '\n') ++I;
+    R += (C == '\r' || C == '\n' || Outros.find(C) != std::string_view::npos) ? ' ' : C;
+  }
+  return R;
+}
+
 std::string TextoWindows1252(std::string_view Texto) {
   if (SoAscii(Texto)) return std::string(Texto);
   return Windows1252ParaUtf8(Utf8ParaWindows1252(Texto));

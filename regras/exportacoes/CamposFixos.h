@@ -38,6 +38,9 @@ auto NoArquivo(const std::string& Arquivo, TGera&& Gera) {
   }
 }
 
+// The text with each line break (CR LF, CR or LF) and each character of
+// Outros written as one blank.
+std::string QuebrasComoBranco(std::string_view Texto, std::string_view Outros = {});
 // The text with each character Windows-1252 lacks as "?" (UTF-8 kept).
 std::string TextoWindows1252(std::string_view Texto);
 // Padded right with blanks or cut to its first Largura characters, each

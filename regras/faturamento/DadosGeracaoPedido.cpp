@@ -1,6 +1,6 @@
 #include "regras/faturamento/DadosGeracaoPedido.h"
 
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/Texto.h"
@@ -12,11 +12,19 @@ namespace DadosGeracaoPedido {
 
 namespace {
 
+// Money and the values of a quantity: cents.
+constexpr int EscalaValor = 2;
+
 TFieldDef Inteiro(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftInteger}; }
-TFieldDef Real(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftFloat}; }
-TFieldDef Dinheiro(const char* Nome) {
-  return {.Name = Nome, .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18};
+// A decimal column of 18 digits, Escala of them decimals.
+TFieldDef Decimal(const char* Nome, int Escala) {
+  return {.Name = Nome, .DataType = TFieldType::ftBCD, .Size = Escala, .Precision = 18};
 }
+TFieldDef Dinheiro(const char* Nome) { return Decimal(Nome, 2); }
+TFieldDef ColunaQuantidade(const char* Nome) { return Decimal(Nome, 6); }
+// Rates, percentages and reductions at the finest the order items give.
+TFieldDef Taxa(const char* Nome) { return Decimal(Nome, 4); }
+TFieldDef Peso(const char* Nome) { return Decimal(Nome, 3); }
 TFieldDef Texto(const char* Nome, int Tamanho = 20) {
   return {.Name = Nome, .DataType = TFieldType::ftString, .Size = Tamanho};
 }
@@ -28,11 +36,12 @@ TFieldDefs CamposPedido() {
           Inteiro("CalcFK_TipoCalculoIcms"), Inteiro("CalcFK_CondicaoPagamento"), Inteiro("CalcFK_TipoFrete"),
           Inteiro("CalcFK_TabelaPreco"), Inteiro("CalcFK_TipoPagamento"), Inteiro("CalcFK_IntegradorMarketplace"),
           Inteiro("CalcNumeroParcelas"), Inteiro("CalcFK_ClassFinanceira"), Texto("CalcFreteSeguroDespAcessBaseIpi", 1),
-          Texto("CalcFaturaPorDesmembramento", 1), Real("CalcPercDesconto"), Real("CalcValorDesconto"),
-          Real("CalcValorFrete"), Real("CalcValorSeguro"), Real("CalcValorDespAcessoria"), Inteiro("CalcTotalVolumes"),
+          Texto("CalcFaturaPorDesmembramento", 1), Taxa("CalcPercDesconto"), Dinheiro("CalcValorDesconto"),
+          Dinheiro("CalcValorFrete"), Dinheiro("CalcValorSeguro"), Dinheiro("CalcValorDespAcessoria"),
+          Inteiro("CalcTotalVolumes"),
           Texto("CalcEspecie", 60), Memo("CalcMensagem"), Texto("CalcSeuPedido", 20), Inteiro("CalcNumeroPedido"),
-          Inteiro("CalcFK_EntidadeTransportadora"), Real("CalcPesoBruto"), Real("CalcPesoLiquido"),
-          Real("CalcValorIcmsZFM"), Texto("CalcEnderecoEntrega", 50), Texto("CalcNumeroEntrega", 6),
+          Inteiro("CalcFK_EntidadeTransportadora"), Peso("CalcPesoBruto"), Peso("CalcPesoLiquido"),
+          Dinheiro("CalcValorIcmsZFM"), Texto("CalcEnderecoEntrega", 50), Texto("CalcNumeroEntrega", 6),
           Texto("CalcComplementoEnderecoEntrega"), Texto("CalcBairroEntrega"), Texto("CalcCidadeEntrega"),
           Texto("CalcUFEntrega", 2), Texto("CalcCEPEntrega", 9), Texto("CalcCnpjEntrega", 18),
           Inteiro("CalcCodigoMunicipioEntrega"), Dinheiro("CalcCreditoUtilizado"), Inteiro("CalcFK_SerieNota"),
@@ -42,9 +51,9 @@ TFieldDefs CamposPedido() {
 
 TFieldDefs CamposItens() {
   TFieldDefs R = {Inteiro("CalcPk"), Inteiro("CalcPkItensPedido"), Inteiro("CalcFK_PedidoVenda"),
-                  Inteiro("CalcFK_GradeProduto"), Inteiro("CalcCodigoItem"), Real("CalcQuantidade"),
-                  Inteiro("CalcFK_UnidadeMedida"), Texto("CalcCodigoUnidade", 6), Real("CalcValorUnitario"),
-                  Real("CalcValorUnitarioBruto"), Real("CalcPercentualDesconto"),
+                  Inteiro("CalcFK_GradeProduto"), Inteiro("CalcCodigoItem"), ColunaQuantidade("CalcQuantidade"),
+                  Inteiro("CalcFK_UnidadeMedida"), Texto("CalcCodigoUnidade", 6), ColunaQuantidade("CalcValorUnitario"),
+                  ColunaQuantidade("CalcValorUnitarioBruto"), Taxa("CalcPercentualDesconto"),
                   Inteiro("CalcFK_DesmembroItensPedVenda"), Texto("CalcCodigoProduto", 60),
                   Texto("CalcCodigoProdutoCliente", 30), Texto("CalcDescricaoProduto", 2048),
                   Texto("CalcInfAdicionais", 500), Texto("CalcInfCalculada", 500), Texto("CalcControlaLoteProduto", 1),
@@ -58,20 +67,22 @@ TFieldDefs CamposItens() {
                   Inteiro("CalcFK_SituacaoTributariaIcms"), Inteiro("CalcFK_SituacaoTributariaIpi"),
                   Inteiro("CalcFK_SituacaoTributariaSimpl"), Inteiro("CalcFK_SituacaoTributariaPis"),
                   Inteiro("CalcFK_SituacaoTributariaCofins"), Inteiro("CalcFK_TipoCalculoPisCofins")};
-  for (const char* Nome :
-       {"CalcAliquotaIcms", "CalcReducaoIcms", "CalcAliquotaIpi", "CalcAliquotaIcmsOpPropria",
-        "CalcReducaoIcmsOpPropria", "CalcBaseIcmsSubstTrib", "CalcAliquotaIcmsSubstTrib", "CalcReducaoIcmsSubstTrib",
-        "CalcIvaSubstTrib", "CalcValorIcmsSubstTrib", "CalcPercFCPST", "CalcAliquotaFCP",
-        "CalcAliquotaIcmsInterestadual", "CalcAliquotaIcmsUFDestino", "CalcAliquotaPis", "CalcValorUnitarioPis",
-        "CalcAliquotaCofins", "CalcValorUnitarioCofins", "CalcPercIcmsSTAnterior", "CalcPercFCPSTAnterior",
-        "CalcPercentualTotalImpostos", "CalcConteudoImportacao"})
-    R.push_back(Real(Nome));
+  for (TFieldDef D :
+       {Taxa("CalcAliquotaIcms"), Taxa("CalcReducaoIcms"), Taxa("CalcAliquotaIpi"), Taxa("CalcAliquotaIcmsOpPropria"),
+        Taxa("CalcReducaoIcmsOpPropria"), Dinheiro("CalcBaseIcmsSubstTrib"), Taxa("CalcAliquotaIcmsSubstTrib"),
+        Taxa("CalcReducaoIcmsSubstTrib"), Taxa("CalcIvaSubstTrib"), Dinheiro("CalcValorIcmsSubstTrib"),
+        Taxa("CalcPercFCPST"), Taxa("CalcAliquotaFCP"), Taxa("CalcAliquotaIcmsInterestadual"),
+        Taxa("CalcAliquotaIcmsUFDestino"), Taxa("CalcAliquotaPis"), Decimal("CalcValorUnitarioPis", 4),
+        Taxa("CalcAliquotaCofins"), Decimal("CalcValorUnitarioCofins", 4), Taxa("CalcPercIcmsSTAnterior"),
+        Taxa("CalcPercFCPSTAnterior"), Taxa("CalcPercentualTotalImpostos"), Taxa("CalcConteudoImportacao")})
+    R.push_back(std::move(D));
   R.push_back(Texto("CalcCalculaSTPorCargaMedia", 1));
   for (const char* Nome : {"CalcBaseIcmsSTAnterior", "CalcValorIcmsSTAnterior", "CalcBaseFCPSTAnterior",
                            "CalcValorFCPSTAnterior", "CalcValorIcmsSubstituto", "CalcDescontoProporcional",
-                           "CalcFreteProporcional", "CalcSeguroProporcional", "CalcDespacessoriaProporcional",
-                           "CalcPesoBruto", "CalcPesoLiquido"})
-    R.push_back(Real(Nome));
+                           "CalcFreteProporcional", "CalcSeguroProporcional", "CalcDespacessoriaProporcional"})
+    R.push_back(Dinheiro(Nome));
+  R.push_back(Peso("CalcPesoBruto"));
+  R.push_back(Peso("CalcPesoLiquido"));
   for (TFieldDef D : {Texto("CalcNumeroPedidoCliente", 15), Inteiro("CalcFK_ProdutosFCI"), Texto("CalcCodigoFCI", 36),
                       Inteiro("CalcFK_ItensNotaFiscal"), Texto("CalcTipoMensagemNatureza", 1),
                       Inteiro("CalcFK_MensagemPadrao")})
@@ -80,17 +91,17 @@ TFieldDefs CamposItens() {
 }
 
 TFieldDefs CamposVendedores() {
-  return {Inteiro("CalcFK_Itens"),       Inteiro("CalcFK_Vendedor"),   Real("CalcPercentualComissao"),
-          Real("CalcBaseComissao"),      Real("CalcValorComissao"),    Real("CalcPercentualComissaoVend")};
+  return {Inteiro("CalcFK_Itens"),         Inteiro("CalcFK_Vendedor"),    Taxa("CalcPercentualComissao"),
+          Dinheiro("CalcBaseComissao"),    Dinheiro("CalcValorComissao"), Taxa("CalcPercentualComissaoVend")};
 }
 
 TFieldDefs CamposDefParcelas() {
-  return {Inteiro("CalcNumeroParcela"), Inteiro("CalcQtdeDiasParcela"), Real("CalcValor"),
+  return {Inteiro("CalcNumeroParcela"), Inteiro("CalcQtdeDiasParcela"), Dinheiro("CalcValor"),
           Inteiro("CalcFK_TipoPagamentoRecebimento")};
 }
 
 TFieldDefs CamposLotes() {
-  return {Inteiro("PK"),          Inteiro("FK_LOTEPRODUTO"),       Real("QUANTIDADE"),
+  return {Inteiro("PK"),          Inteiro("FK_LOTEPRODUTO"),       ColunaQuantidade("QUANTIDADE"),
           Texto("NUMERO", 30),    Data("VALIDADE"),                Texto("OBSERVACAO", 200),
           Texto("ENTRADASAIDA", 1), Inteiro("FK_ITENSPEDIDOVENDA"), Inteiro("FK_ESTOQUE")};
 }
@@ -142,21 +153,24 @@ void Define(TClientDataSet& DataSet, TDado Dado) {
   }
 }
 
-double ValorProporcional(double Valor, double QuantidadeTotal, double Quantidade) {
-  return QuantidadeTotal == 0 ? 0 : Quantidade * Valor / QuantidadeTotal;
+TDecimal ValorProporcional(const TDecimal& Valor, const TDecimal& QuantidadeTotal, const TDecimal& Quantidade) {
+  if (QuantidadeTotal.EhZero()) return TDecimal(0, EscalaValor);
+  return TDecimal::Proporcao(Quantidade, Valor, QuantidadeTotal, EscalaValor);
 }
 
-double ValorDaQuantidade(double ValorUnitario, double Quantidade) { return ValorUnitario * Quantidade; }
+TDecimal ValorDaQuantidade(const TDecimal& ValorUnitario, const TDecimal& Quantidade) {
+  return TDecimal::Produto(ValorUnitario, Quantidade, EscalaValor);
+}
 
 int CodigoItemRetorno(int CodigoItemPedido) { return 1000 + CodigoItemPedido; }
 
-int VolumesDaQuantidade(double Quantidade) {
-  // The quantities carry six decimals: what binary floating point adds
-  // beyond them must not move a half off the even neighbour.
-  const double Inteira = std::floor(Quantidade);
-  const double Fracao = std::round((Quantidade - Inteira) * 1e6) / 1e6;
-  if (Fracao == 0.5) return static_cast<int>(std::fmod(Inteira, 2) == 0 ? Inteira : Inteira + 1);
-  return static_cast<int>(std::round(Quantidade));
+int VolumesDaQuantidade(const TDecimal& Quantidade) {
+  const TDecimal Seis = Quantidade.ComEscala(6);
+  const int64_t Unidade = 1000000;
+  const int64_t Inteira = Seis.Unidades() / Unidade, Fracao = Seis.Unidades() % Unidade;
+  const int64_t Metade = Unidade / 2;
+  if (Fracao == Metade || Fracao == -Metade) return static_cast<int>(Inteira % 2 == 0 ? Inteira : Inteira + Fracao / Metade);
+  return static_cast<int>(Seis.ComEscala(0).Unidades());
 }
 
 std::string EspecieDoPedido(const std::string& Especie) { return Utf8::Apara(Especie); }

@@ -5,6 +5,8 @@
 // of the copy that are not about windows.
 #include <string>
 
+#include "platform/base/Decimal.h"
+
 class TClientDataSet;
 
 namespace DadosGeracaoPedido {
@@ -18,16 +20,16 @@ const char* NomeDado(TDado Dado);
 // dataset must be closed.
 void Define(TClientDataSet& DataSet, TDado Dado);
 
-// The part of a value given for QuantidadeTotal that Quantidade carries;
-// 0 when the total is 0.
-double ValorProporcional(double Valor, double QuantidadeTotal, double Quantidade);
-// A per-unit value for the quantity.
-double ValorDaQuantidade(double ValorUnitario, double Quantidade);
+// The part of a value given for QuantidadeTotal that Quantidade carries,
+// exact and rounded once half-up to the cent; 0 when the total is 0.
+TDecimal ValorProporcional(const TDecimal& Valor, const TDecimal& QuantidadeTotal, const TDecimal& Quantidade);
+// A per-unit value for the quantity, exact and rounded once half-up to the cent.
+TDecimal ValorDaQuantidade(const TDecimal& ValorUnitario, const TDecimal& Quantidade);
 // The item code of the return row of an order item.
 int CodigoItemRetorno(int CodigoItemPedido);
-// The volumes an item's quantity counts: the nearest whole number, a half
-// to the even neighbour (2.5 counts 2, 3.5 counts 4).
-int VolumesDaQuantidade(double Quantidade);
+// The volumes an item's quantity counts (at six decimals): the nearest whole
+// number, a half to the even neighbour (2.5 counts 2, 3.5 counts 4).
+int VolumesDaQuantidade(const TDecimal& Quantidade);
 // The order's species as the invoice takes it: trimmed.
 std::string EspecieDoPedido(const std::string& Especie);
 // The customer's order number on an invoice item: its first 15 characters.

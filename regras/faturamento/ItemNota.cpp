@@ -179,8 +179,8 @@ TDecimal PesoItem(const TPesoItem& I) {
   return TDecimal::Produto(Quantidade, I.PesoUnidade, 3);
 }
 
-double ValorLiquidoItem(double ValorTotal, double DescontoProporcional) {
-  return Real((Dec(ValorTotal) - Dec(DescontoProporcional)).ComEscala(4));
+TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoProporcional) {
+  return (ValorTotal - DescontoProporcional).ComEscala(4);
 }
 
 double ValorMaoObraBenef(bool LancaMatPrimaBenef, double ValorTotal, double ValorMatPrimaBenef) {

@@ -89,7 +89,7 @@ TDecimal PesoItem(const TPesoItem& Item);
 bool PesoPelaConversao(int Unidade, int UnidadeEstoque, int UnidadeSaida);
 
 // The item's total less its share of the discount, at 4 decimals.
-double ValorLiquidoItem(double ValorTotal, double DescontoProporcional);
+TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoProporcional);
 // The labour of an item of processing: its total less the raw material.
 double ValorMaoObraBenef(bool LancaMatPrimaBenef, double ValorTotal, double ValorMatPrimaBenef);
 

@@ -23,13 +23,13 @@ bool SugereLotes(const std::string& EntradaSaida, int Finalidade, bool SugereLot
   return EntradaSaida == "S" && (Finalidade == 1 || Finalidade == 4) && SugereLoteProdutoNasSaidas;
 }
 
-std::vector<double> DistribuiLotes(const std::vector<double>& Saldos, double Quantidade) {
-  std::vector<double> Dados;
-  long double Resto = Quantidade;
-  for (const double Saldo : Saldos) {
-    if (Resto == 0) break;
-    const long double Dado = Resto > Saldo ? Saldo : Resto;
-    Dados.push_back(static_cast<double>(Dado));
+std::vector<TDecimal> DistribuiLotes(const std::vector<TDecimal>& Saldos, const TDecimal& Quantidade) {
+  std::vector<TDecimal> Dados;
+  TDecimal Resto = Quantidade;
+  for (const TDecimal& Saldo : Saldos) {
+    if (Resto.EhZero()) break;
+    const TDecimal Dado = Resto > Saldo ? Saldo : Resto;
+    Dados.push_back(Dado);
     Resto -= Dado;
   }
   return Dados;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 namespace RegrasLotesItem {
 
@@ -17,8 +18,8 @@ namespace RegrasLotesItem {
 bool SugereLotes(const std::string& EntradaSaida, int Finalidade, bool SugereLoteProdutoNasSaidas);
 // The quantity taken from each batch, in the batches' order (oldest
 // validity first): each its whole balance while the rest is greater, then
-// the rest; what no balance covers stays unassigned.
-std::vector<double> DistribuiLotes(const std::vector<double>& Saldos, double Quantidade);
+// the rest, exact; what no balance covers stays unassigned.
+std::vector<TDecimal> DistribuiLotes(const std::vector<TDecimal>& Saldos, const TDecimal& Quantidade);
 // Both sides rounded to the quantity decimals are equal.
 bool QuantidadesIguais(int Decimais, double A, double B);
 

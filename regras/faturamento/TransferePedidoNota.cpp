@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -20,7 +21,7 @@ void Copia(TClientDataSet& Destino, const char* Campo, const TClientDataSet& Ori
   Destino.FieldByName(Campo).SetValue(Origem.FieldByName(De).Value());
 }
 
-double Real(const TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+TDecimal DecimalDe(const TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsBCD(); }
 
 // Work field and the order item's field it takes as it is.
 constexpr const char* CamposDiretosItem[][2] = {
@@ -139,7 +140,7 @@ public:
                                     {"CalcCodigoMunicipioEntrega", "CODIGOMUNICIPIOENTREGA"},
                                     {"CalcCreditoUtilizado", "CalcCreditoUtilizado"}})
       Copia(C, Campo, P, De);
-    for (const char* Soma : SomasCabecalho) C.FieldByName(Soma).SetAsFloat(0);
+    for (const char* Soma : SomasCabecalho) C.FieldByName(Soma).SetAsBCD(TDecimal());
     if (Op.SomaQuantidadeVolumes)
       C.FieldByName("CalcTotalVolumes").SetAsInteger(0);
     else
@@ -158,7 +159,7 @@ public:
   void CopiaItens() {
     for (O.Itens.First(); !O.Itens.Eof(); O.Itens.Next()) {
       bool Primeira = true;
-      const auto Toma = [&](double Quantidade, const std::string& TextoGrade) {
+      const auto Toma = [&](const TDecimal& Quantidade, const std::string& TextoGrade) {
         if (MarcadoNaOrigem(O.Itens)) CopiaItem(Quantidade, TextoGrade);
         if (Primeira) CopiaLotesESeries();
         Primeira = false;
@@ -166,13 +167,13 @@ public:
       bool PelaGrade = false;
       if (Op.PorGrade)
         for (O.ItensPorGrade.First(); !O.ItensPorGrade.Eof(); O.ItensPorGrade.Next()) {
-          const double Quantidade = Real(O.ItensPorGrade, "QUANTIDADE");
-          if (Quantidade == 0) continue;
+          const TDecimal Quantidade = DecimalDe(O.ItensPorGrade, "QUANTIDADE");
+          if (Quantidade.EhZero()) continue;
           PelaGrade = true;
           Toma(Quantidade, " " + O.ItensPorGrade.FieldByName("DESCRICAOTIPOGRADE").AsString() + " " +
                                O.ItensPorGrade.FieldByName("DESCRICAOATRIBUTO").AsString());
         }
-      if (!PelaGrade) Toma(Real(O.Itens, "CalcQtdeFaturar"), "");
+      if (!PelaGrade) Toma(DecimalDe(O.Itens, "CalcQtdeFaturar"), "");
     }
     if (Op.LancaRetorno) CopiaRetornos();
   }
@@ -189,7 +190,7 @@ public:
   }
 
 private:
-  void CopiaItem(double Quantidade, const std::string& TextoGrade) {
+  void CopiaItem(const TDecimal& Quantidade, const std::string& TextoGrade) {
     TClientDataSet& I = O.Itens;
     TClientDataSet& W = D.Itens;
     W.Append();
@@ -197,7 +198,7 @@ private:
     Copia(W, "CalcPkItensPedido", I, "PK");
     Copia(W, "CalcFK_PedidoVenda", O.Pedidos, "PK");
     for (const auto& [Campo, De] : CamposDiretosItem) Copia(W, Campo, I, De);
-    W.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
+    W.FieldByName("CalcQuantidade").SetAsBCD(Quantidade);
     Copia(W, "CalcValorUnitarioBruto", I,
           Op.EditaValorUnitarioItem && !Op.DescontoPorItem ? "NVALORUNITARIO" : "NVALORUNITARIOBRUTO");
     W.FieldByName("CalcDescricaoProduto").SetAsString(I.FieldByName("SDESCRICAOPRODUTO").AsString() + TextoGrade);
@@ -205,10 +206,10 @@ private:
       W.FieldByName(std::string("Calc") + Nome).SetValue(I.FieldByName(std::string("N") + Nome).Value());
     for (const char* Nome : ValoresPorUnidade)
       W.FieldByName(std::string("Calc") + Nome)
-          .SetAsFloat(ValorDaQuantidade(Real(I, (std::string("N") + Nome).c_str()), Quantidade));
-    const double QuantidadeAberta = Real(I, "NQUANTIDADE");
+          .SetAsBCD(ValorDaQuantidade(DecimalDe(I, (std::string("N") + Nome).c_str()), Quantidade));
+    const TDecimal QuantidadeAberta = DecimalDe(I, "NQUANTIDADE");
     for (const auto& [Campo, De] : Proporcionais)
-      W.FieldByName(Campo).SetAsFloat(ValorProporcional(Real(I, De), QuantidadeAberta, Quantidade));
+      W.FieldByName(Campo).SetAsBCD(ValorProporcional(DecimalDe(I, De), QuantidadeAberta, Quantidade));
     if (Op.TotalizaPesoNF) {
       Copia(W, "CalcPesoBruto", I, "NPESOBRUTO");
       Copia(W, "CalcPesoLiquido", I, "NPESOLIQUIDO");
@@ -220,7 +221,7 @@ private:
     D.Pedido.Edit();
     for (size_t K = 0; K < std::size(Proporcionais); ++K) {
       TField& Soma = D.Pedido.FieldByName(SomasCabecalho[K]);
-      Soma.SetAsFloat(Soma.AsFloat() + W.FieldByName(Proporcionais[K][0]).AsFloat());
+      Soma.SetAsBCD(Soma.AsBCD() + W.FieldByName(Proporcionais[K][0]).AsBCD());
     }
     if (Op.SomaQuantidadeVolumes) {
       TField& Volumes = D.Pedido.FieldByName("CalcTotalVolumes");

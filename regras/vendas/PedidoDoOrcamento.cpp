@@ -1,16 +1,16 @@
 #include "regras/vendas/PedidoDoOrcamento.h"
 
-#include <cmath>
-
 namespace RegrasPedidoDoOrcamento {
 
 namespace {
 
-double Arredonda2(double Valor) { return std::round(Valor * 100.0) / 100.0; }
+constexpr int CasasQuantidadeOrcamento = 6, CasasValorParcela = 2;
 
 }  // namespace
 
-double QuantidadeDisponivel(double Cotada, double JaLevada) { return Cotada - JaLevada; }
+TDecimal QuantidadeDisponivel(const TDecimal& Cotada, const TDecimal& JaLevada) {
+  return (Cotada - JaLevada).ComEscala(CasasQuantidadeOrcamento);
+}
 
 int DiasEntregaItem(int DiasItem, int DiasOrcamento) { return DiasItem != 0 ? DiasItem : DiasOrcamento; }
 
@@ -20,25 +20,26 @@ std::string RecusaCliente(int TipoBloqueio, int Situacao, bool AceitaBloqueado, 
   return {};
 }
 
-bool GradeConfere(bool TemLinhas, double SomaGrade, double Selecionada) {
-  return TemLinhas && std::fabs(SomaGrade - Selecionada) < 1e-9;
+bool GradeConfere(bool TemLinhas, const TDecimal& SomaGrade, const TDecimal& Selecionada) {
+  return TemLinhas && SomaGrade == Selecionada;
 }
 
-std::vector<double> ValoresParcelas(const std::vector<TParcelaOrcamento>& Parcelas, double TotalOrcamento,
-                                    double TotalPedido, int Ultima) {
-  std::vector<double> Valores;
-  if (std::fabs(TotalOrcamento - TotalPedido) < 1e-9) {
+std::vector<TDecimal> ValoresParcelas(const std::vector<TParcelaOrcamento>& Parcelas, const TDecimal& TotalOrcamento,
+                                      const TDecimal& TotalPedido, int Ultima) {
+  std::vector<TDecimal> Valores;
+  if (TotalOrcamento == TotalPedido) {
     for (const TParcelaOrcamento& P : Parcelas) Valores.push_back(P.Valor);
     return Valores;
   }
-  const double Razao = TotalOrcamento != 0 ? Arredonda2(TotalPedido / TotalOrcamento) : 0;
-  double Soma = 0;
+  TDecimal Soma(0, CasasValorParcela);
   for (const TParcelaOrcamento& P : Parcelas) {
     if (P.Numero == Ultima) {
-      Valores.push_back(TotalPedido - Soma);
+      Valores.push_back((TotalPedido - Soma).ComEscala(CasasValorParcela));
       continue;
     }
-    Valores.push_back(Arredonda2(Razao * P.Valor));
+    Valores.push_back(TotalOrcamento.EhZero()
+                          ? TDecimal(0, CasasValorParcela)
+                          : TDecimal::Proporcao(P.Valor, TotalPedido, TotalOrcamento, CasasValorParcela));
     Soma += Valores.back();
   }
   return Valores;

@@ -189,8 +189,8 @@ struct DefinicaoProvedor {
   // operation right (TipoDireito) it needs on a form of the module, as a
   // save of that kind does; none: it writes nothing.
   std::optional<int> Operacao;
-  // The forms (internal names) whose right of that kind the run needs; none:
-  // those of the module's access entry.
+  // The forms (internal names) whose right of that kind the run needs, also
+  // in a module every user opens; none: those of the module's access entry.
   std::vector<std::string> FormsDaOperacao;
   // The select the provider runs, built by the server for each first read
   // (on the connection of KOVRA_GENERICO); the provider runs nothing else.

@@ -77,7 +77,9 @@ bool PermiteOperacao(const TAcessoModulo* Acesso, int Tipo, TDireitosUsuario& Di
 std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor& Provedor,
                                             TDireitosUsuario& Direitos, const TConsentimentos& Consentimentos) {
   const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
-  if (!Provedor.Operacao || !ConfereOperacoes(Acesso, Provedor.Papel, Direitos)) return std::nullopt;
+  // A provider that names its forms is checked also in a module every user opens.
+  const TAcessoModulo* Conferido = Provedor.FormsDaOperacao.empty() ? Acesso : nullptr;
+  if (!Provedor.Operacao || !ConfereOperacoes(Conferido, Provedor.Papel, Direitos)) return std::nullopt;
   const bool Permite = Provedor.FormsDaOperacao.empty()
                            ? PermiteOperacao(Acesso, *Provedor.Operacao, Direitos, Consentimentos)
                            : PermiteNosForms(Provedor.FormsDaOperacao, *Provedor.Operacao, Direitos, Consentimentos);

@@ -29,7 +29,7 @@
 // movements of a screw; a purchase order partly received by an incoming
 // invoice; a pending purchase requisition; the first screw's supplier for quotations; a product export layout; the SPED Fiscal
 // settings; production's phase, a product made in house with its inputs and tool and an
-// open order of it; and the municipalities of the postal-code base.
+// open order of it; an open sales quotation of two items; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -98,9 +98,15 @@ insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NU
         union all select 4, 'Rua Barão de Jaguara', '1000', '13015-002' from RDB$DATABASE) D on D.CODIGO = E.CODIGO
   where E.FK_GRUPOEMPRESAS = 1 and not exists (select 1 from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK);
 
-insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA)
-  select next value for G_VENDEDOR, 1, 1, 'Carlos Pereira', 'S', 'N' from RDB$DATABASE
+insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA, VENDAEXTERNAATIVA)
+  select next value for G_VENDEDOR, 1, 1, 'Carlos Pereira', 'S', 'N', 'S' from RDB$DATABASE
   where not exists (select 1 from VENDEDOR where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+/* Seller 1 sells away: the remote sellers' file is e-mailed to him. */
+insert into VENDEDORINTERNET (FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)
+  select V.PK, 1, 'carlos.pereira@exemplo.com.br' from VENDEDOR V
+  where V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
+    and not exists (select 1 from VENDEDORINTERNET I where I.FK_VENDEDORES = V.PK);
 
 insert into GRUPOENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGOGRUPO, DESCRICAO, UTILIZACLIENTES, UTILIZAFORNECEDORES)
   select next value for G_GRUPOENTIDADES, 1, 1, 'Varejo', 'S', 'S' from RDB$DATABASE
@@ -832,19 +838,216 @@ insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTO
          and (cast(:sPedidoFornecedor as varchar(20)) = '''' or N.PEDIDOFORNECEDOR = :sPedidoFornecedor)'
   from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 1301);
 
+/* The purchase reports' types, each listing what its selection's lines
+   filter (the empty date: no bound; a key 0: any):
+   - 32 (report) the company's purchase requisitions, or its group's with "Consolidado", by issue and limit
+     periods, buyer and grid item (code and product);
+   - 802 (group 8) the company's purchase orders, or its group's, by issue period, order, situation, supplier,
+     operation, cost centre, production order, grid item, supplier group, brand, product group and supplier's
+     order (number and supplier);
+   - 901 (group 9) the scheduled deliveries of the company's purchase orders, or its group's, by issue and
+     delivery periods, the order filters and the situation ("A" still to receive: 1, 2 and 6; "F" received: 5
+     and 7; "T" any) (order number and supplier, one line per scheduled delivery, or per item without one on the
+     order's delivery date);
+   - 1001 (group 10) the deliveries made of the company's purchase orders, or its group's, by issue period and
+     the order filters (order number and supplier, one line per delivery made);
+   - 125 (report) the ordered grid items of the company's purchase orders, or its group's, by cost centre (the
+     item's, else the order's), by issue period, situation, supplier, operation, cost centre and product (cost
+     centre code and item);
+   - 69 (report) the same by level: the cost centres have no levels, each is its own last one, so "Inclui Último
+     Nível" leaves the list as it is;
+   - 81 (report) the ordered grid items of the company's purchase orders, or its group's, in the situations
+     ticked, by order, product type, product group type, product group, brand, supplier, grid item, issue
+     period, cost centre and supplier's order (item code and description);
+   - 82 (report) the same by grid: inactive grid items only with "Inclui Inativos", the grid type and attribute
+     of the item's grid (item code and description). */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 32, null, 32, 'Requisições de Compra',
+    'select lpad(cast(R.CODIGO as varchar(10)), 6, ''0'') as CODIGO, R.DESCRICAOPRODUTO as DESCRICAO
+       from REQUISICAOCOMPRA R
+       join EMPRESAS EM on EM.PK = R.FK_EMPRESAS
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dEmissaoIni as date) = date ''1899-12-30'' or R.DATA >= :dEmissaoIni)
+         and (cast(:dEmissaoFim as date) = date ''1899-12-30'' or R.DATA <= :dEmissaoFim)
+         and (cast(:dLimiteIni as date) = date ''1899-12-30'' or R.DATALIMITE >= :dLimiteIni)
+         and (cast(:dLimiteFim as date) = date ''1899-12-30'' or R.DATALIMITE <= :dLimiteFim)
+         and (cast(:iFK_Usuarios as integer) = 0 or R.FK_USUARIOS = :iFK_Usuarios)
+         and (cast(:iFK_GradeProduto as integer) = 0 or R.FK_GRADEPRODUTO = :iFK_GradeProduto)'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 32);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 802, 8, 802, 'Pedidos de Compra',
+    'select lpad(cast(P.CODIGOPEDIDO as varchar(10)), 6, ''0'') as CODIGO, E.NOME as DESCRICAO
+       from PEDIDOCOMPRA P
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       left join ENTIDADES E on E.PK = P.FK_ENTIDADES
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dEmissaoInicial)
+         and (cast(:dEmissaoFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dEmissaoFinal)
+         and (cast(:iFK_SituacaoPedido as integer) = 0 or P.FK_SITUACAOPEDIDO = :iFK_SituacaoPedido)
+         and (cast(:iFK_PedidoCompra as integer) = 0 or P.PK = :iFK_PedidoCompra)
+         and (cast(:iFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:iFK_OpNotafiscal as integer) = 0 or P.FK_OPNOTAFISCAL = :iFK_OpNotafiscal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or (P.FK_CENTROCUSTO = :iFK_CentroCusto or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_CENTROCUSTO = :iFK_CentroCusto)))
+         and (cast(:iFK_GradeProduto as integer) = 0 or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_GRADEPRODUTOS = :iFK_GradeProduto))
+         and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)
+         and (cast(:iFK_OrdemProducao as integer) = 0 or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_ORDEMPRODUCAO = :iFK_OrdemProducao))
+         and (cast(:iFK_GrupoFornecedores as integer) = 0 or E.FK_GRUPOENTIDADESFORNECEDOR = :iFK_GrupoFornecedores)
+         and (cast(:iFK_Marcas as integer) = 0 or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and exists (select 1 from GRADEPRODUTO XG join PRODUTOS XP on XP.PK = XG.FK_PRODUTOS where XG.PK = X.FK_GRADEPRODUTOS and XP.FK_MARCAS = :iFK_Marcas)))
+         and (cast(:iFK_GrupoProdutos as integer) = 0 or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and exists (select 1 from GRADEPRODUTO XG join GRUPOPORPRODUTO GP on GP.FK_PRODUTOS = XG.FK_PRODUTOS where XG.PK = X.FK_GRADEPRODUTOS and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos)))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 802);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 901, 9, 901, 'Programação de Entrega',
+    'select lpad(cast(P.CODIGOPEDIDO as varchar(10)), 6, ''0'') as CODIGO, E.NOME as DESCRICAO
+       from ITENSPEDIDOCOMPRA I
+       join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       left join ENTIDADES E on E.PK = P.FK_ENTIDADES
+       left join ENTREGAPEDIDOCOMPRA EP on EP.FK_ITENSPEDIDOCOMPRA = I.PK
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dEmissaoInicial)
+         and (cast(:dEmissaoFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dEmissaoFinal)
+         and (cast(:dEntregaInicial as date) = date ''1899-12-30'' or coalesce(EP.DATAPREVISTA, P.DATAENTREGA) >= :dEntregaInicial)
+         and (cast(:dEntregaFinal as date) = date ''1899-12-30'' or coalesce(EP.DATAPREVISTA, P.DATAENTREGA) <= :dEntregaFinal)
+         and (cast(:iFK_PedidoCompra as integer) = 0 or P.PK = :iFK_PedidoCompra)
+         and (cast(:iFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:iFK_OpNotaFiscal as integer) = 0 or P.FK_OPNOTAFISCAL = :iFK_OpNotaFiscal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or (P.FK_CENTROCUSTO = :iFK_CentroCusto or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_CENTROCUSTO = :iFK_CentroCusto)))
+         and (cast(:iFK_GradeProduto as integer) = 0 or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_GRADEPRODUTOS = :iFK_GradeProduto))
+         and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)
+         and (cast(:sSituacao as varchar(1)) = ''T'' or (cast(:sSituacao as varchar(1)) = ''A'' and P.FK_SITUACAOPEDIDO in (1, 2, 6))
+           or (cast(:sSituacao as varchar(1)) = ''F'' and P.FK_SITUACAOPEDIDO in (5, 7)))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 901);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 1001, 10, 1001, 'Pedidos de Compra com Entrega',
+    'select lpad(cast(P.CODIGOPEDIDO as varchar(10)), 6, ''0'') as CODIGO, E.NOME as DESCRICAO
+       from ENTREGAPEDCOMPRAREALIZADO ER
+       join ITENSPEDIDOCOMPRA I on I.PK = ER.FK_ITENSPEDIDOCOMPRA
+       join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       left join ENTIDADES E on E.PK = P.FK_ENTIDADES
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dEmissaoInicial)
+         and (cast(:dEmissaoFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dEmissaoFinal)
+         and (cast(:iFK_PedidoCompra as integer) = 0 or P.PK = :iFK_PedidoCompra)
+         and (cast(:iFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:iFK_OpNotaFiscal as integer) = 0 or P.FK_OPNOTAFISCAL = :iFK_OpNotaFiscal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or (P.FK_CENTROCUSTO = :iFK_CentroCusto or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_CENTROCUSTO = :iFK_CentroCusto)))
+         and (cast(:iFK_GradeProduto as integer) = 0 or exists (select 1 from ITENSPEDIDOCOMPRA X where X.FK_PEDIDOCOMPRA = P.PK and X.FK_GRADEPRODUTOS = :iFK_GradeProduto))
+         and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 1001);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 125, null, 125, 'Produtos por Centro de Custo',
+    'select coalesce(cast(C.CODIGOCENTROCUSTO as varchar(10)), '''') as CODIGO, G.DESCRICAO as DESCRICAO
+       from ITENSPEDIDOCOMPRA I
+       join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS
+       join PRODUTOS PR on PR.PK = G.FK_PRODUTOS
+       left join CENTROCUSTO C on C.PK = coalesce(I.FK_CENTROCUSTO, P.FK_CENTROCUSTO)
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dDataInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dDataInicial)
+         and (cast(:dDataFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dDataFinal)
+         and (cast(:iFK_Situacaopedido as integer) = 0 or P.FK_SITUACAOPEDIDO = :iFK_Situacaopedido)
+         and (cast(:iFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:iFK_OpNotafiscal as integer) = 0 or P.FK_OPNOTAFISCAL = :iFK_OpNotafiscal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or coalesce(I.FK_CENTROCUSTO, P.FK_CENTROCUSTO) = :iFK_CentroCusto)
+         and (cast(:sCodigoFamilia as varchar(30)) = '''' or PR.CODIGOPRODUTO = :sCodigoFamilia)
+       group by C.CODIGOCENTROCUSTO, G.DESCRICAO'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 125);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 69, null, 69, 'Produtos por Centro de Custo por Nível',
+    'select coalesce(cast(C.CODIGOCENTROCUSTO as varchar(10)), '''') as CODIGO, G.DESCRICAO as DESCRICAO
+       from ITENSPEDIDOCOMPRA I
+       join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS
+       join PRODUTOS PR on PR.PK = G.FK_PRODUTOS
+       left join CENTROCUSTO C on C.PK = coalesce(I.FK_CENTROCUSTO, P.FK_CENTROCUSTO)
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and (cast(:dDataInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dDataInicial)
+         and (cast(:dDataFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dDataFinal)
+         and (cast(:iFK_Situacaopedido as integer) = 0 or P.FK_SITUACAOPEDIDO = :iFK_Situacaopedido)
+         and (cast(:iFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:iFK_OpNotafiscal as integer) = 0 or P.FK_OPNOTAFISCAL = :iFK_OpNotafiscal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or coalesce(I.FK_CENTROCUSTO, P.FK_CENTROCUSTO) = :iFK_CentroCusto)
+         and (cast(:sCodigoFamilia as varchar(30)) = '''' or PR.CODIGOPRODUTO = :sCodigoFamilia)
+       group by C.CODIGOCENTROCUSTO, G.DESCRICAO'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 69);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 81, null, 81, 'Pedidos de Compra por Grupo',
+    'select G.CODIGOPRODUTO as CODIGO, G.DESCRICAO as DESCRICAO
+       from ITENSPEDIDOCOMPRA I
+       join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS
+       join PRODUTOS PR on PR.PK = G.FK_PRODUTOS
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and ((P.FK_SITUACAOPEDIDO = 1 and cast(:sEmAberto as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO = 2 and cast(:sExpedir as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO = 3 and cast(:sCancelado as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO in (5, 7) and cast(:sFaturado as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO = 6 and cast(:sFaturadoParcial as varchar(1)) = ''S''))
+         and (cast(:iFK_PedidoCompra as integer) = 0 or P.PK = :iFK_PedidoCompra)
+         and (cast(:iFk_TipoProduto as integer) = 0 or PR.FK_TIPOPRODUTO = :iFk_TipoProduto)
+         and (cast(:iFk_TipoGrupo as integer) = 0 or exists (select 1 from GRUPOPORPRODUTO GP join GRUPOPRODUTOS GR on GR.PK = GP.FK_GRUPOPRODUTOS where GP.FK_PRODUTOS = PR.PK and GR.FK_TIPOSGRUPOPRODUTOS = :iFk_TipoGrupo))
+         and (cast(:iFk_Grupo as integer) = 0 or exists (select 1 from GRUPOPORPRODUTO GP join GRUPOPRODUTOS GR on GR.PK = GP.FK_GRUPOPRODUTOS where GP.FK_PRODUTOS = PR.PK and GR.PK = :iFk_Grupo))
+         and (cast(:iFk_Marcas as integer) = 0 or PR.FK_MARCAS = :iFk_Marcas)
+         and (cast(:iFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :iFK_Entidades)
+         and (cast(:iFK_GradeProduto as integer) = 0 or G.PK = :iFK_GradeProduto)
+         and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dEmissaoInicial)
+         and (cast(:dEmissaoFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dEmissaoFinal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or coalesce(I.FK_CENTROCUSTO, P.FK_CENTROCUSTO) = :iFK_CentroCusto)
+         and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor) group by G.CODIGOPRODUTO, G.DESCRICAO'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 81);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 82, null, 82, 'Pedidos de Compra por Grupo e Grade',
+    'select G.CODIGOPRODUTO as CODIGO, G.DESCRICAO as DESCRICAO
+       from ITENSPEDIDOCOMPRA I
+       join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA
+       join EMPRESAS EM on EM.PK = P.FK_EMPRESAS
+       join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS
+       join PRODUTOS PR on PR.PK = G.FK_PRODUTOS
+       where (EM.PK = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = ''S'' and EM.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas))
+         and ((P.FK_SITUACAOPEDIDO = 1 and cast(:sEmAberto as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO = 2 and cast(:sExpedir as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO = 3 and cast(:sCancelado as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO in (5, 7) and cast(:sFaturado as varchar(1)) = ''S'')
+           or (P.FK_SITUACAOPEDIDO = 6 and cast(:sFaturadoParcial as varchar(1)) = ''S''))
+         and (G.ATIVO = ''S'' or cast(:sIncluiInativos as varchar(1)) = ''S'')
+         and (cast(:iFK_GradeProduto as integer) = 0 or G.PK = :iFK_GradeProduto)
+         and (cast(:iFk_TipoGrade as integer) = 0 or exists (select 1 from COMPOSICAOGRADEPRODUTO CG join ATRIBUTOSGRADEPOSSIVIESPRODUTO AG on AG.PK = CG.FK_ATRIBUTOSGRADEPOSSIVEISPRODU join ATRIBUTOSTIPOSGRADE ATG on ATG.PK = AG.FK_ATRIBUTOSTIPOSGRADE where CG.FK_GRADEPRODUTO = G.PK and ATG.FK_TIPOSGRADE = :iFk_TipoGrade))
+         and (cast(:iFk_Atributo as integer) = 0 or exists (select 1 from COMPOSICAOGRADEPRODUTO CG join ATRIBUTOSGRADEPOSSIVIESPRODUTO AG on AG.PK = CG.FK_ATRIBUTOSGRADEPOSSIVEISPRODU join ATRIBUTOSTIPOSGRADE ATG on ATG.PK = AG.FK_ATRIBUTOSTIPOSGRADE where CG.FK_GRADEPRODUTO = G.PK and ATG.PK = :iFk_Atributo))
+         and (cast(:iFk_TipoProduto as integer) = 0 or PR.FK_TIPOPRODUTO = :iFk_TipoProduto)
+         and (cast(:iFk_TipoGrupo as integer) = 0 or exists (select 1 from GRUPOPORPRODUTO GP join GRUPOPRODUTOS GR on GR.PK = GP.FK_GRUPOPRODUTOS where GP.FK_PRODUTOS = PR.PK and GR.FK_TIPOSGRUPOPRODUTOS = :iFk_TipoGrupo))
+         and (cast(:iFk_GrupoProduto as integer) = 0 or exists (select 1 from GRUPOPORPRODUTO GP join GRUPOPRODUTOS GR on GR.PK = GP.FK_GRUPOPRODUTOS where GP.FK_PRODUTOS = PR.PK and GR.PK = :iFk_GrupoProduto))
+         and (cast(:iFk_Marcas as integer) = 0 or PR.FK_MARCAS = :iFk_Marcas)
+         and (cast(:IFK_Entidades as integer) = 0 or P.FK_ENTIDADES = :IFK_Entidades)
+         and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or P.DATAEMISSAO >= :dEmissaoInicial)
+         and (cast(:dEmissaoFinal as date) = date ''1899-12-30'' or P.DATAEMISSAO <= :dEmissaoFinal)
+         and (cast(:iFK_CentroCusto as integer) = 0 or coalesce(I.FK_CENTROCUSTO, P.FK_CENTROCUSTO) = :iFK_CentroCusto)
+         and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor) group by G.CODIGOPRODUTO, G.DESCRICAO'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 82);
+
 /* Their built-in layouts, keyed and coded as the type: a page header with
    the column titles and a detail line per record, in code order. */
 insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
     IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)
   select S.PK, S.PK, S.PK, S.DESCRICAO, 'N', 'S', 'N', 6, 'N' from SELECTSRELATORIOS S
   where S.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26, 1301)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301, 32, 69, 81, 82, 125, 802, 901, 1001)
     and not exists (select 1 from LAYOUTSCUSTOMIZADOS L where L.FK_SELECTSRELATORIOS = S.PK);
 
 insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
   select next value for G_ORDEMRELATORIO, L.PK, 1, 'CODIGO', 'N', 'N' from LAYOUTSCUSTOMIZADOS L
   where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26, 1301)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301, 32, 69, 81, 82, 125, 802, 901, 1001)
     and not exists (select 1 from ORDEMRELATORIO O where O.FK_LAYOUTSCUSTOMIZADOS = L.PK);
 
 insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
@@ -853,7 +1056,7 @@ insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELAT
   from LAYOUTSCUSTOMIZADOS L
   cross join (select 1 as CODIGO, 2 as TIPO from RDB$DATABASE union all select 2, 4 from RDB$DATABASE) A
   where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26, 1301)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301, 32, 69, 81, 82, 125, 802, 901, 1001)
     and not exists (select 1 from AREASRELATORIO R where R.FK_LAYOUTSCUSTOMIZADOS = L.PK);
 
 insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)
@@ -862,7 +1065,7 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
   where A.CODIGO = 1
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
       3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26, 1301)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301, 32, 69, 81, 82, 125, 802, 901, 1001)
     and not exists (select 1 from CAMPOSRELATORIO C where C.FK_AREASRELATORIO = A.PK);
 
 insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
@@ -874,7 +1077,7 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
   where A.CODIGO = 2
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
       3201, 5201, 21701,
-      15, 17, 18, 19, 20, 21, 25, 26, 1301)
+      15, 17, 18, 19, 20, 21, 25, 26, 1301, 32, 69, 81, 82, 125, 802, 901, 1001)
     and not exists (select 1 from CAMPOSRELATORIO X where X.FK_AREASRELATORIO = A.PK);
 
 /* The card administrators' list of the company scope between two codes, with
@@ -1836,6 +2039,91 @@ update ITENSNOTAENTRADA I set
                                    join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO)
   where I.FK_NATUREZAFISCAL is null
     and I.FK_NOTAFISCALENTRADA in (select PK from NOTAFISCALENTRADA where FK_EMPRESAS = 1 and CODIGONOTA = 4530);
+
+/* An open quotation for the cash register's order generation: quotation 1
+   of the first customer by seller 1 on table 1 and the sale's operation, 100
+   screws 1/4 at 0.85 and 200 nuts at 0.35 (155.00), condition 30/60 days in
+   two boleto installments of 77.50. */
+insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, FK_VENDEDORES, FK_TABELAPRECO, FK_OPNOTAFISCAL,
+    FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, FK_SITUACAOORCAMENTO, FK_USUARIOS, CODIGO, DATAEMISSAO,
+    DATAVALIDADE, NUMEROPARCELAS, QUANTIDADEDIASENTREGA, VALORBRUTO, PERCDESCONTO, VALORDESCONTO, TOTALPAGAR, REFERENCIA)
+  select next value for G_ORCAMENTOS, 1, E.PK, V.PK, T.PK, O.PK, C.PK, 6, 2, (select min(PK) from USUARIOS), 1,
+    current_date, current_date + 15, 2, 5, 155, 0, 0, 155, 'Obra do Centro'
+  from ENTIDADES E
+  join VENDEDOR V on V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
+  join TABELAPRECOVENDA T on T.FK_GRUPOEMPRESAS = 1 and T.CODIGOTABELAPRECO = 1
+  join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 1
+  join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 1
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1 and not exists (select 1 from ORCAMENTO where FK_EMPRESAS = 1);
+
+insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, DESCRICAOPRODUTO,
+    QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, PERCDESCONTOITEM, VALORTOTALITEM)
+  select next value for G_ITENSORCAMENTOS, O.PK, D.ITEM, G.PK, P.FK_UNIDADESAIDA, G.DESCRICAO, D.QUANTIDADE, D.PRECO,
+    D.PRECO, 0, D.QUANTIDADE * D.PRECO
+  from ORCAMENTO O
+  join (select 1 as ITEM, cast('01.001.0001' as varchar(60)) as CODIGO, 100 as QUANTIDADE,
+          cast(0.85 as numeric(18, 6)) as PRECO from RDB$DATABASE
+        union all select 2, '01.002.0001', 200, 0.35 from RDB$DATABASE) D on 1 = 1
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1 and not exists (select 1 from ITENSORCAMENTO I where I.FK_ORCAMENTO = O.PK);
+
+insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, NUMEROPARCELA, QTDEDIAS, VALOR)
+  select O.PK, 6, D.NUMERO, D.DIAS, 77.5
+  from ORCAMENTO O
+  join (select 1 as NUMERO, 30 as DIAS from RDB$DATABASE union all select 2, 60 from RDB$DATABASE) D on 1 = 1
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1
+    and not exists (select 1 from DEFINICAOPAGTOORCAMENTO X where X.FK_ORCAMENTO = O.PK);
+
+/* The rentals billed by the service invoice: the service "Locação de
+   equipamentos" (03.002.0001, taxed as the other services) as the store's
+   rental service, and customer 1's rental 1 of two impact drills at 45.00 a
+   month for the month the demonstration is made, its one period charged at
+   the terms 30/60/90 days by boleto, open to billing on day one. */
+insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,
+    FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, ATIVO, DATACADASTRO,
+    FK_ORIGEMMERCADORIA, FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, ALIQUOTAPIS, FK_SITUACAOTRIBUTARIACOFINS,
+    ALIQUOTACOFINS)
+  select next value for G_PRODUTOS, 1, D.CODIGO, D.DESCRICAO, D.DESCRICAO, 10, U.PK, U.PK, U.PK, 1, 'S', current_date,
+    1, 1, 1, 0.65, 1, 3
+  from (select cast('03.002.' as varchar(60)) as CODIGO, cast('Locação' as varchar(240)) as DESCRICAO
+        from RDB$DATABASE
+        union all select '03.002.0001', 'Locação de equipamentos' from RDB$DATABASE) D
+  join UNIDADEMEDIDA U on U.FK_GRUPOEMPRESAS = 1 and U.CODIGOUNIDADE = 'UN'
+  where not exists (select 1 from PRODUTOS P where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO);
+
+insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)
+  select P.PK, P.CODIGOPRODUTO, P.DESCRICAO, P.DESCRICAOALTERNATIVA, 'S'
+  from PRODUTOS P
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '03.002.0001'
+    and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
+
+update CONFIGURACAOLOJA set FK_GRADEPRODUTOLOCACAO = (select G.PK from GRADEPRODUTO G
+    join PRODUTOS P on P.PK = G.FK_PRODUTOS where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '03.002.0001')
+  where FK_EMPRESAS = 1 and FK_GRADEPRODUTOLOCACAO is null;
+
+insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, FK_STATUSRENOVACAO, CODIGO, CONTATO, DATAINICIO, DATATERMINO)
+  select next value for G_LOCACAO, 1, E.PK, 1, 1, 'Obra Centro', current_date - extract(day from current_date) + 1,
+    dateadd(1 month to current_date - extract(day from current_date) + 1) - 1
+  from ENTIDADES E
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1
+    and not exists (select 1 from LOCACAO L where L.FK_EMPRESAS = 1 and L.CODIGO = 1);
+
+insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO, VLRUNITREMESSARETORNO)
+  select next value for G_ITENSLOCACAO, L.PK, G.PK, G.DESCRICAO, 2, 45, 350
+  from LOCACAO L
+  join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.003.0002'
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS and P.FK_GRUPOEMPRESAS = 1
+  where L.FK_EMPRESAS = 1 and L.CODIGO = 1
+    and not exists (select 1 from ITENSLOCACAO I where I.FK_LOCACAO = L.PK);
+
+insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_CONDICAOPAGAMENTO,
+    FK_TIPOPAGAMENTORECEBIMENTO)
+  select next value for G_PERIODOCOBRANCA, L.PK, L.DATAINICIO, L.DATATERMINO, 'N', C.PK, 6
+  from LOCACAO L
+  join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 2
+  where L.FK_EMPRESAS = 1 and L.CODIGO = 1
+    and not exists (select 1 from PERIODOCOBRANCA P where P.FK_LOCACAO = L.PK);
 )kvsql";
 
 namespace {

@@ -63,6 +63,7 @@ extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
+extern const DefinicaoModulo DMImpressaoGuias;
 extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
@@ -72,6 +73,8 @@ extern const DefinicaoModulo DMMudaStatusPedidoVenda;
 extern const DefinicaoModulo DMMudaStatusOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMVendaRemota;
+extern const DefinicaoModulo DMExportaPedidoVenda;
+extern const DefinicaoModulo DMBloqueioClientes;
 extern const DefinicaoModulo DMLancaPrecoProduto;
 extern const DefinicaoModulo DMLancaPrecoGrade;
 extern const DefinicaoModulo DMReajustePreco;
@@ -202,6 +205,7 @@ extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
+extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -247,6 +251,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
        &DMCadPreNota,
+       &DMImpressaoGuias,
        &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
@@ -272,6 +277,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMApuraCustoProduto,
        &DMConProducaoPorFase, &DMConCustoProducao,
        &DmConProducaoDosPedidos,
-       &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco});
+       &DMExportaPedidoVenda, &DMBloqueioClientes,
+       &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
+       &DMGeraOrcamentoPeloPedido});
   return Catalogo;
 }

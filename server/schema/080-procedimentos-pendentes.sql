@@ -12,45 +12,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 
 set term ^ ;
 
-/* DMBloqueioClientes */
-create or alter procedure PROC_BLOQUEIODECLIENTES (
-  FK_EMPRESAS integer,
-  DATABLOQUEIO date,
-  PORLIMITECREDITO varchar(1),
-  PORDIASATRASO varchar(1),
-  VALORLIMITECREDITO numeric(18,2),
-  DIASATRASO integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMUtilitarios */
-create or alter procedure PROC_ELIMINAORCAMENTOS (
-  FK_EMPRESAS integer,
-  DATALIMITE date,
-  CEMABERTO varchar(1),
-  CCANCELADO varchar(1),
-  CCOMPEDIDO varchar(1),
-  CRENUMERA varchar(1))
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMUtilitarios */
-create or alter procedure PROC_ELIMINAPEDIDOSCANCELADOS (
-  FK_EMPRESAS integer,
-  DATALIMITE date,
-  CRENUMERA varchar(1))
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
@@ -68,19 +29,6 @@ begin
     suspend;
 end^
 
-/* DMVendaRemota */
-create or alter procedure PROC_ENDINTERNETENTIDADE (
-  IPKENTIDADE integer,
-  ITIPOENDERECOINTERNET integer,
-  ITIPOALTERNATIVO integer)
-returns (
-  CENDINTERNET varchar(200))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMManPrazoEntraga */
 create or alter procedure PROC_FATURAPEDIDOSCONFENTREGA (
   IFK_EMPRESAS integer)
@@ -90,30 +38,6 @@ as
 begin
   if (false) then
     suspend;
-end^
-
-/* DMUtilitarios */
-create or alter procedure PROC_RENUMERAORCAMENTOS (
-  FK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMUtilitarios */
-create or alter procedure PROC_RENUMERAPEDIDOSCOMPRA (
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMUtilitarios */
-create or alter procedure PROC_RENUMERAPEDIDOSVENDA (
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
 end^
 
 /* DMProcedures. The alerts of the main window, one kind per area, each
@@ -147,17 +71,6 @@ create or alter procedure P_GERAFATURAMENTOCONTRATOS (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCadLocacao */
-create or alter procedure P_GERANFSERVPORPERIODOLOCACAO (
-  SFK_PERIODOSLOCACAO blob sub_type text)
-returns (
-  IPKNOTA integer)
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 /* DMFaturamentoPedVenda, DMLancamentoCaixa */

@@ -144,6 +144,19 @@ protected:
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+        // The station's cash desk with its series' print form and the withdrawal account of the cash register.
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (950, 1, 950, 'FRENTE')",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO) values (950, 1, 950)",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (950, 1, 950, 950)",
+        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (950, 1)",
+        "update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 950 where FK_EMPRESAS = 1",
+        // The rental billing opens with its series, operation and service.
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (960, 1, 960)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (960, 1, 1, 'LOC',"
+        " 'LOCACAO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
+        "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 960, FK_OPNOTAFISCALLOCACAO = 20,"
+        " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
     });
     // The configuration form looks the accountant's municipality up in the postal-code base.
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app)
@@ -161,6 +174,8 @@ protected:
     Ini.WriteString("Server", "ImpressaoServidor", Servidor->Impressao());
     Ini.WriteString("Client", "EmpresaSelecionada", "1");
     Ini.WriteString("Client", "TabelaPreco", "30");
+    Ini.WriteString("Client", "CaixaSelecionado", "950");
+    Ini.WriteString("Client", "SerieNota", "950");
   }
   void TearDown() override { fs::remove(ArquivoIni()); }
   static std::string ArquivoIni() { return PastaDoPrograma() + "KovraEmpresarial.ini"; }

@@ -320,6 +320,15 @@ TEST(CadastrosSemDireito, AutorizacaoCanceladaNaoAbreNemLe) {
        " values (940, 1, 'UNP', 'UNIDADE PADRAO')",
        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_UNIDADEMEDIDADEFAULT) values (1, 1, 940)"
        " matching (FK_EMPRESAS)"});
+  // The rental billing asks for the right only with its series, operation and service.
+  Sessao.Executa(
+      {"insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (960, 1, 960)",
+       "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (960, 960, 'LOCACAO', 'S', 1)",
+       "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (960, 1, 1, 'LOC',"
+       " 'LOCACAO')",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
+       "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 960, FK_OPNOTAFISCALLOCACAO = 960,"
+       " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1"});
   RecarregaConfiguracaoLoja();
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;

@@ -1489,9 +1489,6 @@ namespace {
 // limit of 200.00 so reached asks for the withdrawal.
 TEST_F(CaixaExpressoVenda, PendentesSomamAoSaldoEConferemOLimite) {
   Sessao.Executa({
-      // The schema seeds no payment kind 7, which the pending titles list.
-      "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANABAIXAPAGAR, USANABAIXARECEBER, USANOCAIXA,"
-      " USANOCONTASPAGAR, USANOCONTASRECEBER) values (7, 7, 'Pendente', 'N', 'S', 'N', 'N', 'S')",
       "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (41, 1, 41, 'MARIA', 'S')",
       "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO, VALORTOTAL,"
       " DOCUMENTO) values (10, 1, 41, 'R', '2026-03-01', 120.55, '123')",

@@ -18,6 +18,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/ConsultasProducaoTeste.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -71,21 +72,6 @@ const std::vector<std::string> CadastroFases{
     "insert into FUNCIONARIOSAPONTAMENTO (FK_APONTAMENTOPRODUCAO, FK_FUNCIONARIOS, DATA) values (821, 71, '2026-03-03')",
     "insert into FUNCIONARIOSAPONTAMENTO (FK_APONTAMENTOPRODUCAO, FK_FUNCIONARIOS, DATA) values (821, 72, '2026-03-03')"};
 
-// The rows of the grid's dataset, the fields joined by "|" as displayed.
-std::vector<std::string> LinhasDaGrade(TCustomForm& Tela, const char* Grade, const std::vector<const char*>& Campos) {
-  TClientDataSet& D = *dynamic_cast<TKvDbGrid&>(*Tela.FindComponent(Grade)).DataSource()->DataSet();
-  std::vector<std::string> R;
-  if (!D.Active()) return R;
-  const TBookmark Marca = D.GetBookmark();
-  for (D.First(); !D.Eof(); D.Next()) {
-    std::string L;
-    for (const char* C : Campos) L += (L.empty() ? "" : "|") + D.FieldByName(C).DisplayText();
-    R.push_back(L);
-  }
-  D.GotoBookmark(Marca);
-  return R;
-}
-
 class ConFasesOrdemProducaoTela : public ::testing::Test {
 protected:
   explicit ConFasesOrdemProducaoTela(TTransporte Transporte = TTransporte::Padrao)
@@ -96,18 +82,14 @@ protected:
   }
   // The selection with the sales order typed (empty: none) and "&Consulta"; what Olha saw of the query.
   void Consulta(const char* Pedido, const std::function<void(TCustomForm&)>& Olha) {
-    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TSelConFasesOrdemProducao").Fabrica(nullptr));
-    ASSERT_TRUE(Tela->Abre(0));
-    Tela->Show();
-    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(*Tela, "EdFK_PedidoVenda")).Text(),
-              "Todos os Pedidos de Venda");
-    if (*Pedido) DigitaNoForm(*Tela, "DBLCFK_PedidoVenda", Pedido, "DBLCFK_OrdemProducao");
-    Janelas.QuandoAbrir([](TCustomForm&) {});  // the wait window
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      Olha(F);
-      F.Close();
-    });
-    Driver::Clica(ControleDoForm(*Tela, "BtnConfirma"));
+    EXPECT_TRUE(ConsultaProducao(
+        Janelas, "TSelConFasesOrdemProducao",
+        [Pedido](TTelaGenerica& Tela) {
+          EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(Tela, "EdFK_PedidoVenda")).Text(),
+                    "Todos os Pedidos de Venda");
+          if (*Pedido) DigitaNoForm(Tela, "DBLCFK_PedidoVenda", Pedido, "DBLCFK_OrdemProducao");
+        },
+        Olha));
   }
 
   // The query's orders, phases, schedules and postings.
@@ -117,11 +99,11 @@ protected:
       EXPECT_EQ(F.Caption(), "Consulta da Produção dos Pedidos de Venda");
       EXPECT_LE(F.Width(), 1366);
       EXPECT_LE(F.Height(), 768);
-      Ordens = LinhasDaGrade(F, "GrdOrdemProducao", {"CODIGO", "DESCRICAOSTATUSORDEMPRODUCAO", "QUANTIDADE"});
-      Fases = LinhasDaGrade(F, "GrdFases",
-                            {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO"});
-      Programacao = LinhasDaGrade(F, "GrdProgramacao", {"CODIGO", "QUANTIDADEPREVISTA"});
-      Apontamentos = LinhasDaGrade(
+      Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "DESCRICAOSTATUSORDEMPRODUCAO", "QUANTIDADE"});
+      Fases = LinhasDaGradeProducao(F, "GrdFases",
+                                    {"CODIGO", "DESCRICAO", "FASEEXTERNA", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO"});
+      Programacao = LinhasDaGradeProducao(F, "GrdProgramacao", {"CODIGO", "QUANTIDADEPREVISTA"});
+      Apontamentos = LinhasDaGradeProducao(
           F, "GrdApontamentos",
           {"HORAINICIO", "QUANTIDADEPRODUZIDA", "QUANTIDADEREFUGO", "CalcNomesFuncionarios", "OBSERVACAO"});
       Janelas.QuandoAbrir([&](TCustomForm& Ordem) {
@@ -159,7 +141,9 @@ TEST_F(ConFasesOrdemProducaoTcp, OrdensFasesProgramacaoEApontamentosPeloServidor
 // Without a sales order both orders show.
 TEST_F(ConFasesOrdemProducaoTela, SemPedidoTodasAsOrdens) {
   std::vector<std::string> Ordens;
-  Consulta("", [&](TCustomForm& F) { Ordens = LinhasDaGrade(F, "GrdOrdemProducao", {"CODIGO", "CODIGOPRODUTO"}); });
+  Consulta("", [&](TCustomForm& F) {
+    Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "CODIGOPRODUTO"});
+  });
   EXPECT_EQ(Ordens, (std::vector<std::string>{"80|P01", "81|P02"}));
 }
 

@@ -31,8 +31,7 @@ using DriverTitulos = TDriverSemJanela;
 class ConsultaTitulosCliente : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::vector<std::string> Sql{
-        "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO) values (7, 7, 'TIPO 7')"};
+    std::vector<std::string> Sql;
     for (int Cliente = 41; Cliente <= 44; ++Cliente)
       Sql.push_back("insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (" +
                     std::to_string(Cliente) + ", 1, " + std::to_string(Cliente) + ", 'CLIENTE " +

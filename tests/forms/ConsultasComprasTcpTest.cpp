@@ -8,12 +8,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "Ferramentas.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
@@ -24,6 +21,7 @@
 #include "forms/compras/SelRelPedidosCompra.h"
 #include "platform/data/Field.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/PaginaPdfTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -160,22 +158,6 @@ protected:
   TPastaTemporaria Pasta;
 };
 
-// pdftotext's first page, each run of blanks as one, without blank lines,
-// the printing's date and time masked.
-std::string PaginaComprasTcp(const std::string& Pdf) {
-  std::string Texto;
-  EXPECT_EQ(Executa({"pdftotext", "-layout", "-f", "1", "-l", "1", Pdf, "-"}, &Texto), 0);
-  std::string Pagina;
-  std::istringstream Linhas(Texto);
-  for (std::string Linha; std::getline(Linhas, Linha);) {
-    Linha = std::regex_replace(Linha, std::regex("[ \t\f\r]+"), " ");
-    Linha = std::regex_replace(Linha, std::regex("^ | $"), "");
-    Linha = std::regex_replace(Linha, std::regex("Dt:[0-9/]+ Hr:[0-9:]+"), "Dt:<data> Hr:<hora>");
-    if (!Linha.empty()) Pagina += Linha + "\n";
-  }
-  return Pagina;
-}
-
 }  // namespace
 
 // The book: company 1's order alone, its balance 10,00 - 3,25 = 6,75; with
@@ -234,7 +216,7 @@ TEST_F(ConsultasComprasTcp, RelatorioDeNotasEmPdf) {
   AbreSelRelNotasEntrada(nullptr, false);
   EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
   ASSERT_TRUE(std::filesystem::exists(Pdf));
-  EXPECT_EQ(PaginaComprasTcp(Pdf), LeArquivo(std::string(PASTA_ESPERADOS) + "/NotasEntradaTcp.txt"));
+  EXPECT_EQ(PaginaRelatorioPdf(Pdf), LeArquivo(std::string(PASTA_ESPERADOS) + "/NotasEntradaTcp.txt"));
 }
 
 // The purchase order report up to 31/03/2026 for the company alone: order 1
@@ -248,5 +230,5 @@ TEST_F(ConsultasComprasTcp, RelatorioDePedidosEmPdf) {
   AbreSelRelPedidosEntrada(nullptr, false);
   EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
   ASSERT_TRUE(std::filesystem::exists(Pdf));
-  EXPECT_EQ(PaginaComprasTcp(Pdf), LeArquivo(std::string(PASTA_ESPERADOS) + "/PedidosCompraTcp.txt"));
+  EXPECT_EQ(PaginaRelatorioPdf(Pdf), LeArquivo(std::string(PASTA_ESPERADOS) + "/PedidosCompraTcp.txt"));
 }

@@ -18,6 +18,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/ConsultasProducaoTeste.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -60,22 +61,6 @@ const std::vector<std::string> CadastroCusto{
     " values (821, 811, '2026-03-04', '08:00', 10)",
 };
 
-// The rows of the grid's dataset, the fields joined by "|" as displayed.
-std::vector<std::string> LinhasDaGradeCusto(TCustomForm& Tela, const char* Grade,
-                                            const std::vector<const char*>& Campos) {
-  TClientDataSet& D = *dynamic_cast<TKvDbGrid&>(*Tela.FindComponent(Grade)).DataSource()->DataSet();
-  std::vector<std::string> R;
-  if (!D.Active()) return R;
-  const TBookmark Marca = D.GetBookmark();
-  for (D.First(); !D.Eof(); D.Next()) {
-    std::string L;
-    for (const char* C : Campos) L += (L.empty() ? "" : "|") + D.FieldByName(C).DisplayText();
-    R.push_back(L);
-  }
-  D.GotoBookmark(Marca);
-  return R;
-}
-
 class CustoProducaoTela : public ::testing::Test {
 protected:
   explicit CustoProducaoTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
@@ -85,20 +70,13 @@ protected:
   }
   // The selection and "&Consulta"; what Olha saw of the query.
   void Consulta(const std::function<void(TTelaGenerica&)>& Olha) {
-    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TSelConCustoProducao").Fabrica(nullptr));
-    ASSERT_TRUE(Tela->Abre(0));
-    Tela->Show();
-    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(*Tela, "EdFK_OrdemProducao")).Text(),
-              "Todas as Ordens de Produção");
-    bool Abriu = false;
-    Janelas.QuandoAbrir([](TCustomForm&) {});  // the wait window
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      Abriu = true;
-      Olha(dynamic_cast<TTelaGenerica&>(F));
-      F.Close();
-    });
-    DriverCusto::Clica(ControleDoForm(*Tela, "BtnConfirma"));
-    EXPECT_TRUE(Abriu);
+    EXPECT_TRUE(ConsultaProducao(
+        Janelas, "TSelConCustoProducao",
+        [](TTelaGenerica& Tela) {
+          EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(Tela, "EdFK_OrdemProducao")).Text(),
+                    "Todas as Ordens de Produção");
+        },
+        [&Olha](TCustomForm& F) { Olha(dynamic_cast<TTelaGenerica&>(F)); }));
   }
 
   // The query's grids of orders, phases, postings, employees and inputs.
@@ -108,16 +86,16 @@ protected:
       EXPECT_EQ(F.Caption(), "Consulta de Producção por Fase");
       EXPECT_LE(F.Width(), 1366);
       EXPECT_LE(F.Height(), 768);
-      Ordens = LinhasDaGradeCusto(F, "GrdOrdemProducao",
-                                  {"CODIGO", "CalcQtdeProduzida", "CalcCustoIndireto", "CalcCustoInsumos",
-                                   "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
-      Fases = LinhasDaGradeCusto(F, "GrdFases",
-                                 {"CODIGO", "CalcDescricaoFase", "CalcHorasEfetivas", "CalcCustoInsumos",
-                                  "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
-      Apontamentos = LinhasDaGradeCusto(F, "GrdApontamentos",
-                                        {"CalcHorasApontadas", "TEMPOPARADA", "CalcHorasEfetivas", "VALORCUSTOTOTAL"});
-      Funcionarios = LinhasDaGradeCusto(F, "GrdFuncionarios", {"NOMEFUNCIONARIO", "CalcHoras"});
-      Insumos = LinhasDaGradeCusto(F, "GrdInsumos", {"ENTRADASAIDA", "CalcDescricaoProduto", "CalcValorTotalItem"});
+      Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao",
+                                     {"CODIGO", "CalcQtdeProduzida", "CalcCustoIndireto", "CalcCustoInsumos",
+                                      "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
+      Fases = LinhasDaGradeProducao(F, "GrdFases",
+                                    {"CODIGO", "CalcDescricaoFase", "CalcHorasEfetivas", "CalcCustoInsumos",
+                                     "CalcCustoDiretoFase", "CalcCustoMO", "CalcOutrasDespesas", "CalcCustoTotal"});
+      Apontamentos = LinhasDaGradeProducao(
+          F, "GrdApontamentos", {"CalcHorasApontadas", "TEMPOPARADA", "CalcHorasEfetivas", "VALORCUSTOTOTAL"});
+      Funcionarios = LinhasDaGradeProducao(F, "GrdFuncionarios", {"NOMEFUNCIONARIO", "CalcHoras"});
+      Insumos = LinhasDaGradeProducao(F, "GrdInsumos", {"ENTRADASAIDA", "CalcDescricaoProduto", "CalcValorTotalItem"});
     });
     EXPECT_EQ(Ordens, (std::vector<std::string>{"80|10,000|50,00|20,00|1062,00|50,00|15,00|1197,00",
                                                 "81|0,000|0,00|0,00|0,00|0,00|0,00|0,00"}));
@@ -158,7 +136,7 @@ TEST_F(CustoProducaoTela, CustoIndiretoPeloFimDaUltimaFase) {
                   "update APONTAMENTOPRODUCAO set DATATERMINO = '2026-05-02', HORATERMINO = '09:00' where PK = 821"});
   std::vector<std::string> Ordens;
   Consulta([&](TTelaGenerica& F) {
-    Ordens = LinhasDaGradeCusto(F, "GrdOrdemProducao", {"CODIGO", "CalcCustoIndireto"});
+    Ordens = LinhasDaGradeProducao(F, "GrdOrdemProducao", {"CODIGO", "CalcCustoIndireto"});
   });
   EXPECT_EQ(Ordens, (std::vector<std::string>{"80|90,00", "81|0,00"}));
 }

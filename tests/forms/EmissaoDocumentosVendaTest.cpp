@@ -110,6 +110,22 @@ protected:
     EXPECT_TRUE(Abriu);
   }
 
+  // Mail sent directly through the company's account to the fake SMTP; the sender it replaced.
+  TEnviaEmail EmailPeloSmtp(const TSmtpFalso& Smtp) {
+    Sessao.Executa(
+        {"update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILUSUARIO,"
+         " ENVIOEMAILSENHA, ENVIOEMAILPORTA, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS) values (1, 'conta@empresa.com.br',"
+         " '127.0.0.1', 'conta', '" +
+         CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " + std::to_string(Smtp.Porta()) +
+         ", 'N', 'N') matching (PK)"});
+    GravaIniCliente("eMail", "EnviaEMailDireto", "S");
+    return InstalaEnviaEmail([](const std::string& Para, const std::string& CC, const std::string& CCO,
+                                bool Silencioso, const std::string& Anexos, const std::string& Corpo,
+                                const std::string& Assunto) {
+      EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
+    });
+  }
+
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
   int FTrabalhos = 0;
@@ -272,12 +288,9 @@ TEST_F(EmissaoDocumentosVenda, EditorDoLayoutPeloTipo) {
 // when it has one, and to nobody for a receipt.
 TEST_F(EmissaoDocumentosVenda, EmailParaClienteEVendedores) {
   TSmtpFalso Smtp;
+  const TEnviaEmail Anterior = EmailPeloSmtp(Smtp);
   Sessao.Executa(
-      {"update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILUSUARIO,"
-       " ENVIOEMAILSENHA, ENVIOEMAILPORTA, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS) values (1, 'conta@empresa.com.br',"
-       " '127.0.0.1', 'conta', '" + CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " +
-           std::to_string(Smtp.Porta()) + ", 'N', 'N') matching (PK)",
-       "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (11, 10, 1, 'JOSE')",
+      {"insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (11, 10, 1, 'JOSE')",
        "update PEDIDOVENDA set FK_ENTIDADESCONTATO = 11 where PK = 157",
        "update ORCAMENTO set FK_ENTIDADESCONTATO = 11 where PK = 157",
        "insert into VENDEDOR (PK, CODIGO, NOME) values (1, 1, 'ANA')",
@@ -291,12 +304,6 @@ TEST_F(EmissaoDocumentosVenda, EmailParaClienteEVendedores) {
        " values (3, 2, 2, 'bruno@casa.com.br')",
        "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 157, 1)",
        "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 157, 2)"});
-  GravaIniCliente("eMail", "EnviaEMailDireto", "S");
-  const TEnviaEmail Anterior = InstalaEnviaEmail(
-      [](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
-         const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
-        EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
-      });
   std::vector<std::string> Selecoes;
   DefineAberturaRotinasValores([&Selecoes](const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& V) {
     if (Rotina != "AbreSelEmailEntidade") return AbreRotinaPorNomeValores(Rotina, Dono, V);
@@ -333,6 +340,58 @@ TEST_F(EmissaoDocumentosVenda, EmailParaClienteEVendedores) {
     std::string Destinos;
     for (const std::string& P : Recebidas.back().Para) Destinos += (Destinos.empty() ? "" : " ") + P;
     EXPECT_EQ(Destinos, C.Destinos);
+  }
+  InstalaEnviaEmail(Anterior);
+  GravaIniCliente("eMail", "EnviaEMailDireto", "N");
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+}
+
+// A range holding another customer's (or supplier's) document would mail
+// it to the first one's address: it is refused with the kind's message,
+// no address asked and nothing sent; a range of one entity still goes.
+TEST_F(EmissaoDocumentosVenda, EmailDeUmaFaixaDeOutraEntidadeRecusado) {
+  TSmtpFalso Smtp;
+  const TEnviaEmail Anterior = EmailPeloSmtp(Smtp);
+  Sessao.Executa({"insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (11, 1, 11, 'JOAO', 'S')"});
+  std::vector<std::string> Selecoes;
+  DefineAberturaRotinasValores([&Selecoes](const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& V) {
+    if (Rotina != "AbreSelEmailEntidade") return AbreRotinaPorNomeValores(Rotina, Dono, V);
+    Selecoes.push_back(std::to_string(std::get<int>(V.at(0))));
+    V.at(2) = std::string("maria@cliente.com.br;");
+    return 1;
+  });
+  const struct {
+    const TTipoCaso& Tipo;
+    const char* Mensagem;
+  } Casos[] = {
+      {Tipos[0], "Os pedidos selecionados pertencem a clientes diferentes."},
+      {Tipos[1], "Os orçamentos selecionados pertencem a clientes diferentes."},
+      {Tipos[2], "Os comprovantes selecionados pertencem a clientes diferentes."},
+      {TipoPedidoCompra, "Os pedidos selecionados pertencem a fornecedores diferentes."},
+  };
+  std::vector<std::string> Mostradas;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo.Tabela);
+    Layout(C.Tipo, C.Tipo.Tipo.Finalidade * 10 + 1);
+    Sessao.Executa({std::string("update ") + C.Tipo.Tabela + " set FK_ENTIDADES = 11 where PK = 114"});
+    for (const char* Final : {"15", "13"}) {
+      SCOPED_TRACE(Final);
+      Selecoes.clear();
+      const size_t Enviadas = Smtp.Recebidas().size();
+      const bool Misturada = std::string(Final) == "15";
+      NoDialogo(C.Tipo, 0, "", [&](TSelEmissaoDocumentoVenda& D) {
+        Digita(*D.DbLCBCodigoInicial, "10");
+        Digita(*D.DbLCBCodigoFinal, Final);
+        if (!Misturada)
+          Amb.Driver.QuandoAbrir(
+              [](TCustomForm& Form) { Driver::Clica(*dynamic_cast<TLibEmailDireto&>(Form).BtnEnviar); });
+        Driver::Clica(*D.BtnEMail);
+      });
+      if (Misturada) Mostradas.push_back(C.Mensagem);
+      EXPECT_EQ(Amb.Mensagens(), Mostradas);
+      EXPECT_EQ(Selecoes, Misturada ? std::vector<std::string>{} : std::vector<std::string>{"10"});
+      EXPECT_EQ(Smtp.Recebidas().size(), Enviadas + (Misturada ? 0 : 1));
+    }
   }
   InstalaEnviaEmail(Anterior);
   GravaIniCliente("eMail", "EnviaEMailDireto", "N");

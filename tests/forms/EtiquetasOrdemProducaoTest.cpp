@@ -25,18 +25,12 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/ConfiguracaoEtiquetaTeste.h"
+#include "tests/forms/EtiquetaOrdemProducaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
 
 using DriverEtqOrdem = TDriverSemJanela;
-
-std::string CampoEtqOrdem(int Pk, int Coluna, const char* Nome, int Inteiros, int Decimais) {
-  return "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, FK_FORMATOIMPRESSAOCAMPO,"
-         " INTEIROS, DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS) values (" +
-         std::to_string(Pk) + ", 73, 0, " + std::to_string(Coluna) + ", '" + Nome + "', 1, " +
-         std::to_string(Inteiros) + ", " + std::to_string(Decimais) + ", 0, 0, 'N', 'N', 'N')";
-}
 
 // A text expression of the thermal layout 83 at the dots.
 std::string CampoTermicoOrdem(int Pk, int Linha, const char* Expressao) {
@@ -73,24 +67,18 @@ protected:
         " FK_STATUSORDEMPRODUCAO) values (72, 1, 720, '2026-03-03', 31, 'UM', 5, 1)",
         "insert into ORIGEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, QUANTIDADE) values (81, 71, 62, 8)",
         "insert into ORIGEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_ENTIDADES, QUANTIDADE) values (82, 71, 9011, 4)",
-        "insert into TIPOETIQUETA (PK, DESCRICAO, TEXTOSQL) values (3, 'Ordem de Produção',"
-        " 'select O.PK, O.CODIGO, cast(O.CODIGO as varchar(10)) as CODIGOTEXTO, 0 as CODITEM, 0 as NUMERODAETIQUETA,"
-        " 0 as NUMEROTOTALETIQUETAS,"
-        " cast(0 as numeric(18,3)) as QUANTIDADENAETIQUETA, cast(0 as numeric(18,3)) as PESOBRUTOETIQUETA,"
-        " cast(0 as numeric(18,3)) as PESOLIQUIDOETIQUETA, cast(null as varchar(30)) as OBSERVACAOETIQUETA,"
-        " cast(null as date) as DATAETIQUETA, cast(null as varchar(30)) as CODIGOEMBALAGEM"
-        " from ORDEMPRODUCAO O where O.PK = :iPk')",
+        TipoEtiquetaOrdemProducao(),
         ConfiguracaoEtq(73, 3, 1, 1, 90),
-        CampoEtqOrdem(731, 0, "CODIGO", 3, 0),
-        CampoEtqOrdem(732, 5, "NUMERODAETIQUETA", 3, 0),
-        CampoEtqOrdem(733, 10, "NUMEROTOTALETIQUETAS", 3, 0),
-        CampoEtqOrdem(734, 15, "QUANTIDADENAETIQUETA", 3, 0),
-        CampoEtqOrdem(735, 20, "PESOBRUTOETIQUETA", 3, 3),
-        CampoEtqOrdem(736, 30, "PESOLIQUIDOETIQUETA", 3, 3),
-        CampoEtqOrdem(737, 40, "DATAETIQUETA", 0, 0),
+        CampoEtqOrdem(73, 731, 0, "CODIGO", 3, 0),
+        CampoEtqOrdem(73, 732, 5, "NUMERODAETIQUETA", 3, 0),
+        CampoEtqOrdem(73, 733, 10, "NUMEROTOTALETIQUETAS", 3, 0),
+        CampoEtqOrdem(73, 734, 15, "QUANTIDADENAETIQUETA", 3, 0),
+        CampoEtqOrdem(73, 735, 20, "PESOBRUTOETIQUETA", 3, 3),
+        CampoEtqOrdem(73, 736, 30, "PESOLIQUIDOETIQUETA", 3, 3),
+        CampoEtqOrdem(73, 737, 40, "DATAETIQUETA", 0, 0),
         "update CAMPOSETIQUETA set ANO4DIGITOS = 'S' where PK = 737",
-        CampoEtqOrdem(738, 51, "OBSERVACAOETIQUETA", 0, 0),
-        CampoEtqOrdem(739, 58, "CODIGOEMBALAGEM", 0, 0),
+        CampoEtqOrdem(73, 738, 51, "OBSERVACAOETIQUETA", 0, 0),
+        CampoEtqOrdem(73, 739, 58, "CODIGOEMBALAGEM", 0, 0),
         "insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
         " values (1, 1, 'epson lx-300', 1, 0)",
         "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, CRIAETIQUETASPELAQTDE) values (1, 1, 'S')"

@@ -15,18 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManLoteProduto.h"
-#include "platform/crypto/AssinaturaXml.h"
-#include "platform/crypto/Certificado.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/NotaRecebidaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -41,26 +40,7 @@ std::string LeFixtureEntradaXML(const char* Nome) {
   return Texto.str();
 }
 
-// The note signed anew by its issuer with the test company's certificate.
-std::string AssinaNotaEntradaXML(std::string Xml) {
-  const size_t Inicio = Xml.find("<Signature"), Fim = Xml.find("</Signature>") + 12;
-  Xml.erase(Inicio, Fim - Inicio);
-  const size_t IdInicio = Xml.find("Id=\"") + 4;
-  const std::string Id = Xml.substr(IdInicio, Xml.find('"', IdInicio) - IdInicio);
-  const std::string Modelo =
-      "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
-      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + Id +
-      "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
-      "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
-      "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference>"
-      "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate>"
-      "</X509Data></KeyInfo></Signature>";
-  return AssinaXml(Xml, Modelo, "NFe", "Id",
-                   TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha));
-}
-
-std::string TextoFixtureEntradaXML(const char* Nome) { return AssinaNotaEntradaXML(LeFixtureEntradaXML(Nome)); }
+std::string TextoFixtureEntradaXML(const char* Nome) { return AssinaNotaRecebidaTeste(LeFixtureEntradaXML(Nome)); }
 
 // Company 1 of CNPJ 11.222.333/0001-81 (the notes' recipient); entry
 // operation 50 for suppliers, every nature 10 (1.102); units CX, UN and KG;
@@ -147,6 +127,10 @@ protected:
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
 };
+
+int PedidoEntregaXML(const TKvClientDataSet& Entrega) {
+  return Entrega.Active() && !Entrega.IsEmpty() ? Entrega.FieldByName("FK_PEDIDOCOMPRA").AsInteger() : 0;
+}
 
 const char* const ChaveNormalEntradaXML = "35250399888777000166550010000012341000086399";
 
@@ -237,6 +221,44 @@ TEST_F(GeraNFEntradaPeloXML, NotaDoFornecedorNovoGravadaEArquivada) {
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66'"), "1");
 }
 
+// The company in MG, the unknown issuer in SP: while no supplier is chosen
+// the items take the operation's local nature (1.102); the supplier
+// registered from the note with its address in SP, every item's nature is
+// derived again as interstate (2.102) and the invoice saved with it.
+TEST_F(GeraNFEntradaPeloXML, FornecedorIncluidoRefazNaturezas) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = (select first 1 PK from ESTADOS where SIGLAESTADOS = 'MG')"
+                  " where PK = 1",
+                  "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL)"
+                  " values (11, 1, '2.102', 'COMPRA DE OUTRO ESTADO', 'S')",
+                  "update OPNOTAFISCAL set FK_NATUREZAINTERESTADUAL = 11, FK_NATUREZAINTERESTADUALSTRIB = 11"
+                  " where PK = 50"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  const auto Naturezas = [](TKvClientDataSet& I) {
+    std::string Lista;
+    for (I.First(); !I.Eof(); I.Next()) Lista += std::to_string(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()) + " ";
+    I.First();
+    return Lista;
+  };
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(Naturezas(F.cdsItensNotaFiscalEntrada), "10 10 10 ");
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_EQ(Naturezas(F.cdsItensNotaFiscalEntrada), "11 11 11 ");
+    EXPECT_EQ(F.DBLCBNatureza->LeText(), "2.102");
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  const std::string Entidade = Valor("select FK_ENTIDADES from NOTAFISCALENTRADA where CODIGONOTA = 1234");
+  EXPECT_EQ(Valor("select S.SIGLAESTADOS from ENTIDADESENDERECOS E join ESTADOS S on S.PK = E.FK_ESTADOS"
+                  " where E.FK_TIPOENDERECOS = 2 and E.FK_ENTIDADES = " + Entidade),
+            "SP");
+  EXPECT_EQ(Valor("select list(distinct FK_NATUREZAFISCAL) from ITENSNOTAENTRADA"), "11");
+}
+
 // Opened with a path (as the distribution query does): the preview shown,
 // Esc on the open invoice asks, "Não" keeps it and "Sim" drops it; Esc on
 // the selection closes the dialog, the file left where it was.
@@ -305,6 +327,10 @@ TEST_F(GeraNFEntradaPeloXML, SemCobrancaAbertoComArquivoFechaAoGravar) {
   EXPECT_EQ(Valor("select FK_GRADEPRODUTO || '|' || CODIGOPRODUTO || '|' || FK_UNIDADEMEDIDA || '|' ||"
                   " FK_NATUREZAFISCAL from ITENSNOTAENTRADA where FK_NOTAFISCALENTRADA = " + Pk),
             "3|CHAPA-3|8|10");
+  // The note's item has no IPI group: not taxed ("03").
+  EXPECT_EQ(Valor("select S.CODIGO from ITENSNOTAENTRADA I join SITUACAOTRIBUTARIAIPI S"
+                  " on S.PK = I.FK_SITUACAOTRIBUTARIAIPI where I.FK_NOTAFISCALENTRADA = " + Pk),
+            "3");
   EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALENTRADA = " + Pk), "0");
 }
 
@@ -358,7 +384,7 @@ TEST_F(GeraNFEntradaPeloXML, DestinatarioEOutroArquivoDoMesmoNumero) {
   std::string Xml = LeFixtureEntradaXML("nfe-normal.xml");
   const std::string Destino = "<dest><CNPJ>11222333000181</CNPJ>";
   Xml.replace(Xml.find(Destino), Destino.size(), "<dest><CNPJ>44555666000199</CNPJ>");
-  const std::string Arquivo = Grava("outra-empresa.xml", AssinaNotaEntradaXML(Xml));
+  const std::string Arquivo = Grava("outra-empresa.xml", AssinaNotaRecebidaTeste(Xml));
   for (const char* Resposta : {"Não", "Sim"}) {
     SCOPED_TRACE(Resposta);
     const size_t Antes = Roteiro.Textos().size();
@@ -445,6 +471,130 @@ TEST_F(GeraNFEntradaPeloXML, LoteDoItemAntesDeGravar) {
             "1|100.000000|E");
 }
 
+// Product 3 controlling lots under a nature posting stock: its item takes
+// the note's lot L-77 of 30 kg; the company's lot of that number when it has
+// one, else a new lot with the note's dates, saved with the invoice.
+class GeraNFEntradaPeloXMLLotes : public GeraNFEntradaPeloXML {
+protected:
+  void GravaNotaComLote() {
+    Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                    "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                    " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                    "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                    "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
+    const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+    Roteiro.Responde("OK");
+    Roteiro.Responde("Não");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+      F.cdsItensNotaFiscalEntrada.Last();
+      EXPECT_TRUE(F.BtnLotes->Enabled());
+      EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+      DriverEntradaXML::Clica(*F.BtnGrava);
+      EXPECT_FALSE(F.NotaAberta());
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+  std::string MovimentoDoLote() {
+    return Valor("select M.FK_LOTEPRODUTO || '|' || M.QUANTIDADE || '|' || M.ENTRADASAIDA || '|' || M.FK_ESTOQUE"
+                 " from MOVTOLOTEPRODUTO M join ITENSNOTAENTRADA I on I.PK = M.FK_ITENSNOTAENTRADA"
+                 " where I.CODITEM = 3");
+  }
+};
+
+TEST_F(GeraNFEntradaPeloXMLLotes, LoteDaEmpresaPeloNumero) {
+  Sessao.Executa({"insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (70, 1, 3, 'L-77')",
+                  // Another variant's lot of the same number is not taken.
+                  "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (71, 1, 1, 'L-77')"});
+  GravaNotaComLote();
+  EXPECT_EQ(MovimentoDoLote(), "70|30.000000|E|1");
+  EXPECT_EQ(Valor("select count(*) from LOTEPRODUTO"), "2");
+}
+
+TEST_F(GeraNFEntradaPeloXMLLotes, LoteNovoComAsDatasDaNota) {
+  GravaNotaComLote();
+  const std::string Lote = Valor("select PK from LOTEPRODUTO where NUMERO = 'L-77'");
+  ASSERT_FALSE(Lote.empty());
+  EXPECT_EQ(Valor("select FK_EMPRESAS || '|' || FK_GRADEPRODUTO || '|' || FABRICACAO || '|' || VALIDADE"
+                  " from LOTEPRODUTO where PK = " + Lote),
+            "1|3|2025-01-10|2027-01-10");
+  EXPECT_EQ(MovimentoDoLote(), Lote + "|30.000000|E|1");
+}
+
+// Another product typed on the item takes its lots away; the new lot no
+// item moves any more is not registered.
+TEST_F(GeraNFEntradaPeloXMLLotes, OutroProdutoLevaOsLotes) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1, CODIGONATUREZA = iif((select FK_ESTADOS from"
+                  " EMPRESAS where PK = 1) = (select first 1 PK from ESTADOS where SIGLAESTADOS = 'SP'), '1.102',"
+                  " '2.102') where PK = 10",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+    F.cdsItensNotaFiscalEntrada.Last();
+    ASSERT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+    Digita(*F.DbLCBCodProduto, "PAR-10");
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("FK_GRADEPRODUTO").AsInteger(), 1);
+    EXPECT_TRUE(F.cdsMovtoLoteProduto.IsEmpty());
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALENTRADA"), "1");
+  EXPECT_EQ(Valor("select count(*) from MOVTOLOTEPRODUTO"), "0");
+  EXPECT_EQ(Valor("select count(*) from LOTEPRODUTO"), "0");
+}
+
+// The company in MG: the item's lot first takes the local nature's stock 1;
+// the supplier registered in SP, the interstate nature enters stock 2, and
+// the lot follows it.
+TEST_F(GeraNFEntradaPeloXMLLotes, LoteSegueOEstoqueDaNatureza) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = (select first 1 PK from ESTADOS where SIGLAESTADOS = 'MG')"
+                  " where PK = 1",
+                  "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (2, 2, 'ENTRADA FILIAL', 1, 2, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                  "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL,"
+                  " FK_OPFISICAESTOQUE) values (11, 1, '2.102', 'COMPRA DE OUTRO ESTADO', 'S', 2)",
+                  "update OPNOTAFISCAL set FK_NATUREZAINTERESTADUAL = 11, FK_NATUREZAINTERESTADUALSTRIB = 11"
+                  " where PK = 50",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    F.cdsItensNotaFiscalEntrada.Last();
+    ASSERT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.FieldByName("FK_ESTOQUE").AsInteger(), 1);
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    F.cdsItensNotaFiscalEntrada.Last();
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 11);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.FieldByName("FK_ESTOQUE").AsInteger(), 2);
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(MovimentoDoLote().substr(MovimentoDoLote().find('|')), "|30.000000|E|2");
+}
+
 // "Produto" on the item without product (only there): the registration
 // opened with the supplier's code, the description, the unit, the cost
 // 150.00 / 20 pairs and the supplier; the grid item it answers taken with its
@@ -525,6 +675,224 @@ TEST_F(GeraNFEntradaPeloXML, ItensDoPedidoEntreguesESituacaoDoPedido) {
   EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
 }
 
+// The note naming no order: order 12 typed on its first item with item 1,
+// which shows its 100 boxes and production order 5; saved, "Sim" to the
+// question gives item 2 the order's item 2 and its quantity, item 3 (which
+// the order lacks) none; the order partly invoiced (6) with the save.
+TEST_F(GeraNFEntradaPeloXML, PedidoDigitadoNoItemLancadoParaTodos) {
+  Sessao.Executa({// The code of the prefix the supplier (in SP) and the company's state offer.
+                  "update NATUREZAFISCAL set CODIGONATUREZA = iif((select FK_ESTADOS from EMPRESAS where PK = 1) ="
+                  " (select first 1 PK from ESTADOS where SIGLAESTADOS = 'SP'), '1.102', '2.102') where PK = 10",
+                  "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, QUANTIDADE)"
+                  " values (50, 1, 5, 1, 100)",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 12, 1)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE,"
+                  " FK_UNIDADEMEDIDA, FK_ORDEMPRODUCAO) values (11, 1, 1, 1, 100, 6, 50)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (12, 1, 2, 2, 20)"});
+  std::string Xml = LeFixtureEntradaXML("nfe-normal.xml");
+  for (const char* Pedido : {"<xPed>12</xPed><nItemPed>3</nItemPed>", "<xPed>12</xPed><nItemPed>1</nItemPed>"})
+    Xml.erase(Xml.find(Pedido), std::string(Pedido).size());
+  const std::string Arquivo = Grava("recebida.xml", AssinaNotaRecebidaTeste(Xml));
+  Roteiro.Responde("OK");
+  Roteiro.Responde("Sim");  // the order for every item
+  Roteiro.Responde("Não");
+  Abre([&](TGeraNFEntradaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+    F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+    EXPECT_EQ(F.DbLCBPedidoCompra->LeText(), "");
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+    EXPECT_FALSE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
+    Digita(*F.DbLCBPedidoCompra, "12");
+    EXPECT_TRUE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
+    Digita(*F.DBLCBItemPedidoCompra, "1");
+    EXPECT_EQ(F.EDQuantidadePedido->Text(), "100,000 CX");
+    EXPECT_EQ(F.DbLCBOrdemProducao->LeText(), "5");
+    // The registers open on the current keys: the order's and production order's answers not taken.
+    std::vector<std::string> Chamadas;
+    DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Texto = Rotina;
+      for (const TValorRotina& Valor : V) Texto += " " + std::to_string(std::get<int>(Valor));
+      Chamadas.push_back(Texto);
+      return 99;
+    });
+    for (TKvDbLookupComboBox* L : {F.DbLCBPedidoCompra, F.DbLCBOrdemProducao, F.DbLCBCodProduto})
+      L->ClickBtnAdicional();
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreCadPedidoCompra 1", "AbreCadOrdemProducao 50",
+                                                  "AbreCadProdutos 1 1"}));
+    EXPECT_EQ(F.cdsEntregaPedido.FieldByName("FK_PEDIDOCOMPRA").AsInteger(), 1);
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("FK_ORDEMPRODUCAO").AsInteger(), 50);
+    const size_t Antes = Roteiro.Textos().size();
+    DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+    EXPECT_TRUE(Mostrou("Deseja lançar o Pedido de Compra 12 para todos os ítens da Nota Fiscal ?", Antes));
+    EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("CODITEM").AsInteger(), 1);
+    DriverEntradaXML::Clica(*F.BtnGrava);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverEntradaXML::Clica(*F.BtnSair);
+  });
+  EXPECT_EQ(Valor("select list(I.CODITEM || ' ' || coalesce(I.FK_ORDEMPRODUCAO, 0) || ' ' ||"
+                  " coalesce(E.FK_ITENSPEDIDOCOMPRA, 0) || ' ' || coalesce(E.QUANTIDADEENTREGUE, 0), '; ')"
+                  " from (select I.CODITEM, I.FK_ORDEMPRODUCAO, I.PK from ITENSNOTAENTRADA I order by I.CODITEM) I"
+                  " left join ENTREGAPEDCOMPRAREALIZADO E on E.FK_ITENSNOTAENTRADA = I.PK"),
+            "1 50 11 100.000000; 2 0 12 10.000000; 3 0 0 0.000000");
+  EXPECT_EQ(Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+}
+
+// The item without a product: closed order 14 refused; item 1 of order 12
+// gives it the order item's product and its 20 pairs; another order drops
+// that order item, no order
+// drops the delivery when the item is saved; typed again and saved, "Não"
+// to the question, the invoice saved with that delivery.
+TEST_F(GeraNFEntradaPeloXML, ItemDoPedidoDaProdutoAoItemSemProduto) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (40, 40, 'LUVAS LTDA', '33.222.111/0001-77', 'S', 1, 1)",
+                  "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS)"
+                  " select 400, 40, 2, FK_ESTADOS from EMPRESAS where PK = 1",
+                  "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+                  " values (8, 1, 'PR', 'Par', 'N')",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 12, 1)",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (2, 1, 13, 1)",
+                  "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (3, 1, 14, 5)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (11, 1, 1, 3, 20)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (21, 2, 1, 1, 5)"});
+  const std::string Arquivo = Grava("luvas.xml", TextoFixtureEntradaXML("nfe-sem-cobranca.xml"));
+  Roteiro.Responde("Não");  // the order for every item
+  Abre(
+      [&](TGeraNFEntradaPeloXML& F) {
+        Confirma(F, "");
+        ASSERT_TRUE(F.NotaAberta());
+        TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
+        TKvClientDataSet& E = F.cdsEntregaPedido;
+        EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 0);
+        F.PCNFe->SetActivePage(DriverEntradaXML::Procura<TTabSheet>(F, "TSItensNota"));
+        const auto Altera = [&] {
+          DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+        };
+        const auto GravaItem = [&] {
+          DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnGravaItensNota"));
+        };
+        Altera();
+        // Closed order 14 is refused.
+        const size_t AntesEncerrado = Roteiro.Textos().size();
+        Digita(*F.DbLCBPedidoCompra, "14");
+        EXPECT_TRUE(Mostrou("Valor inválido para o campo.", AntesEncerrado));
+        EXPECT_EQ(PedidoEntregaXML(E), 0);
+        Digita(*F.DbLCBPedidoCompra, "12");
+        Digita(*F.DBLCBItemPedidoCompra, "1");
+        EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 3);
+        EXPECT_EQ(F.DbLCBCodProduto->LeText(), "CHAPA-3");
+        EXPECT_EQ(E.FieldByName("QUANTIDADEENTREGUE").AsString(), "20");
+        Digita(*F.DbLCBPedidoCompra, "13");
+        EXPECT_EQ(PedidoEntregaXML(E), 2);
+        EXPECT_EQ(E.FieldByName("FK_ITENSPEDIDOCOMPRA").AsInteger(), 0);
+        EXPECT_EQ(F.DBLCBItemPedidoCompra->LeText(), "");
+        DriverEntradaXML::Clica(*F.DbLCBPedidoCompra->Edit());
+        F.DbLCBPedidoCompra->Edit()->SelectAll();
+        DriverEntradaXML::Pressiona(Teclas::VK_DELETE);
+        DriverEntradaXML::Pressiona(Teclas::VK_TAB);
+        EXPECT_FALSE(F.DBLCBItemPedidoCompra->Edit()->Enabled());
+        const size_t Antes = Roteiro.Textos().size();
+        GravaItem();
+        EXPECT_FALSE(Mostrou("Deseja lançar o Pedido de Compra", Antes));
+        EXPECT_TRUE(E.IsEmpty());
+        Altera();
+        Digita(*F.DbLCBPedidoCompra, "12");
+        Digita(*F.DBLCBItemPedidoCompra, "1");
+        GravaItem();
+        EXPECT_TRUE(Mostrou("Deseja lançar o Pedido de Compra 12 para todos os ítens da Nota Fiscal ?", Antes));
+        DriverEntradaXML::Clica(*F.BtnGrava);
+        EXPECT_FALSE(F.NotaAberta());
+      },
+      Arquivo);
+  EXPECT_EQ(Valor("select I.FK_GRADEPRODUTO || '|' || E.FK_ITENSPEDIDOCOMPRA || '|' || E.QUANTIDADEENTREGUE"
+                  " from ITENSNOTAENTRADA I join ENTREGAPEDCOMPRAREALIZADO E on E.FK_ITENSNOTAENTRADA = I.PK"),
+            "3|11|20.000000");
+  EXPECT_EQ(Valor("select count(*) from ENTREGAPEDCOMPRAREALIZADO"), "1");
+}
+
+// Product 1 in stock by the unit (UN) bought by the box (CX): with the
+// product's conversion of 50 the 100 boxes are 5,000 units; without one the
+// database converts one for one. Either way the stock quantity follows the
+// conversion and is not typed; the item of its stock unit keeps none.
+TEST_F(GeraNFEntradaPeloXML, QuantidadeEstoquePelaConversao) {
+  const struct {
+    const char* Conversao;
+    const char* Convertida;
+  } Casos[] = {
+      {"insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+       " values (1, 1, 6, 50, 'M')",
+       "5000"},
+      {"delete from CONVERSAOUNIDADEPRODUTO", "100"},
+  };
+  Sessao.Executa({"update PRODUTOS set FK_UNIDADEESTOQUE = 5, CONTROLAESTOQUE = 'S' where PK = 1"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Conversao);
+    Sessao.Executa({C.Conversao});
+    Roteiro.Responde("OK");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      TKvClientDataSet& I = F.cdsItensNotaFiscalEntrada;
+      EXPECT_EQ(I.FieldByName("QUANTIDADEESTOQUE").AsString(), C.Convertida);
+      DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+      EXPECT_FALSE(F.DBENQuantidadeEstoque->Enabled());
+      DriverEntradaXML::Clica(*DriverEntradaXML::Procura<TControl>(F, "BtnCancelaItensNota"));
+      I.Next();
+      EXPECT_TRUE(I.FieldByName("QUANTIDADEESTOQUE").IsNull());
+      Roteiro.Responde("Sim");
+      DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// The store's decimals shape the item's quantities (2) and unit value (4);
+// with document types in use the title's is typed and saved, without them
+// its lookup is read-only.
+TEST_F(GeraNFEntradaPeloXML, CasasDecimaisETipoDocumento) {
+  Sessao.Executa({"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDEENTRADA,"
+                  " CASASDECIMAISVALORES) values (1, 1, 2, 4) matching (FK_EMPRESAS)",
+                  "insert into TIPODOCUMENTO (PK, CODIGO) values (4, 'DM')"});
+  const std::string Arquivo = Grava("recebida.xml", TextoFixtureEntradaXML("nfe-normal.xml"));
+  for (const char* Usa : {"N", "S"}) {
+    SCOPED_TRACE(Usa);
+    Sessao.Executa({std::string("update CONFIGURACAOFINANCEIRO set USATIPODOCUMENTO = '") + Usa +
+                    "' where FK_EMPRESA = 1"});
+    RecarregaConfiguracaoLoja();
+    Roteiro.Responde("OK");
+    Roteiro.Responde("Não");
+    Abre([&](TGeraNFEntradaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      DriverEntradaXML::Clica(*F.BtnIncluirEntidade);
+      EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEITEM").DisplayText(), "100,00");
+      EXPECT_EQ(F.cdsItensNotaFiscalEntrada.FieldByName("VALORUNITARIO").DisplayText(), "0,5000");
+      // The edits right-aligned in their masks.
+      EXPECT_EQ(DriverEntradaXML::Procura<TKvDbEditNum>(F, "DbENQuantidadeItem")->Text(), "     100,00");
+      EXPECT_EQ(DriverEntradaXML::Procura<TKvDbEditNum>(F, "DbENValorUnitario")->Text(), "     0,5000");
+      EXPECT_EQ(F.DbLCBTipoDocumento->ReadOnly(), std::string(Usa) == "N");
+      if (std::string(Usa) == "N") {
+        Roteiro.Responde("Sim");
+        DriverEntradaXML::Pressiona(Teclas::VK_ESCAPE);
+      } else {
+        Digita(*F.DbLCBTipoDocumento, "DM");
+        DriverEntradaXML::Clica(*F.BtnGrava);
+        EXPECT_FALSE(F.NotaAberta());
+      }
+      DriverEntradaXML::Clica(*F.BtnSair);
+    });
+  }
+  EXPECT_EQ(Valor("select T.FK_TIPODOCUMENTO from TITULOPAGARRECEBER T join NOTAFISCALENTRADA N"
+                  " on N.PK = T.FK_NOTAFISCALENTRADA where N.CODIGONOTA = 1234"),
+            "4");
+}
+
 // The operation's history on the title with its text; another history
 // typed gives the title its text, saved with it; "Sim" to the NF-e query
 // runs the received note's query, whose refusal (no NF-e folder set) is
@@ -559,7 +927,7 @@ TEST_F(GeraNFEntradaPeloXML, HistoricoDaOperacaoEDigitado) {
 
 // Over the real server on 127.0.0.1: the issuer's signed note read into a
 // new invoice (the supplier created, the products by the supplier's code and
-// bar code, the installments of the duplicates) and saved; the same key
+// bar code, the installments of the duplicates, the lot of its rastro) and saved; the same key
 // read again refused; a file whose signed content was altered refused
 // before anything is stored.
 class GeraNFEntradaPeloXMLTcp : public GeraNFEntradaPeloXML {
@@ -581,6 +949,12 @@ TEST_F(GeraNFEntradaPeloXMLTcp, NotaAssinadaGravadaUmaVezEAlteradaRecusada) {
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66'"), "0");
   EXPECT_TRUE(fs::exists(ArquivoAlterado));
 
+  // Product 3 controls lots under a nature posting stock: its item takes the note's lot.
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 'ENTRADA', 1, 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 10",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 3"});
   const std::string Arquivo = Grava("recebida.xml", Assinada);
   Roteiro.Responde("OK");
   Roteiro.Responde("Não");
@@ -600,6 +974,10 @@ TEST_F(GeraNFEntradaPeloXMLTcp, NotaAssinadaGravadaUmaVezEAlteradaRecusada) {
                   " PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER where"
                   " T.FK_NOTAFISCALENTRADA = " + Pk + " order by P.NUMERODAPARCELA) P"),
             "001234-1/3 200.00; 001234-2/3 200.00; 001234-3/3 200.00");
+  EXPECT_EQ(Valor("select L.NUMERO || '|' || L.VALIDADE || '|' || M.QUANTIDADE from MOVTOLOTEPRODUTO M"
+                  " join LOTEPRODUTO L on L.PK = M.FK_LOTEPRODUTO join ITENSNOTAENTRADA I on I.PK ="
+                  " M.FK_ITENSNOTAENTRADA where I.FK_NOTAFISCALENTRADA = " + Pk),
+            "L-77|2027-01-10|30.000000");
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where CNPJ = '99.888.777/0001-66' and FORNECEDOR = 'S'"), "1");
 
   const size_t Antes = Roteiro.Textos().size();

@@ -27,6 +27,7 @@
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ManLoteProduto.h"
+#include "platform/base/Codificacao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -622,6 +623,28 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoPeloCodigoDoFornecedor) {
   }
 }
 
+// Another group's product is never taken, neither by its barcode nor by
+// its code.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDeOutroGrupoNaoEncontrado) {
+  Sessao.Executa({"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRO')",
+                  "update PRODUTOS set FK_EMPRESAS = null, FK_GRUPOEMPRESAS = 2 where PK = 1",
+                  "update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = 'C' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  int Indice = 0;
+  for (const char* Ean : {"7891234567895", "SEM GTIN"}) {
+    SCOPED_TRACE(Ean);
+    TDocumentoXML D;
+    D.Itens = {std::string("<cProd>p-1</cProd><cEAN>") + Ean + "</cEAN>"};
+    const std::string Arquivo = Grava("outro" + std::to_string(Indice++) + ".xml", TextoXML(D));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
+      CancelaESai(F);
+    });
+  }
+}
+
 // "Grava" stops on the first item without product, unit or nature, with
 // that item current on the items tab; natures checked first (the last case
 // takes them from the operation).
@@ -733,6 +756,33 @@ TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
                   " L.PK = M.FK_LOTEPRODUTO join ITENSNOTAFISCALSAIDA I on I.PK = M.FK_ITENSNOTAFISCALSAIDA where"
                   " I.FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
             "A=1.500000 B=1.500000");
+}
+
+// Each item is checked by its own product: with the first item, of product
+// 3 without batches, current, the second, of product 1, still wants its
+// batches, and "Grava" stops on it.
+TEST_F(GeraNFSaidaPeloXMLLotes, LotesDeCadaItemPeloSeuProduto) {
+  Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, CONTROLAESTOQUE) values (3, 'X-9', 'ARRUELA', 'S', 1, 1, 5, 5,"
+                  " 'S')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+                  " values (3, 3, 'X-9', 'ARRUELA', 'S', '7891234567901')"});
+  TDocumentoXML D;
+  D.Itens = {"<cProd>x-9</cProd><cEAN>7891234567901</cEAN>", "<cProd>p-1</cProd><cEAN>7891234567895</cEAN>"};
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Grava("dois.xml", TextoXML(D)));
+              ASSERT_TRUE(F.NotaAberta());
+              ASSERT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 3);
+              EXPECT_FALSE(F.ItemControlaLote());
+              const size_t Antes = Roteiro.Textos().size();
+              DriverPeloXML::Clica(*F.BtnGrava);
+              EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
+              EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
+              EXPECT_TRUE(F.NotaAberta());
+              CancelaESai(F);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
 }
 
 // Batches of 1.5 and 1.4 for an item of 3, quantities of three decimals:
@@ -1737,17 +1787,24 @@ TEST_F(GeraNFSaidaPeloXMLItens, DeclaracaoDigitadaNaImportacao) {
             "24/0000009-9|2024-05-01|SANTOS|SP|2024-05-02|1|7.50|1|-");
 }
 
-// The file chosen in the open dialog of "..." is read into the summary.
+// The file chosen in the open dialog of "..." is read into the summary, in
+// the encoding it declares: UTF-8, or Windows-1252 when it says so.
 TEST_F(GeraNFSaidaPeloXML, ArquivoEscolhidoNoDialogo) {
-  const std::string Arquivo = Grava("escolhido.xml", TextoXML(TDocumentoXML{}));
-  Janelas.RespondeArquivo(Arquivo);
-  Abre([&](TGeraNFSaidaPeloXML& F) {
-    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnDiretorioXML"));
-    EXPECT_EQ(F.ECArquivoXML->Text(), Arquivo);
-    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
-    EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
-    DriverPeloXML::Clica(*F.BtnSair);
-  });
+  TDocumentoXML D;
+  D.NomeDestinatario = "AÇÚCAR DO VALE LTDA";
+  std::string Windows = Utf8ParaWindows1252(TextoXML(D));
+  Windows.replace(Windows.find("UTF-8"), 5, "windows-1252");
+  for (const std::string& Arquivo : {Grava("escolhido.xml", TextoXML(D)), Grava("windows.xml", Windows)}) {
+    SCOPED_TRACE(Arquivo);
+    Janelas.RespondeArquivo(Arquivo);
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnDiretorioXML"));
+      EXPECT_EQ(F.ECArquivoXML->Text(), Arquivo);
+      EXPECT_EQ(F.ECFornecedorXML->Text(), "AÇÚCAR DO VALE LTDA");
+      EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
   const auto& Mostrados = Janelas.Mostrados();
   const auto Dialogo =
       std::find_if(Mostrados.begin(), Mostrados.end(), [](const auto& M) { return M.Classe == "TOpenDialog"; });

@@ -13,6 +13,8 @@
 #include "forms/cadastros/EtiquetasEntidades.h"
 #include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
+#include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelRelProdutos.h"
@@ -23,6 +25,27 @@
 namespace {
 
 using Driver = TDriverSemJanela;
+
+TButton& Botao(TCustomForm& Form, const char* Nome) { return *Driver::Procura<TButton>(Form, Nome); }
+
+// A click on the box's edit, the text typed and Tab.
+void Preenche(TCustomForm& Form, const std::string& Caixa, const char* Texto) {
+  auto* Lookup = Driver::Procura<TKvDbLookupComboBox>(Form, Caixa);
+  ASSERT_NE(Lookup, nullptr) << Caixa;
+  Driver::Clica(*Lookup->Edit());
+  Driver::Digita(Texto);
+  Driver::Pressiona(Teclas::VK_TAB);
+}
+
+// A list printed over the demonstration data.
+struct TListaDemonstracao {
+  void (*Abre)(TComponent*);
+  const char* Layout;
+  const char* Titulo;
+  const char* Registro;      // accents left out, as the text layouts print
+  const char* Faixa = "";    // typed in both ends of the range
+  std::string Extremo = "";  // the range's boxes: DBLC<Extremo>Inicial and DBLC<Extremo>Final
+};
 
 class ImpressaoDemonstracao : public ::testing::Test {
 protected:
@@ -39,31 +62,41 @@ protected:
   void DisparaEspera() {
     Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
   }
+  // The list opened, its range typed when it has one, its layout typed in
+  // "Configuração" and printed to a PDF: the title and the record on it.
+  void Imprime(const TListaDemonstracao& C) {
+    SCOPED_TRACE(C.Layout);
+    const std::string Pdf = Pasta / (std::string(C.Layout) + ".pdf");
+    Amb.Driver.QuandoAbrir([this, &C, &Pdf](TCustomForm& Form) {
+      if (*C.Faixa) {
+        Preenche(Form, "DBLC" + C.Extremo + "Inicial", C.Faixa);
+        Preenche(Form, "DBLC" + C.Extremo + "Final", C.Faixa);
+      }
+      Preenche(Form, "DBLCConfiguracao", C.Layout);
+      ImprimeNoArquivo(Pdf);
+      DisparaEspera();
+      Driver::Clica(Botao(Form, "BtnImprime"));
+      Driver::Clica(Botao(Form, "BtnCancela"));
+    });
+    try {
+      C.Abre(nullptr);
+    } catch (const std::exception& E) {
+      ADD_FAILURE() << E.what();
+    }
+    EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().back();
+    ASSERT_TRUE(std::filesystem::exists(Pdf));
+    std::string Texto;
+    EXPECT_EQ(Executa({"pdftotext", "-layout", Pdf, "-"}, &Texto), 0);
+    EXPECT_NE(Texto.find(C.Titulo), std::string::npos) << Texto;
+    EXPECT_NE(Texto.find(C.Registro), std::string::npos) << Texto;
+  }
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
   TPastaTemporaria Pasta;
 };
 
-TButton& Botao(TCustomForm& Form, const char* Nome) { return *Driver::Procura<TButton>(Form, Nome); }
-
-// A click on the box's edit, the text typed and Tab.
-void Preenche(TCustomForm& Form, const std::string& Caixa, const char* Texto) {
-  auto* Lookup = Driver::Procura<TKvDbLookupComboBox>(Form, Caixa);
-  ASSERT_NE(Lookup, nullptr) << Caixa;
-  Driver::Clica(*Lookup->Edit());
-  Driver::Digita(Texto);
-  Driver::Pressiona(Teclas::VK_TAB);
-}
-
 TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
-  const struct {
-    void (*Abre)(TComponent*);
-    const char* Layout;
-    const char* Titulo;
-    const char* Registro;      // accents left out, as the text layouts print
-    const char* Faixa = "";    // typed in both ends of the range
-    std::string Extremo = "";  // the range's boxes: DBLC<Extremo>Inicial and DBLC<Extremo>Final
-  } Casos[] = {
+  const TListaDemonstracao Casos[] = {
       {AbreImpressaoEmpresas, "3", "Listagem de Empresas - Codigos de:", "000001"},
       {AbreSelRelatorioGrupoEmpresas, "10", "Listagem de Grupos de Empresas - Codigos de:", "000001"},
       {AbreSelRelatorioOperacaoNota, "6", "Relação de Operação de Nota - Codigos de:", "Venda de Mercadoria"},
@@ -100,32 +133,31 @@ TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
       {AbreSelRelatorioHistorico, "15", "Relação de Históricos - 000001 a 000003", "Recebimento de venda"},
       {AbreSelRelatorioBancos, "25", "Relação de Bancos - Codigos de:000001 ate:000341", "Banco Comercial Paulista"},
   };
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Layout);
-    const std::string Pdf = Pasta / (std::string(C.Layout) + ".pdf");
-    Amb.Driver.QuandoAbrir([this, &C, &Pdf](TCustomForm& Form) {
-      if (*C.Faixa) {
-        Preenche(Form, "DBLC" + C.Extremo + "Inicial", C.Faixa);
-        Preenche(Form, "DBLC" + C.Extremo + "Final", C.Faixa);
-      }
-      Preenche(Form, "DBLCConfiguracao", C.Layout);
-      ImprimeNoArquivo(Pdf);
-      DisparaEspera();
-      Driver::Clica(Botao(Form, "BtnImprime"));
-      Driver::Clica(Botao(Form, "BtnCancela"));
-    });
-    try {
-      C.Abre(nullptr);
-    } catch (const std::exception& E) {
-      ADD_FAILURE() << E.what();
-    }
-    EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().back();
-    ASSERT_TRUE(std::filesystem::exists(Pdf));
-    std::string Texto;
-    EXPECT_EQ(Executa({"pdftotext", "-layout", Pdf, "-"}, &Texto), 0);
-    EXPECT_NE(Texto.find(C.Titulo), std::string::npos) << Texto;
-    EXPECT_NE(Texto.find(C.Registro), std::string::npos) << Texto;
-  }
+  for (const auto& C : Casos) Imprime(C);
+}
+
+// Each purchase report over the demonstration data on its built-in layout:
+// the incoming invoice 4521 and the order 1 of the supplier, its schedule
+// and delivery, its two screws by group, grid and cost centre, and the
+// pending requisition of the second screw.
+TEST_F(ImpressaoDemonstracao, CadaRelatorioDeComprasImprimeEmPdf) {
+  const char* const Fornecedor = "Transportes Rapido Sul Ltda";
+  const char* const Parafuso = "Parafuso sextavado 1/4 x 2 pol";
+  const TListaDemonstracao Casos[] = {
+      {[](TComponent* Dono) { AbreSelRelNotasEntrada(Dono, false); }, "1301", "Notas de Entrada", Fornecedor},
+      {[](TComponent* Dono) { AbreSelRelPedidosEntrada(Dono, false); }, "802", "Pedidos de Compra", Fornecedor},
+      {AbreSelRelProgramacaoEntregaPedidoCompra, "901", "Programação de Entrega (Ped.Compra) - Situação: Em Aberto",
+       Fornecedor},
+      {AbreSelRelPedidosCompraComEntrega, "1001", "Pedidos de Compra Com Entrega", Fornecedor},
+      {AbreSelConPedidoCompraPorGrupo, "81", "Resumo de Pedido de Compra por Grupo", Parafuso},
+      {AbreSelConPedidoCompraPorGrupoGrade, "82", "Resumo de Pedido de Compra por Grupo e Grade", Parafuso},
+      {[](TComponent* Dono) { AbreSelRelPedidosEntradaCentroCusto(Dono, "N"); }, "125",
+       "Produtos por Centro de Custo Pedido Entrada", Parafuso},
+      {[](TComponent* Dono) { AbreSelRelPedidosEntradaCentroCusto(Dono, "S"); }, "69",
+       "Produtos por Centro de Custo Pedido Entrada Por Nível", Parafuso},
+      {AbreSelRelRequisicaoCompra, "32", "Requisição de Compra", "Parafuso sextavado 5/16 x 2 pol"},
+  };
+  for (const auto& C : Casos) Imprime(C);
 }
 
 // The product labels of a grid item in layout 1, typed in its box: the

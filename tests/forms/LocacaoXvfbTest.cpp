@@ -72,14 +72,16 @@ TEST_F(LocacaoXvfb, LocacaoDigitadaEGravada) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Locacao.Periodos().RecordCount() == 3; }));
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadLocacao.png");
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
-  ASSERT_TRUE(UsuarioQt::Espera([&] { return Sessao.Valor("select count(*) from LOCACAO") == "1"; }));
+  // The demonstration's rental is code 1: this one is 2.
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Sessao.Valor("select count(*) from LOCACAO where CODIGO = 2") == "1"; }));
   EXPECT_EQ(Sessao.Linhas("select E.CODIGO, L.DATAINICIO, L.DATATERMINO, S.DESCRICAO, I.QUANTIDADE, I.VALORUNITARIO"
                           " from LOCACAO L join ENTIDADES E on E.PK = L.FK_ENTIDADES"
                           " join STATUSRENOVACAO S on S.PK = L.FK_STATUSRENOVACAO"
-                          " join ITENSLOCACAO I on I.FK_LOCACAO = L.PK"),
+                          " join ITENSLOCACAO I on I.FK_LOCACAO = L.PK where L.CODIGO = 2"),
             (TLinhas{{"1", "01/01/2027", "31/03/2027", "Indefinido", "2.000000", "45.000000"}}));
   EXPECT_EQ(Sessao.Linhas("select P.DATAINICIAL, P.DATAFINAL, P.NAOCOBRADO, C.CODIGO from PERIODOCOBRANCA P"
-                          " left join CONDICAOPAGAMENTO C on C.PK = P.FK_CONDICAOPAGAMENTO order by P.DATAINICIAL"),
+                          " left join CONDICAOPAGAMENTO C on C.PK = P.FK_CONDICAOPAGAMENTO"
+                          " join LOCACAO L on L.PK = P.FK_LOCACAO where L.CODIGO = 2 order by P.DATAINICIAL"),
             (TLinhas{{"01/01/2027", "31/01/2027", "N", "1"},
                      {"01/02/2027", "28/02/2027", "N", "1"},
                      {"01/03/2027", "31/03/2027", "N", "1"}}));

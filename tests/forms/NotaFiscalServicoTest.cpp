@@ -4,6 +4,7 @@
 // retentions written and saved, the list of the company's service invoices
 // only, and the change of a transmitted invoice refused.
 #include "forms/servicos/CadNotaFiscalServico.h"
+#include "forms/servicos/SelEmissaoGuiasNotaSaida.h"
 
 #include <gtest/gtest.h>
 
@@ -587,36 +588,26 @@ TEST_F(NotaFiscalServico, ColunasDosItensPelaMascaraEPelasCasasDecimais) {
 
 }  // namespace
 
-// Each button of the actions still to come shows, clicked on a saved
-// invoice, that its screen is not available yet, and the invoice stays as it
-// was, in browse mode.
-TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
+// "Guias" on a saved invoice opens the guides of its series and invoice, and
+// the invoice stays as it was, in browse mode.
+TEST_F(NotaFiscalServico, GuiasDaNotaSalva) {
   Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
                   " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
                   " (500, 1, 40, 21, 5, 10, current_date, 'N', 'S', 100, 77)"});
-  const struct {
-    const char* Botao;
-    const char* Tela;
-    const char* Pagina;  // the tab shown first; none: the toolbar's row
-  } Casos[] = {{"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr}};
+  std::string Escolhidas;
   NaTela(500, [&](TCadNotaFiscalServico& Tela) {
     ASSERT_EQ(Tela.DataSet().Pk(), 500);
-    for (const auto& C : Casos) {
-      if (C.Pagina) {
-        auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, C.Pagina);
-        ASSERT_NE(Pagina, nullptr) << C.Pagina;
-        Pagina->PageControl()->SetActivePage(Pagina);
-      }
-      const size_t Antes = Roteiro.Textos().size();
-      Clica(Tela, C.Botao);
-      EXPECT_EQ(Roteiro.Textos().size(), Antes + 1) << C.Botao;
-      EXPECT_EQ(UltimaMensagem(),
-                std::string("A tela \"") + C.Tela + "\" ainda não está disponível nesta versão do sistema.")
-          << C.Botao;
-      EXPECT_EQ(Tela.Barra().Modo(), 0) << C.Botao;
-      EXPECT_EQ(Tela.DataSet().Pk(), 500) << C.Botao;
-    }
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Guias = dynamic_cast<TSelEmissaoGuiasNotaSaida&>(F);
+      Escolhidas = Guias.DataSet().FieldByName("FK_SerieNota").AsString() + " " +
+                   Guias.DataSet().FieldByName("FK_NotaFiscalSaida").AsString();
+      F.Close();
+    });
+    Clica(Tela, "BtnEmiteGuias");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Tela.DataSet().Pk(), 500);
   });
+  EXPECT_EQ(Escolhidas, "40 500");
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
 }
 

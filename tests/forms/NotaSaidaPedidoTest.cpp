@@ -107,6 +107,23 @@ protected:
         [](TCustomForm& Dialogo) { DriverNotaPedido::Clica(*dynamic_cast<TConfirmaDadosNota&>(Dialogo).BtnConfirma); });
     DriverNotaPedido::Clica(*F.BtnConfirma);
   }
+  // The order typed and its first item's quantity to invoice typed over
+  // on the value dialog that Enter opens.
+  void PedidoComQuantidade(TGeraNotaSaidaPedido& F, const char* Pedido, const char* Quantidade) {
+    Aguarda();
+    Digita(*F.DBLCBPedidoVenda, Pedido);
+    DriverNotaPedido::Clica(*F.DBGItensPedido);
+    DriverNotaPedido::Pressiona(Teclas::VK_HOME);
+    Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+      auto& D = dynamic_cast<TAlteraValor&>(Valor);
+      DriverNotaPedido::Clica(*D.EdValor);
+      DriverNotaPedido::Pressiona(Teclas::VK_END);
+      for (int I = 0; I < 12; ++I) DriverNotaPedido::Pressiona(Teclas::VK_BACK);
+      DriverNotaPedido::Digita(Quantidade);
+      DriverNotaPedido::Clica(*D.BtnConfirma);
+    });
+    DriverNotaPedido::Pressiona(Teclas::VK_RETURN);
+  }
   // "Gera Nota" clicked and "Pedido de Venda" chosen, Selecao run on the
   // generation form.
   void GeraPeloMenu(TCadNotaFiscalSaida& T, const std::function<void(TGeraNotaSaidaPedido&)>& Selecao) {
@@ -157,19 +174,7 @@ TEST_F(NotaSaidaPedido, PedidoDigitadoParcialGravado) {
   int Pk = 0;
   NaNota([&](TCadNotaFiscalSaida& T) {
     GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
-      Aguarda();
-      Digita(*F.DBLCBPedidoVenda, "101");
-      DriverNotaPedido::Clica(*F.DBGItensPedido);
-      DriverNotaPedido::Pressiona(Teclas::VK_HOME);
-      Janelas.QuandoAbrir([](TCustomForm& Valor) {
-        auto& D = dynamic_cast<TAlteraValor&>(Valor);
-        DriverNotaPedido::Clica(*D.EdValor);
-        DriverNotaPedido::Pressiona(Teclas::VK_END);
-        for (int I = 0; I < 12; ++I) DriverNotaPedido::Pressiona(Teclas::VK_BACK);
-        DriverNotaPedido::Digita("4");
-        DriverNotaPedido::Clica(*D.BtnConfirma);
-      });
-      DriverNotaPedido::Pressiona(Teclas::VK_RETURN);
+      PedidoComQuantidade(F, "101", "4");
       Confirma(F);
     });
     ASSERT_EQ(T.Barra().Modo(), 1);
@@ -368,6 +373,64 @@ TEST_F(NotaSaidaPedido, ParcelasDoPlanoEVendedorGravados) {
                     Nota + " group by 1, 2, 3"),
       (TLinhas{{"7", "1000.00", "50.00", "1"}}));
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 41"), (TLinhas{{"5"}}));
+}
+
+// Order 101 with 20 units at 2.00 and for them freight 0.30, insurance
+// 0.50, expenses 0.70 and discount 1.10, seller 7 at 5 % and the plan 3.03
+// at 30 days and 3.04 at 60: 3 units invoiced carry 3/20 of each, worked by
+// hand and rounded once half up: freight 0.045 to 0.05, insurance 0.075 to
+// 0.08, expenses 0.105 to 0.11 (binary doubles give 0.04, 0.07 and 0.10) and
+// discount 0.165 to 0.17; the total 6.00 - 0.17 + 0.05 + 0.08 + 0.11 = 6.07
+// is the plan's, whose installments stand; the commission 5 % of 5.83 is
+// 0.2915 to 0.29.
+TEST_F(NotaSaidaPedido, ValoresDoPedidoAoCentavo) {
+  Sessao.Executa({
+      "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+      "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
+      "update CLIENTES set PAGA2A = 'S', PAGA3A = 'S', PAGA4A = 'S', PAGA5A = 'S', PAGA6A = 'S' where PK = 10",
+      "update ITENSPEDIDOVENDA set QUANTIDADE = 20, FRETEPROPORCIONAL = 0.30, SEGUROPROPORCIONAL = 0.50,"
+      " DESPACESSORIAPROPORCIONAL = 0.70, DESCONTOPROPORCIONAL = 1.10 where PK = 411",
+      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, NUMEROPARCELAS, FK_TIPOPAGAMENTORECEBIMENTO)"
+      " values (1, 41, 2, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 3.03, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 60, 3.04, 6)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
+      " values (7, 7, 'VENDEDOR', 'S', 1, 5)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (1, 41, 7, 5)",
+      "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO)"
+      " values (1, 1, 411, 5)",
+  });
+  Configura("FINANCEIROPELOPEDIDO = 'N'");
+  int Pk = 0;
+  NaNota([&](TCadNotaFiscalSaida& T) {
+    GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+      PedidoComQuantidade(F, "101", "3");
+      Confirma(F);
+    });
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    Pk = T.DataSet().FieldByName("PK").AsInteger();
+    DriverNotaPedido::Clica(*T.Barra().BotaoGrava());
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = std::to_string(Pk);
+  EXPECT_EQ(Sessao.Linhas("select VALORFRETE, VALORSEGURO, VALORDESPACESSORIA, VALORPRIMEIRODESC, TOTALNOTASAIDA"
+                          " from NOTAFISCALSAIDA where PK = " + Nota),
+            (TLinhas{{"0.05", "0.08", "0.11", "0.17", "6.07"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.QUANTIDADEITEM, I.FRETEPROPORCIONAL, I.SEGUROPROPORCIONAL,"
+                          " I.DESPACESSORIAPROPORCIONAL, I.DESCONTOPROPORCIONAL, E.QUANTIDADEENTREGUE"
+                          " from ITENSNOTAFISCALSAIDA I join ENTREGAPEDVENDAREALIZADO E"
+                          " on E.FK_ITENSNOTAFISCALSAIDA = I.PK where I.FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{"3.000000", "0.05", "0.08", "0.11", "0.17", "3.000000"}}));
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA from PARCPAGARRECEBER P join TITULOPAGARRECEBER T"
+                          " on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " +
+                          Nota + " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "3.03"}, {"2", "3.04"}}));
+  EXPECT_EQ(Sessao.Linhas("select V.BASECOMISSAO, V.VALORCOMISSAO, I.BASECOMISSAO, I.VALORCOMISSAO"
+                          " from VENDEDORNOTAFISCAL V join ITENSVENDEDORNOTA I on I.FK_VENDEDORNOTAFISCAL = V.PK"
+                          " where V.FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{"5.83", "0.29", "5.83", "0.29"}}));
 }
 
 // Two orders whose plans both have installments 1 and 2: two installments

@@ -1,14 +1,17 @@
 // The maintenance quotation's print dialog over a real database, driven
 // headless: the keys reach the real form-printing module, which prints each
-// quotation's number on a text layout of purpose 8 into a folder queue.
+// quotation's number on a text layout of purpose 8 into a folder queue, or a
+// range on a graphic layout into a PDF.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/LibEmailDireto.h"
@@ -21,6 +24,7 @@
 #include "platform/os/IniFile.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/SmtpFalso.h"
+#include "tests/forms/LayoutGraficoTeste.h"
 #include "tests/forms/LayoutNumeroTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -50,8 +54,10 @@ protected:
     Sessao.Executa(LayoutNumeroTeste(80, EmissaoOrcamentoManutencao.Finalidade, "O.CODIGO"));
     RecarregaConfiguracaoLoja();
   }
+  // A click on the box's edit, its text typed over, then Tab.
   static void Digita(TKvDbLookupComboBox& Caixa, const std::string& Texto) {
     DriverEmissaoManut::Clica(*Caixa.Edit());
+    Caixa.Edit()->SelectAll();
     DriverEmissaoManut::Digita(Texto);
     DriverEmissaoManut::Pressiona(Teclas::VK_TAB);
   }
@@ -90,6 +96,43 @@ TEST_F(OrcamentoManutencaoEmissao, FaixaEOrcamentoImpressos) {
     EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(++Trabalho)), C.Impressos);
     EXPECT_TRUE(Amb.Mensagens().empty());
   }
+}
+
+// The range 10 to 11 on graphic layout 81 into a PDF: each quotation on its
+// page with its number and its total (100,00 and 250,50).
+TEST_F(OrcamentoManutencaoEmissao, FaixaEmPdf) {
+  Sessao.Executa({"update ORCAMENTOMANUTENCAO set VALORTOTAL = 100 where PK = 110",
+                  "update ORCAMENTOMANUTENCAO set VALORTOTAL = 250.5 where PK = 111"});
+  Sessao.Executa(LayoutGraficoTeste(81, 1, EmissaoOrcamentoManutencao.Finalidade, "ORCAMENTO GRAFICO",
+                                    {{1, "", "ORCAMENTO", 20, 20},
+                                     {1, "O.CODIGO", "", 20, 60},
+                                     {1, "O.VALORTOTAL", "", 30, 60, "INTEIROS = 6, DECIMAIS = 2"}}));
+  TPastaTemporaria Pasta;
+  const std::string Pdf = Pasta / "Orcamentos.pdf";
+  const std::string Extensao = KvAmbiente().ExtensaoRelatorio();
+  KvAmbiente().AtribuiExtensaoRelatorio("PDF");
+  std::string Titulo;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& D = dynamic_cast<TSelEmissaoDocumentoVenda&>(Form);
+    Digita(*D.DbLCBConfiguracao, "81");
+    Digita(*D.DbLCBCodigoInicial, "10");
+    Digita(*D.DbLCBCodigoFinal, "11");
+    Amb.Configura([](TLibConfigImpressao& Config) {
+      if (!Config.CKArquivo->Checked()) DriverEmissaoManut::Clica(*Config.CKArquivo);
+      if (Config.CKVisualizar->Checked()) DriverEmissaoManut::Clica(*Config.CKVisualizar);
+    });
+    Amb.SalvaComo(Pdf);
+    DriverEmissaoManut::Clica(*D.BtnImprime);
+    Titulo = D.Titulo();
+    DriverEmissaoManut::Clica(*D.BtnSair);
+  });
+  AbreSelEmissaoOrcamentoManutencao(nullptr, 0, "", false);
+  KvAmbiente().AtribuiExtensaoRelatorio(Extensao);
+  EXPECT_EQ(Titulo, "Orcamento 10 a 11");
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  EXPECT_EQ(TextoPaginaPdf(Pdf, 1), "ORCAMENTO 10\n100,00\n");
+  EXPECT_EQ(TextoPaginaPdf(Pdf, 2), "ORCAMENTO 11\n250,50\n");
 }
 
 // By e-mail, to the tests' fake SMTP through the client's sender: the e-mail

@@ -1,29 +1,38 @@
 // A maintenance quotation through a real server on 127.0.0.1, on its forms:
-// typed with a service and a part and saved open; diagnosed (its status
+// typed with a service and a part and saved open; printed from the register
+// on a graphic print form into a PDF whose page is compared with the
+// expected one; diagnosed (its status
 // rows written as the technical analysis writes them); left waiting, then
 // approved into a maintenance order of its items; the order moved to
 // maintenance by hand; the panel and the queries showing it at each step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "Relatorios.h"
 #include "forms/servicos/AprovacaoOrcManutencao.h"
 #include "forms/servicos/CadOrcamentoManutencao.h"
 #include "forms/servicos/ConServicoManutencao.h"
 #include "forms/servicos/MudaStatusPedidoManutencao.h"
 #include "forms/servicos/OperacoesOrcManutencao.h"
+#include "forms/servicos/SelEmissaoOrcamentoManutencao.h"
+#include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/LayoutGraficoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -85,8 +94,8 @@ protected:
   // The query of the kind: its rows' situation texts.
   std::vector<std::string> NaConsulta(int Tipo) {
     std::vector<std::string> R;
-    Janelas.QuandoAbrir([](TCustomForm& Espera) { DriverOrcTcp::Procura<TTimer>(Espera, "Timer")->Dispara(); });
-    Janelas.QuandoAbrir([&R](TCustomForm& Con) {
+    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { DriverOrcTcp::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Amb.Driver.QuandoAbrir([&R](TCustomForm& Con) {
       TKvClientDataSet& D = dynamic_cast<TTelaGenerica&>(Con).DataSet();
       for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("DESCRICAOSITUACAO").AsString());
       Con.Close();
@@ -109,25 +118,73 @@ protected:
     EXPECT_EQ(A->ModalResult(), mrOk);
   }
 
+  // The next quotation the save began cancelled, the register's "Imprime" on
+  // the saved one with graphic form 81: the dialog's title and the PDF's
+  // first page.
+  std::pair<std::string, std::string> ImprimeEmPdf(TCadOrcamentoManutencao& Tela) {
+    const std::string Valor = "INTEIROS = 6, DECIMAIS = 2";
+    Sessao.Executa(LayoutGraficoTeste(81, 1, EmissaoOrcamentoManutencao.Finalidade, "ORCAMENTO GRAFICO",
+                                      {{1, "", "ORCAMENTO DE MANUTENCAO", 20, 20, "INTEIROS = 6, DECIMAIS = 0", 60},
+                                       {1, "O.CODIGO", "", 20, 100},
+                                       {1, "", "TOTAL", 30, 20},
+                                       {1, "O.VALORTOTAL", "", 30, 100, Valor},
+                                       {1, "", "A PAGAR", 40, 20},
+                                       {1, "O.VALORLIQUIDO", "", 40, 100, Valor},
+                                       {2, "I.CODIGOITEM", "", 0, 20},
+                                       {2, "I.QUANTIDADE", "", 0, 45, "INTEIROS = 4, DECIMAIS = 3"},
+                                       {2, "I.VALORUNITARIO", "", 0, 80, Valor},
+                                       {2, "I.VALORTOTAL", "", 0, 120, Valor}}));
+    TPastaTemporaria Pasta;
+    const std::string Pdf = Pasta / "Orcamento.pdf";
+    const std::string Extensao = KvAmbiente().ExtensaoRelatorio();
+    KvAmbiente().AtribuiExtensaoRelatorio("PDF");
+    std::string Titulo;
+    Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+      auto& D = dynamic_cast<TSelEmissaoDocumentoVenda&>(Form);
+      DriverOrcTcp::Clica(*D.DbLCBConfiguracao->Edit());
+      DriverOrcTcp::Digita("81");
+      DriverOrcTcp::Pressiona(Teclas::VK_TAB);
+      Amb.Configura([](TLibConfigImpressao& Config) {
+        if (!Config.CKArquivo->Checked()) DriverOrcTcp::Clica(*Config.CKArquivo);
+        if (Config.CKVisualizar->Checked()) DriverOrcTcp::Clica(*Config.CKVisualizar);
+      });
+      Amb.SalvaComo(Pdf);
+      DriverOrcTcp::Clica(*D.BtnImprime);
+      Titulo = D.Titulo();
+      DriverOrcTcp::Clica(*D.BtnSair);
+    });
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    Clica(Tela, "BtnImprime");
+    KvAmbiente().AtribuiExtensaoRelatorio(Extensao);
+    if (!std::filesystem::exists(Pdf)) return {Titulo, "sem PDF"};
+    return {Titulo, TextoPaginaPdf(Pdf, 1)};
+  }
+
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
-  TDriverSemJanela Janelas;
+  TAmbienteRelatorio Amb;
   TRoteiroInteracao Roteiro;
 };
 
-// 1 h of labour at 80.00 and 2 brushes at 5.00 make 90.00.
+// Quotation 31: 1 h of labour at 80.00 and 2 brushes at 5.00 make 90.00,
+// printed under "Orcamento 31" with both items.
 TEST_F(OrcamentoManutencaoTcp, DoOrcamentoAoPedidoEmManutencao) {
   auto Tela = std::make_unique<TCadOrcamentoManutencao>(nullptr);
   ASSERT_TRUE(Tela->Abre(0));
   Tela->Show();
   Clica(*Tela, "BtnInclue");
+  DigitaNoForm(*Tela, "DbENCodigoOrcamento", "31", "DbLCBCliente");
   DigitaNoForm(*Tela, "DbLCBCliente", "8", "DbLCBVendedor");
   DigitaNoForm(*Tela, "DBLCBProdutoManutencao", "FUR", "DbEDDescricaoProduto");
   Item(*Tela, "MO", "1", "80");
   Item(*Tela, "L01", "2", "5");
   Clica(*Tela, "BtnGrava");
-  Tela.reset();
   const std::string Orcamento = Sessao.Valor("select PK from ORCAMENTOMANUTENCAO");
   ASSERT_NE(Orcamento, "nenhuma");
+  EXPECT_EQ(ImprimeEmPdf(*Tela), std::pair(std::string("Orcamento 31"),
+                                           LeArquivo(std::string(PASTA_ESPERADOS) + "/OrcamentoManutencaoTcp.txt")));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Deseja Cancelar a Operação ?"});
+  Tela.reset();
   EXPECT_EQ(Sessao.Linhas("select VALORTOTAL, VALORLIQUIDO from ORCAMENTOMANUTENCAO"), (TLinhas{{"90.00", "90.00"}}));
   EXPECT_EQ(NoPainel(), "Orç.Em Aberto;");
   EXPECT_EQ(NaConsulta(0), (std::vector<std::string>{"Em Aberto"}));

@@ -19,6 +19,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "platform/ui/TreeView.h"
+#include "tests/forms/ConsultasProducaoTeste.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -87,20 +88,6 @@ const std::vector<std::string> CadastroPedidos{
     " ENTRADASAIDA, QUANTIDADE) values (531, 510, 520, 44, '2026-03-04', 'E', 2)",
 };
 
-std::vector<std::string> LinhasPedidos(TCustomForm& Tela, const char* Grade, const std::vector<const char*>& Campos) {
-  TClientDataSet& D = *dynamic_cast<TKvDbGrid&>(*Tela.FindComponent(Grade)).DataSource()->DataSet();
-  std::vector<std::string> R;
-  if (!D.Active()) return R;
-  const TBookmark Marca = D.GetBookmark();
-  for (D.First(); !D.Eof(); D.Next()) {
-    std::string L;
-    for (size_t I = 0; I < Campos.size(); ++I) L += (I == 0 ? "" : "|") + D.FieldByName(Campos[I]).DisplayText();
-    R.push_back(L);
-  }
-  D.GotoBookmark(Marca);
-  return R;
-}
-
 // The tree's nodes in order, each indented by two blanks a level.
 std::vector<std::string> NosDaArvore(TCustomForm& Tela) {
   auto& Arvore = dynamic_cast<TTreeView&>(*Tela.FindComponent("TVComposicaoOP"));
@@ -118,19 +105,12 @@ protected:
     RecarregaConfiguracaoLoja();
   }
   void Consulta(const std::function<void(TTelaGenerica&)>& Olha) {
-    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TSelConProducaoDosPedidos").Fabrica(nullptr));
-    ASSERT_TRUE(Tela->Abre(0));
-    Tela->Show();
-    EXPECT_EQ(Tela->Caption(), "Seleção de Filtro para Consulta de Produção dos Pedidos");
-    bool Abriu = false;
-    Janelas.QuandoAbrir([](TCustomForm&) {});  // the wait window
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      Abriu = true;
-      Olha(dynamic_cast<TTelaGenerica&>(F));
-      F.Close();
-    });
-    DriverPedidos::Clica(ControleDoForm(*Tela, "BtnConfirma"));
-    EXPECT_TRUE(Abriu);
+    EXPECT_TRUE(ConsultaProducao(
+        Janelas, "TSelConProducaoDosPedidos",
+        [](TTelaGenerica& Tela) {
+          EXPECT_EQ(Tela.Caption(), "Seleção de Filtro para Consulta de Produção dos Pedidos");
+        },
+        [&Olha](TCustomForm& F) { Olha(dynamic_cast<TTelaGenerica&>(F)); }));
   }
 
   // The query's sales orders, items, orders, tree and components.
@@ -141,22 +121,22 @@ protected:
       EXPECT_EQ(F.Caption(), "Consulta da Produção dos Pedidos de Venda");
       EXPECT_LE(F.Width(), 1366);
       EXPECT_LE(F.Height(), 768);
-      Pedidos = LinhasPedidos(F, "GrdPedidos", {"NUMEROPEDIDOVENDA", "NOMEENTIDADE"});
-      Itens = LinhasPedidos(F, "GrdItens",
-                            {"CodItemDisplay", "CodigoProdutoDisplay", "DescricaoProdutoDisplay", "QuantidadeDisplay",
-                             "QUANTIDADEPREVISTA"});
-      Ordens = LinhasPedidos(F, "GrdOrdens", {"CODORDEMPRODUCAO"});
+      Pedidos = LinhasDaGradeProducao(F, "GrdPedidos", {"NUMEROPEDIDOVENDA", "NOMEENTIDADE"});
+      Itens = LinhasDaGradeProducao(F, "GrdItens",
+                                    {"CodItemDisplay", "CodigoProdutoDisplay", "DescricaoProdutoDisplay",
+                                     "QuantidadeDisplay", "QUANTIDADEPREVISTA"});
+      Ordens = LinhasDaGradeProducao(F, "GrdOrdens", {"CODORDEMPRODUCAO"});
       Arvore = NosDaArvore(F);
       Memo = dynamic_cast<TMemo&>(*F.FindComponent("MMNoArvore")).Text();
-      Dados = LinhasPedidos(F, "GrdDadosProducao",
-                            {"CodOrdemProdDisplay", "CodFaseProducaoDisplay", "DescricaoFaseDisplay",
-                             "CodProgramacaoDisplay", "QuantidadePrevistaDisplay"});
-      Componentes = LinhasPedidos(F, "GrdComponentes",
-                                  {"DESCRICAOPRODUTO", "CalcQuantidadeProducao", "QUANTIDADECONSUMIDA", "CODIGOSUBOP"});
+      Dados = LinhasDaGradeProducao(F, "GrdDadosProducao",
+                                    {"CodOrdemProdDisplay", "CodFaseProducaoDisplay", "DescricaoFaseDisplay",
+                                     "CodProgramacaoDisplay", "QuantidadePrevistaDisplay"});
+      Componentes = LinhasDaGradeProducao(
+          F, "GrdComponentes", {"DESCRICAOPRODUTO", "CalcQuantidadeProducao", "QUANTIDADECONSUMIDA", "CODIGOSUBOP"});
       // The next node, PARAFUSO without a sub-order: no production data.
       F.FocusControl(dynamic_cast<TWinControl*>(F.FindComponent("TVComposicaoOP")));
       DriverPedidos::Pressiona(Teclas::VK_DOWN);
-      DadosDoParafuso = LinhasPedidos(F, "GrdDadosProducao", {"CodOrdemProdDisplay"});
+      DadosDoParafuso = LinhasDaGradeProducao(F, "GrdDadosProducao", {"CodOrdemProdDisplay"});
     });
     EXPECT_EQ(Pedidos, std::vector<std::string>{"45|ANA"});
     EXPECT_EQ(Itens,

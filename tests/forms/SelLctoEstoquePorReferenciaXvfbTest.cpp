@@ -83,7 +83,7 @@ TEST_F(SelLctoEstoquePorReferenciaXvfb, ReferenciaNovaCriaProdutoELanca) {
                           " from PRODUTOS P join MARCAS M on M.PK = P.FK_MARCAS"
                           " join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK"
                           " join PRECOVENDA V on V.FK_PRODUTOS = P.PK where P.REFERENCIA = 'FX-900'"),
-            (TLinhas{{"Fixadores Genérica", "4.000000", "Genérica", "9.900000", "FX-900", "03.001.0003", "03.001."}}));
+            (TLinhas{{"Fixadores Genérica", "4.000000", "Genérica", "9.900000", "FX-900", "03.002.0002", "03.002."}}));
   EXPECT_EQ(Sessao.Linhas("select E.CODIGOESTOQUE, L.QUANTIDADE, L.VALORTOTAL, M.SALDOATUAL from LANCAMENTOESTOQUE L"
                           " join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTOS"
                           " join MOVIMENTOESTOQUE M on M.FK_LANCAMENTOESTOQUE = L.PK"

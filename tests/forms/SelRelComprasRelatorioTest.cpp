@@ -1,6 +1,7 @@
-// The purchasing report selections printed through the report generator to a text file, on layouts stored as a user makes
-// them: a supplier's order typed with a quote reaches the layout's select
-// as one bound literal and changes nothing else.
+// The purchasing report selections printed through the report generator
+// into a PDF, on layouts stored as a user makes them, each selection's page
+// compared with the expected one: a supplier's order typed with a quote
+// reaches the layout's select as one bound literal and changes nothing else.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "forms/compras/SelRelNotasEntrada.h"
 #include "forms/compras/SelRelPedidosCompra.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/PaginaPdfTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -46,11 +48,13 @@ std::vector<std::string> LayoutDeCompras(int Pk, int Grupo, const std::string& S
 // an empty text; layout 810 (group 8) the same of the purchase orders, from
 // the issue date on, and so do layouts 910 and 1010 (groups 9 and 10) and
 // 8201 and 8101 (reports 82 and 81); 12501 and 6901 (reports 125 and 69)
-// list the orders from the date on. Company 1 has an older order "OLD" and
-// the requisitions 11 and, older, 12, company 2 the requisition 13; layout
-// 3201 (report 32) lists the company's requisitions from the issue date on.
+// list the orders from the date on, 12401 and 5701 (reports 124 and 57) the
+// invoices. Company 1 has an older order "OLD" and the requisitions 11 and,
+// older, 12, company 2 the requisition 13; layout 3201 (report 32) lists the
+// company's requisitions from the issue date on.
 class SelRelComprasImpressos : public ::testing::Test {
 protected:
+  explicit SelRelComprasImpressos(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     std::vector<std::string> Comandos = {
         "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1)",
@@ -77,6 +81,9 @@ protected:
         " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)";
     const std::string PedidosDaData = "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
                                       " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dDataInicial";
+    const std::string NotasDaData =
+        "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
+        " where N.FK_EMPRESAS = :iFK_Empresas and N.DATAEMISSAO >= :dDataInicial";
     for (const auto& L :
          {LayoutDeCompras(910, 9, PedidosDoFornecedor + " and cast(:sSituacao as varchar(1)) = ''A''"),
           LayoutDeCompras(1010, 10, PedidosDoFornecedor), LayoutDeCompras(8201, 0, PedidosDoFornecedor, 82),
@@ -86,27 +93,30 @@ protected:
                           "select cast(R.CODIGO as varchar(10)) as DOC from REQUISICAOCOMPRA R"
                           " where R.FK_EMPRESAS = :iFK_Empresas and R.DATA >= :dEmissaoIni",
                           32),
+          LayoutDeCompras(12401, 0, NotasDaData, 124), LayoutDeCompras(5701, 0, NotasDaData, 57),
           LayoutDeCompras(1310, 13,
                           "select N.PEDIDOFORNECEDOR as DOC from NOTAFISCALENTRADA N"
                           " where N.FK_EMPRESAS = :iFK_Empresas and (cast(:sPedidoFornecedor as varchar(20)) = ''''"
                           " or N.PEDIDOFORNECEDOR = :sPedidoFornecedor)"),
-          LayoutDeCompras(810, 8,
-                          "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
-                          " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dEmissaoInicial"
-                          " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)")})
+          LayoutDeCompras(
+              810, 8,
+              "select P.PEDIDOFORNECEDOR as DOC from PEDIDOCOMPRA P"
+              " where P.FK_EMPRESAS = :iFK_Empresas and P.DATAEMISSAO >= :dEmissaoInicial"
+              " and (cast(:sPedidoFornecedor as varchar(20)) = '''' or P.PEDIDOFORNECEDOR = :sPedidoFornecedor)")})
       Comandos.insert(Comandos.end(), L.begin(), L.end());
     Sessao.Executa(Comandos);
     RecarregaConfiguracaoLoja();
   }
 
   // The screen opened by its routine, the user's actions, the layout typed
-  // and "&Imprime" to a text file: the documents printed, or "vazio" for the
-  // generator's empty result stop.
+  // and "&Imprime" into a PDF: the documents on its page (kept in Pagina),
+  // or "vazio" for the generator's empty result stop.
   template <class Form>
   std::vector<std::string> Impressos(const std::function<void()>& Abre, const std::function<void(Form&)>& Acoes,
                                      const char* Layout) {
-    const std::string Arquivo = Amb.Filas / "Compras.txt";
-    std::filesystem::remove(Arquivo);
+    const std::string Pdf = Amb.Filas / "Compras.pdf";
+    std::filesystem::remove(Pdf);
+    Pagina.clear();
     std::string Falha = "não aberta";
     Amb.Driver.QuandoAbrir([&](TCustomForm& Aberta) {
       auto& F = dynamic_cast<Form&>(Aberta);
@@ -114,8 +124,11 @@ protected:
       TDriverSemJanela::Clica(*F.DBLCConfiguracao);
       TDriverSemJanela::Digita(Layout);
       TDriverSemJanela::Pressiona(Teclas::VK_TAB);
-      Amb.Configura([](TLibConfigImpressao& Config) { TDriverSemJanela::Clica(*Config.CKArquivo); });
-      Amb.SalvaComo(Arquivo);
+      Amb.Configura([](TLibConfigImpressao& Config) {
+        if (!Config.CKArquivo->Checked()) TDriverSemJanela::Clica(*Config.CKArquivo);
+        if (Config.CKVisualizar->Checked()) TDriverSemJanela::Clica(*Config.CKVisualizar);
+      });
+      Amb.SalvaComo(Pdf);
       Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
       Falha.clear();
       try {
@@ -129,13 +142,19 @@ protected:
     EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
     if (Falha == "Resultado de relatorio localizado está vazio.") return {"vazio"};
     EXPECT_EQ(Falha, "");
-    const std::string Texto = LeArquivo(Arquivo);
+    if (!std::filesystem::exists(Pdf)) return {"sem PDF"};
+    Pagina = PaginaRelatorioPdf(Pdf);
     std::vector<std::string> Docs;
-    static const std::regex Linha(R"(Doc: ([^ \r\n\f]+))");
-    for (std::sregex_iterator I(Texto.begin(), Texto.end(), Linha), Fim; I != Fim; ++I) Docs.push_back((*I)[1]);
+    static const std::regex Linha(R"(Doc: ([^ \n]+))");
+    for (std::sregex_iterator I(Pagina.begin(), Pagina.end(), Linha), Fim; I != Fim; ++I) Docs.push_back((*I)[1]);
     return Docs;
   }
+  // The page expected in that file of the expected pages.
+  static std::string Esperada(const std::string& Arquivo) {
+    return LeArquivo(std::string(PASTA_ESPERADOS) + "/" + Arquivo);
+  }
 
+  std::string Pagina;
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
 };
@@ -167,6 +186,9 @@ TEST_F(SelRelComprasImpressos, NotasPeloPedidoDoFornecedor) {
                   },
                   "1310"),
               C.Documentos);
+    if (!*C.Digitado) {
+      EXPECT_EQ(Pagina, Esperada("SelRelCompras1310.txt"));
+    }
   }
 }
 
@@ -181,6 +203,9 @@ TEST_F(SelRelComprasImpressos, PedidosPeloPedidoDoFornecedor) {
                   },
                   "810"),
               C.Documentos);
+    if (!*C.Digitado) {
+      EXPECT_EQ(Pagina, Esperada("SelRelCompras810.txt"));
+    }
   }
 }
 
@@ -207,14 +232,26 @@ TEST_F(SelRelComprasImpressos, OutrasSelecoesDePedidosPeloPedidoDoFornecedor) {
     EXPECT_EQ(Impressos<TSelRelProgramacaoEntregaPedidoCompra>([] { AbreSelRelProgramacaoEntregaPedidoCompra(nullptr); },
                                                                Acoes, "910"),
               C.Documentos);
+    if (!*C.Digitado) {
+      EXPECT_EQ(Pagina, Esperada("SelRelCompras910.txt"));
+    }
     EXPECT_EQ(Impressos<TSelRelPedidosCompraComEntrega>([] { AbreSelRelPedidosCompraComEntrega(nullptr); }, Acoes,
                                                         "1010"),
               C.Documentos);
+    if (!*C.Digitado) {
+      EXPECT_EQ(Pagina, Esperada("SelRelCompras1010.txt"));
+    }
     EXPECT_EQ(Impressos<TSelConPedidoCompraPorGrupoGrade>([] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); }, Acoes,
                                                           "8201"),
               C.Documentos);
+    if (!*C.Digitado) {
+      EXPECT_EQ(Pagina, Esperada("SelRelCompras8201.txt"));
+    }
     EXPECT_EQ(Impressos<TSelConPedidoCompraPorGrupo>([] { AbreSelConPedidoCompraPorGrupo(nullptr); }, Acoes, "8101"),
               C.Documentos);
+    if (!*C.Digitado) {
+      EXPECT_EQ(Pagina, Esperada("SelRelCompras8101.txt"));
+    }
   }
 }
 
@@ -225,6 +262,18 @@ TEST_F(SelRelComprasImpressos, PedidosPorCentroDeCustoDaData) {
                   [M = std::string(Modo)] { AbreSelRelPedidosEntradaCentroCusto(nullptr, M); },
                   [](TSelRelPedidosEntradaCentroCusto& F) { DigitaCompra(*F.EDEmissaoInicial, "01032026"); }, Layout),
               (std::vector<std::string>{"AB", "AB'1", "X"}));
+    EXPECT_EQ(Pagina, Esperada(std::string("SelRelCompras") + Layout + ".txt"));
+  }
+}
+
+TEST_F(SelRelComprasImpressos, NotasPorCentroDeCustoDaData) {
+  for (const auto& [Modo, Layout] : {std::pair{"N", "12401"}, std::pair{"S", "5701"}}) {
+    SCOPED_TRACE(Modo);
+    EXPECT_EQ(Impressos<TSelRelNotasEntradaCentroCusto>(
+                  [M = std::string(Modo)] { AbreSelRelNotasEntradaCentroCusto(nullptr, M); },
+                  [](TSelRelNotasEntradaCentroCusto& F) { DigitaCompra(*F.EDInicial, "01032026"); }, Layout),
+              (std::vector<std::string>{"AB", "AB'1", "X"}));
+    EXPECT_EQ(Pagina, Esperada(std::string("SelRelCompras") + Layout + ".txt"));
   }
 }
 
@@ -233,6 +282,52 @@ TEST_F(SelRelComprasImpressos, RequisicoesDaEmpresaDaEmissao) {
                 [] { AbreSelRelRequisicaoCompra(nullptr); },
                 [](TSelRelRequisicaoCompra& F) { DigitaCompra(*F.EDEmissaoInicial, "01032026"); }, "3201"),
             std::vector<std::string>{"11"});
+  EXPECT_EQ(Pagina, Esperada("SelRelCompras3201.txt"));
+}
+
+// Every selection through the application server over 127.0.0.1: the
+// company's documents from 01/03/2026 (the invoice report's of any date),
+// each on its page as above.
+class SelRelComprasImpressosTcp : public SelRelComprasImpressos {
+protected:
+  SelRelComprasImpressosTcp() : SelRelComprasImpressos(TTransporte::Tcp) {}
+};
+
+TEST_F(SelRelComprasImpressosTcp, CadaSelecaoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  const std::vector<std::string> Todos{"AB", "AB'1", "X"};
+  const auto Confere = [this](const std::vector<std::string>& Docs, const std::vector<std::string>& Esperados,
+                              const std::string& Layout) {
+    SCOPED_TRACE(Layout);
+    EXPECT_EQ(Docs, Esperados);
+    EXPECT_EQ(Pagina, Esperada("SelRelCompras" + Layout + ".txt"));
+  };
+  const auto DaData = [](auto& F) { DigitaCompra(*F.EDEmissaoInicial, "01032026"); };
+  Confere(Impressos<TSelRelNotasEntrada>([] { AbreSelRelNotasEntrada(nullptr, false); }, [](auto&) {}, "1310"), Todos,
+          "1310");
+  Confere(Impressos<TSelRelPedidosEntrada>([] { AbreSelRelPedidosEntrada(nullptr, false); }, DaData, "810"), Todos,
+          "810");
+  Confere(Impressos<TSelRelProgramacaoEntregaPedidoCompra>([] { AbreSelRelProgramacaoEntregaPedidoCompra(nullptr); },
+                                                           DaData, "910"),
+          Todos, "910");
+  Confere(Impressos<TSelRelPedidosCompraComEntrega>([] { AbreSelRelPedidosCompraComEntrega(nullptr); }, DaData, "1010"),
+          Todos, "1010");
+  Confere(
+      Impressos<TSelConPedidoCompraPorGrupoGrade>([] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); }, DaData, "8201"),
+      Todos, "8201");
+  Confere(Impressos<TSelConPedidoCompraPorGrupo>([] { AbreSelConPedidoCompraPorGrupo(nullptr); }, DaData, "8101"),
+          Todos, "8101");
+  for (const auto& [Modo, Layout] : {std::pair<std::string, std::string>{"N", "12501"}, {"S", "6901"}})
+    Confere(Impressos<TSelRelPedidosEntradaCentroCusto>([M = Modo] { AbreSelRelPedidosEntradaCentroCusto(nullptr, M); },
+                                                        DaData, Layout.c_str()),
+            Todos, Layout);
+  for (const auto& [Modo, Layout] : {std::pair<std::string, std::string>{"N", "12401"}, {"S", "5701"}})
+    Confere(Impressos<TSelRelNotasEntradaCentroCusto>(
+                [M = Modo] { AbreSelRelNotasEntradaCentroCusto(nullptr, M); },
+                [](TSelRelNotasEntradaCentroCusto& F) { DigitaCompra(*F.EDInicial, "01032026"); }, Layout.c_str()),
+            Todos, Layout);
+  Confere(Impressos<TSelRelRequisicaoCompra>([] { AbreSelRelRequisicaoCompra(nullptr); }, DaData, "3201"), {"11"},
+          "3201");
 }
 
 }  // namespace

@@ -78,6 +78,14 @@ protected:
         "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (950, 1)",
         "update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 950 where FK_EMPRESAS = 1",
     });
+    // The rental billing's series, operation and service.
+    Sessao->Executa({
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (960, 1, 1, 'LOC',"
+        " 'LOCACAO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
+        "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 950, FK_OPNOTAFISCALLOCACAO = 20,"
+        " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
+    });
     GravaCaixaSelecionado(950);
     GravaIniInteiro("Client", "SerieNota", 950);
     RecarregaConfiguracaoLoja();
@@ -128,8 +136,9 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
     EXPECT_EQ(Tela.Caption(), Caption + " - Consulta");
     return;
   }
-  // The counter sale names the station's desk.
-  EXPECT_EQ(Tela.Caption(), T.Caption + (T.Rotina == "AbreCaixaExpresso" ? " - Caixa: 950 - FRENTE" : ""));
+  // The counter sale and the cash register name the station's desk.
+  const bool DoCaixa = T.Rotina == "AbreCaixaExpresso" || T.Rotina == "AbreLancamentoCaixa";
+  EXPECT_EQ(Tela.Caption(), T.Caption + (DoCaixa ? " - Caixa: 950 - FRENTE" : ""));
   EXPECT_EQ(Tela.FindComponent("KvToolBar"), nullptr);
   const TDataSetState Estado = Tela.DataSet().State();
   // A query shows its rows read only.

@@ -7,7 +7,9 @@
 // outgoing invoices (or their RPS numbers) of a series; the addresses of the
 // company's or its group's entities that have a postal code (the blank mask
 // is none), in postal-code order, all or only those without a municipality
-// code, whose code the client fills.
+// code, whose code the client fills; the renumbering of the company's sales
+// orders, purchase orders or quotations, and the purges of its cancelled
+// orders and of its old quotations, each run by the database.
 extern const DefinicaoModulo DMUtilitarios{
     .Classe = "TRDMUtilitarios",
     .Transacoes = {{"TrUtilitarios"}},
@@ -26,7 +28,12 @@ extern const DefinicaoModulo DMUtilitarios{
     .Procedimentos = {{"SPRTransferenciaMovimentoEntidade", "PROC_TRANSFEREMOVIMENTOENTIDADE", "TrUtilitarios"},
                       {"SPRenumeraNotasSaida", "PROC_RENUMERANOTAFISCAL", "TrUtilitarios"},
                       {"SPRTransferenciaMovimentoProduto", "PROC_TRANSFEREMOVIMENTOPRODUTO", "TrUtilitarios"},
-                      {"SPDesfazVendaCaixa", "PROC_DESFAZVENDACAIXA", "TrUtilitarios"}},
+                      {"SPDesfazVendaCaixa", "PROC_DESFAZVENDACAIXA", "TrUtilitarios"},
+                      {"SPRenumeraPedidosVenda", "PROC_RENUMERAPEDIDOSVENDA", "TrUtilitarios"},
+                      {"SPRenumeraPedidosCompra", "PROC_RENUMERAPEDIDOSCOMPRA", "TrUtilitarios"},
+                      {"SPEliminaPedidosCancelados", "PROC_ELIMINAPEDIDOSCANCELADOS", "TrUtilitarios"},
+                      {"SPRenumeraOrcamentos", "PROC_RENUMERAORCAMENTOS", "TrUtilitarios"},
+                      {"SPEliminaOrcamentos", "PROC_ELIMINAORCAMENTOS", "TrUtilitarios"}},
     .Provedores = {{.Nome = "dspSPRTransferenciaMovimentoEntidade",
                     .DataSet = "SPRTransferenciaMovimentoEntidade",
                     .ChavesMestre = {{"IPKENTIDADEORIGEM", "ENTIDADES"}, {"IPKENTIDADEDESTINO", "ENTIDADES"}}},
@@ -42,5 +49,25 @@ extern const DefinicaoModulo DMUtilitarios{
                     .DataSet = "SPDesfazVendaCaixa",
                     .ChavesMestre = {{"IFK_PEDIDOEXCLUIR", "PEDIDOVENDA"}},
                     .Operacao = TipoDireito::Exclui,
-                    .FormsDaOperacao = {"DesfazVendaCaixa"}}},
+                    .FormsDaOperacao = {"DesfazVendaCaixa"}},
+                   {.Nome = "dspSPRenumeraPedidosVenda",
+                    .DataSet = "SPRenumeraPedidosVenda",
+                    .Operacao = TipoDireito::Altera,
+                    .FormsDaOperacao = {"RenumeraPedidos"}},
+                   {.Nome = "dspSPRenumeraPedidosCompra",
+                    .DataSet = "SPRenumeraPedidosCompra",
+                    .Operacao = TipoDireito::Altera,
+                    .FormsDaOperacao = {"RenumeraPedidos"}},
+                   {.Nome = "dspSPEliminaPedidosCancelados",
+                    .DataSet = "SPEliminaPedidosCancelados",
+                    .Operacao = TipoDireito::Exclui,
+                    .FormsDaOperacao = {"EliminaPedidosCancelados"}},
+                   {.Nome = "dspSPRenumeraOrcamentos",
+                    .DataSet = "SPRenumeraOrcamentos",
+                    .Operacao = TipoDireito::Altera,
+                    .FormsDaOperacao = {"RenumeraOrcamentos"}},
+                   {.Nome = "dspEliminaOrcamentos",
+                    .DataSet = "SPEliminaOrcamentos",
+                    .Operacao = TipoDireito::Exclui,
+                    .FormsDaOperacao = {"EliminaOrcamentos"}}},
 };

@@ -12,8 +12,8 @@
 // registered with its type-2 address and telephone, the invoice of the same
 // access key or of the same supplier, number and series (narrower than the
 // invoice form's: no returned items, apportionments nor order credits), the
-// order item an XML item names, and the products' FCI codes and the orders'
-// situations run in the save's transaction.
+// order item an XML item names, the lots of its rastro groups, and the
+// products' FCI codes and the orders' situations run in the save's transaction.
 namespace {
 
 DefinicaoQuery NivelEntradaXML(const char* Nome, const char* Atualizacao, std::string Sql, const char* Mestre,
@@ -91,7 +91,8 @@ extern const DefinicaoModulo DMGeraNFEntradaPeloXML{
          {.Nome = "updMovtoLoteProduto", .Tabela = "MOVTOLOTEPRODUTO"},
          {.Nome = "updMovtoNumeroSerie", .Tabela = "MOVTONUMEROSERIEPRODUTO"},
          {.Nome = "updTitulosPagar", .Tabela = "TITULOPAGARRECEBER"},
-         {.Nome = "updParcelasPagar", .Tabela = "PARCPAGARRECEBER"}},
+         {.Nome = "updParcelasPagar", .Tabela = "PARCPAGARRECEBER"},
+         {.Nome = "updLotesProduto", .Tabela = "LOTEPRODUTO"}},
     .Queries =
         {{.Nome = "QEmpresas",
           .Sql = "select E.Cnpj, E.Cpf, C.DiretorioArquivosXMLEntrada\n"
@@ -135,6 +136,15 @@ extern const DefinicaoModulo DMGeraNFEntradaPeloXML{
                  "  join ItensPedidoCompra I on I.FK_PedidoCompra = P.Pk\n"
                  "where P.FK_Empresas = :iFK_Empresas and P.CodigoPedido = :iCodigoPedido\n"
                  "  and I.CodigoItem = :iCodigoItem"},
+         // The company's lot of a variant by its number; the lots a note's items
+         // name that the company lacks are inserted in the save's transaction.
+         {.Nome = "QLotesProduto",
+          .Sql = "select L.PK, L.FK_EMPRESAS, L.FK_GRADEPRODUTO, L.NUMERO, L.FABRICACAO, L.VALIDADE\n"
+                 "from LoteProduto L\n"
+                 "where L.FK_EMPRESAS = :FK_EMPRESAS and L.FK_GRADEPRODUTO = :iFK_GradeProduto\n"
+                 "  and L.NUMERO = :sNumero",
+          .Transacao = "TrNFEntradaPeloXML",
+          .Atualizacao = "updLotesProduto"},
          // Run in the save's transaction, so that a failed save leaves no FCI code behind.
          {.Nome = "qAtualizaProdutosFCI",
           .Sql = "select IRESULT from P_ATUALIZAPRODUTOSFCI(:iFK_Empresas, :dEmissaoNF, :sListaFCI)",
@@ -146,6 +156,7 @@ extern const DefinicaoModulo DMGeraNFEntradaPeloXML{
                    {.Nome = "dspCadFornecedores", .DataSet = "QFornecedores"},
                    {.Nome = "dspNotaEntrada", .DataSet = "QNotaEntrada"},
                    {.Nome = "dspPedidoCompra", .DataSet = "QPedidoCompra", .SomenteLeitura = true},
+                   {.Nome = "dspLotesProduto", .DataSet = "QLotesProduto"},
                    // Writes the company's products: the incoming invoice's insert right.
                    {.Nome = "dspAtualizaProdutosFCI",
                     .DataSet = "qAtualizaProdutosFCI",

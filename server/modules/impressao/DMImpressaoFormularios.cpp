@@ -24,14 +24,20 @@ struct ListaFaixa {
 const ListaFaixa ListasFaixa[] = {
     {"dspNotasSelecionadas", "qNotasSelecionadas", "NotaFiscalSaida", "CodigoNota",
      "\n  and FK_SERIENOTA = :FK_SERIENOTA"},
-    {"dspPedSaidaSelecionados", "qPedSaidaSelecionados", "PedidoVenda", "NumeroPedidoVenda", ""},
-    {"dspPedEntradaSelecionados", "qPedEntradaSelecionados", "PedidoCompra", "CodigoPedido", ""},
-    {"dspOrcamentosSelecionados", "qOrcamentosSelecionados", "Orcamento", "Codigo", ""},
+    // A document of a customer or supplier comes with it, which an e-mail of the range must share.
+    {"dspPedSaidaSelecionados", "qPedSaidaSelecionados", "PedidoVenda", "NumeroPedidoVenda", "",
+     ", FK_ENTIDADES as PkEntidade"},
+    {"dspPedEntradaSelecionados", "qPedEntradaSelecionados", "PedidoCompra", "CodigoPedido", "",
+     ", FK_ENTIDADES as PkEntidade"},
+    {"dspOrcamentosSelecionados", "qOrcamentosSelecionados", "Orcamento", "Codigo", "",
+     ", FK_ENTIDADES as PkEntidade"},
     {"dspCotacoesSelecionadas", "qCotacoesSelecionadas", "Cotacao", "Codigo", ""},
-    {"dspOrcManutencaoSelecionados", "QOrcManutencaoSelecionados", "OrcamentoManutencao", "Codigo", ""},
+    {"dspOrcManutencaoSelecionados", "QOrcManutencaoSelecionados", "OrcamentoManutencao", "Codigo", "",
+     ", (select first 1 P.FK_ENTIDADES from ProdutosEmManutencao P\n"
+     "   where P.FK_ORCAMENTOMANUTENCAO = OrcamentoManutencao.Pk order by P.Pk) as PkEntidade"},
     {"dspOrdemProducaoSelecionados", "qOrdemProducaoSelecionados", "OrdemProducao", "Codigo", ""},
-    {"dspComprovDevolSelecionados", "qComprovDevolSelecionados", "DevolucaoVenda", "Codigo", ""},
-    // With the supplier, which an e-mail of the range must share.
+    {"dspComprovDevolSelecionados", "qComprovDevolSelecionados", "DevolucaoVenda", "Codigo", "",
+     ", FK_ENTIDADES as PkEntidade"},
     {"dspPedFaseExternaSelecionadas", "QPedFaseExternaSelecionadas", "PedidoFaseExterna", "Codigo", "",
      ", FK_ENTIDADES as PkEntidade"},
     {"dspRequisicoesSelecionadas", "QRequisicoesSelecionadas", "Requisicao", "Codigo", ""},

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 
 // The procedures that forms call while a document is typed: the tax data,
@@ -129,7 +130,12 @@ extern const DefinicaoModulo DMProcedures{
                    {.Nome = "dspConverteUnidadeEstoque", .DataSet = "QConverteUnidadeEstoque"},
                    {.Nome = "dspRetencoesAnterioresNFS", .DataSet = "QRetencoesAnterioresNFS"},
                    {.Nome = "dspBaseRetencaoPisCofins", .DataSet = "QBaseRetencaoPisCofins"},
-                   {.Nome = "dspAlteraDadosOrcamento", .DataSet = "QAlteraDadosOrcamento"},
+                   // Writes a quotation of the session's companies, with the change form's right.
+                   {.Nome = "dspAlteraDadosOrcamento",
+                    .DataSet = "QAlteraDadosOrcamento",
+                    .ChavesMestre = {{.Param = "IFK_ORCAMENTO", .Tabela = "ORCAMENTO"}},
+                    .Operacao = TipoDireito::Acesso,
+                    .FormsDaOperacao = {"AlteraDadosOrcamento"}},
                    {.Nome = "dspAliquotaIcmsSimples", .DataSet = "QAliquotaIcmsSimples"},
                    {.Nome = "dspLeEnderecosEntidade", .DataSet = "QLeEnderecosEntidade"},
                    {.Nome = "dspBuscaCEST", .DataSet = "QBuscaCEST"}},

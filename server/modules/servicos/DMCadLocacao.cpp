@@ -12,9 +12,10 @@
 // (what each has moved, P_QTIDESREMESSARETORNO) and billing periods, the
 // items' invoice links, the renewal mark, the shipment and return dates,
 // the queries of rentals, items, open periods, the renewal chain and the
-// linked invoice items, and the selection of the shipment and return
-// invoices: the customer's rentals (or one by key) with the rental they
-// renew and their items.
+// linked invoice items, the service invoices made of open periods
+// (P_GERANFSERVPORPERIODOLOCACAO, in the read's transaction), and the
+// selection of the shipment and return invoices: the customer's rentals (or
+// one by key) with the rental they renew and their items.
 namespace {
 
 // The other rentals' columns are read as expressions, so that the updates
@@ -310,6 +311,9 @@ extern const DefinicaoModulo DMCadLocacao{
                  "where L.Pk = :iPkLocacao",
           .Transacao = "TrLocacao"},
          {.Nome = "qPeriodosLocacao", .Sql = SqlPeriodosLocacao, .Transacao = "TrLocacao"},
+         {.Nome = "QFaturaPeriodosLocacao",
+          .Sql = "select IPKNOTA from P_GERANFSERVPORPERIODOLOCACAO(:sFk_PeriodosLocacao, :iFk_Empresas)",
+          .Transacao = "TrLocacao"},
          {.Nome = "QConLocacaoComRenovacoes", .Sql = SqlConLocacaoComRenovacoes, .Transacao = "TrLocacao"},
          // The chain row's items and invoice items, nested for the query of renewals.
          {.Nome = "QConItensLocacaoRenovacao",
@@ -371,6 +375,11 @@ extern const DefinicaoModulo DMCadLocacao{
                    LeituraLocacao("dspConItensLocacao", "QConItensLocacao"),
                    LeituraLocacao("dspConLocacao", "QConLocacao"),
                    {.Nome = "dspPeriodosLocacao", .DataSet = "qPeriodosLocacao", .SomenteLeitura = true},
+                   // The invoices made of the periods: the billing screen's insert right.
+                   {.Nome = "dspFaturaPeriodosLocacao",
+                    .DataSet = "QFaturaPeriodosLocacao",
+                    .Operacao = TipoDireito::Inclui,
+                    .FormsDaOperacao = {"FaturaPeriodosLocacao"}},
                    LeituraLocacao("dspConLocacaoComRenovacoes", "QConLocacaoComRenovacoes"),
                    LeituraLocacao("dspNotasDaLocacao", "qNotasDaLocacao"),
                    {.Nome = "dspSelLocacaoNFRemessaRetorno",

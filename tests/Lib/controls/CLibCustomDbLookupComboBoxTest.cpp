@@ -600,7 +600,8 @@ TEST_F(LookupServidor, SemLookupNemCDSExplicitoNadaLe) {
 }
 
 // Memorised, the rows of the bound dataset read each brand once, and each
-// shows its own; off, the reads are forgotten and what changed is seen.
+// shows its own, walked again asking the server nothing; off, the reads are
+// forgotten and what changed is seen.
 TEST_F(LookupServidor, LeiturasPorChaveMemorizadasUmaVezCada) {
   Vincula();
   Vinculado.First();
@@ -627,7 +628,9 @@ TEST_F(LookupServidor, LeiturasPorChaveMemorizadasUmaVezCada) {
   };
   Lookup->MemorizaLeiturasPorChave(true);
   EXPECT_EQ(Percorre(Descricoes), 3);
+  const int Pedidos = Gravado.Pedidos;
   EXPECT_EQ(Percorre(Descricoes), 0);
+  EXPECT_EQ(Gravado.Pedidos, Pedidos);
   {
     TBancoTeste B(Servidor.Arquivo());
     Executa(B.Banco, {"update MARCAS set DESCRICAO = 'NIKE BRASIL' where PK = 1"});

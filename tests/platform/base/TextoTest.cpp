@@ -121,6 +121,20 @@ TEST(Utf8, IguaisSemCaixaComoAsMaiusculas) {
     EXPECT_EQ(Utf8::IguaisSemCaixa(Caso.A, Caso.B), Caso.Iguais);
     EXPECT_EQ(Utf8::IguaisSemCaixa(Caso.B, Caso.A), Caso.Iguais);
   }
+  // Each byte of ASCII at each place of a long name, beside a capital or
+  // a small letter, and a letter with an accent after eight ASCII bytes.
+  const std::string Nome = "FK_SituacaoTributariaCofins";
+  for (size_t Posicao = 0; Posicao < Nome.size(); ++Posicao)
+    for (int Byte = 0; Byte < 0x80; ++Byte)
+      for (const std::string& Base : {Nome, Utf8::Maiusculas(Nome)}) {
+        std::string Outro = Base;
+        Outro[Posicao] = static_cast<char>(Byte);
+        SCOPED_TRACE(Outro);
+        EXPECT_EQ(Utf8::IguaisSemCaixa(Nome, Outro), Utf8::Maiusculas(Nome) == Utf8::Maiusculas(Outro));
+      }
+  EXPECT_TRUE(Utf8::IguaisSemCaixa("DescricaoAtualização", "DESCRICAOATUALIZAÇÃO"));
+  EXPECT_FALSE(Utf8::IguaisSemCaixa("DescricaoAtualizacao", "DESCRICAOATUALIZAÇÃO"));
+  EXPECT_FALSE(Utf8::IguaisSemCaixa("DescricaoAtualizacao", "DESCRICAOATUALIZACA"));
   EXPECT_EQ(Utf8::Maiusculas("a\xE7" "b"), "A\xEF\xBF\xBD" "B");
   EXPECT_EQ(Utf8::Minusculas("Ÿ\xC3"), "ÿ\xEF\xBF\xBD");
 }

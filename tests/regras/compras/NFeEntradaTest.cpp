@@ -19,11 +19,10 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/DataHora.h"
-#include "platform/crypto/AssinaturaXml.h"
-#include "platform/crypto/Certificado.h"
 #include "regras/faturamento/NotaPeloXML.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/NotaRecebidaTeste.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ TDateTime ProximoDiaDaSemanaEntrada(TDateTime D) {
 }
 
 const char* const FixturesEntrada[] = {"nfe-normal.xml", "nfe-simples.xml", "nfe-sem-cobranca.xml",
-                                        "nfe-volumes.xml"};
+                                        "nfe-volumes.xml", "nfe-demonstracao.xml"};
 
 }  // namespace
 
@@ -255,6 +254,24 @@ TEST(NFeEntrada, ItensDaNotaNormal) {
   EXPECT_EQ(C.UnidadeTributavel, "UN");
   EXPECT_EQ(C.QuantidadeTributavel.ParaTexto(4), "3.0000");
   EXPECT_DOUBLE_EQ(C.ValorUnitarioTributavel, 100.0);
+  // The lot of its rastro group; the others have none.
+  EXPECT_TRUE(A.Lotes.empty());
+  ASSERT_EQ(C.Lotes.size(), 1u);
+  EXPECT_EQ(C.Lotes[0].Numero, "L-77");
+  EXPECT_EQ(C.Lotes[0].Quantidade.ParaTexto(3), "30.000");
+  EXPECT_EQ(DataEntrada(C.Lotes[0].Fabricacao) + " " + DataEntrada(C.Lotes[0].Validade),
+            "2025-01-10 2027-01-10");
+}
+
+// A normal-regime item without an IPI group reads no IPI situation (the
+// form then takes "03", not taxed), nor an IPI framework (999).
+TEST(NFeEntrada, ItemSemGrupoIpi) {
+  const std::vector<NFeEntrada::TItemEntrada> Itens =
+      NFeEntrada::ItensEntrada(TNotaEntradaLida("nfe-sem-cobranca.xml").NFe());
+  ASSERT_EQ(Itens.size(), 1u);
+  EXPECT_EQ(Itens[0].SituacaoIpi, "");
+  EXPECT_EQ(Itens[0].EnquadramentoIpi, 999);
+  EXPECT_EQ(Itens[0].SituacaoIcms, "00");
 }
 
 TEST(NFeEntrada, ItensDoEmitenteSimples) {
@@ -591,21 +608,7 @@ namespace {
 // The normal-regime fixture signed anew with the test company's certificate.
 std::string NotaAssinadaEntrada() {
   std::ifstream F(FixtureEntrada("nfe-normal.xml"));
-  std::string Xml{std::istreambuf_iterator<char>(F), {}};
-  const size_t Inicio = Xml.find("<Signature"), Fim = Xml.find("</Signature>") + 12;
-  Xml.erase(Inicio, Fim - Inicio);
-  const std::string Id = "NFe35250399888777000166550010000012341000086399";
-  const std::string Modelo =
-      "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
-      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + Id +
-      "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
-      "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
-      "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference>"
-      "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate>"
-      "</X509Data></KeyInfo></Signature>";
-  return AssinaXml(Xml, Modelo, "NFe", "Id",
-                   TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha));
+  return AssinaNotaRecebidaTeste(std::string{std::istreambuf_iterator<char>(F), {}});
 }
 
 }  // namespace

@@ -25,18 +25,25 @@ TEST(DadosGeracaoPedido, ColunasDosSeisDados) {
   } Casos[] = {
       {DGP::TDado::Pedido, "cdsDadosPedido", 44,
        {{"CalcPk", TFieldType::ftInteger, 0}, {"CalcEspecie", TFieldType::ftString, 60},
+        {"CalcValorFrete", TFieldType::ftBCD, 2}, {"CalcPercDesconto", TFieldType::ftBCD, 4},
+        {"CalcPesoLiquido", TFieldType::ftBCD, 3},
         {"CalcMensagem", TFieldType::ftMemo, 0}, {"CalcSeuPedido", TFieldType::ftString, 20},
         {"CalcUFEntrega", TFieldType::ftString, 2}, {"CalcCreditoUtilizado", TFieldType::ftBCD, 2},
         {"CalcComplementoEnderecoEntrega", TFieldType::ftString, 20}, {"CalcAPartirPedido", TFieldType::ftString, 1}}},
       {DGP::TDado::Itens, "cdsItensPedido", 82,
        {{"CalcDescricaoProduto", TFieldType::ftString, 2048}, {"CalcNumeroPedidoCliente", TFieldType::ftString, 15},
-        {"CalcCEST", TFieldType::ftString, 20}, {"CalcDespacessoriaProporcional", TFieldType::ftFloat, 0},
+        {"CalcCEST", TFieldType::ftString, 20}, {"CalcDespacessoriaProporcional", TFieldType::ftBCD, 2},
+        {"CalcQuantidade", TFieldType::ftBCD, 6}, {"CalcValorUnitario", TFieldType::ftBCD, 6},
+        {"CalcAliquotaIcms", TFieldType::ftBCD, 4}, {"CalcValorUnitarioPis", TFieldType::ftBCD, 4},
+        {"CalcPesoBruto", TFieldType::ftBCD, 3},
         {"CalcFK_SituacaoTributariaSimpl", TFieldType::ftInteger, 0}, {"CalcCodigoFCI", TFieldType::ftString, 36},
         {"CalcInfCalculada", TFieldType::ftString, 500}, {"CalcFK_ItensNotaFiscal", TFieldType::ftInteger, 0}}},
-      {DGP::TDado::Vendedores, "cdsDadosVendedores", 6, {{"CalcPercentualComissaoVend", TFieldType::ftFloat, 0}}},
-      {DGP::TDado::DefParcelas, "cdsDadosDefParcelas", 4, {{"CalcQtdeDiasParcela", TFieldType::ftInteger, 0}}},
+      {DGP::TDado::Vendedores, "cdsDadosVendedores", 6,
+       {{"CalcPercentualComissaoVend", TFieldType::ftBCD, 4}, {"CalcValorComissao", TFieldType::ftBCD, 2}}},
+      {DGP::TDado::DefParcelas, "cdsDadosDefParcelas", 4,
+       {{"CalcQtdeDiasParcela", TFieldType::ftInteger, 0}, {"CalcValor", TFieldType::ftBCD, 2}}},
       {DGP::TDado::Lotes, "cdsDadosLotesItemPedido", 9,
-       {{"NUMERO", TFieldType::ftString, 30}, {"VALIDADE", TFieldType::ftDate, 0},
+       {{"NUMERO", TFieldType::ftString, 30}, {"VALIDADE", TFieldType::ftDate, 0}, {"QUANTIDADE", TFieldType::ftBCD, 6},
         {"OBSERVACAO", TFieldType::ftString, 200}}},
       {DGP::TDado::NumerosSerie, "cdsDadosNuneroSerieItemPedido", 6, {{"NUMEROSERIE", TFieldType::ftString, 50}}},
   };
@@ -102,20 +109,41 @@ TEST(DadosGeracaoPedido, IndicesEAgregados) {
   }
 }
 
+namespace {
+TDecimal DecGeracao(const char* Texto) { return TDecimal::DeTexto(Texto); }
+}  // namespace
+
+// Worked by hand, half a cent up; the binary product or share of each case
+// lands just under the half (1.5 x 0.35 is 0.52499999999999991).
 TEST(DadosGeracaoPedido, ValoresDaCopia) {
-  // Freight 50 of 10 units, 4 invoiced; a total of none gives nothing.
-  EXPECT_DOUBLE_EQ(DGP::ValorProporcional(50, 10, 4), 20);
-  EXPECT_DOUBLE_EQ(DGP::ValorProporcional(50, 0, 4), 0);
-  EXPECT_DOUBLE_EQ(DGP::ValorDaQuantidade(1.5, 4), 6);
+  const struct {
+    const char *Valor, *Total, *Quantidade, *Parte;
+  } Partes[] = {{"50", "10", "4", "20.00"},        {"50", "0", "4", "0.00"},      {"1.15", "2", "1", "0.58"},
+                {"0.35", "2", "1", "0.18"},        {"2.01", "2", "1", "1.01"},    {"0.01", "10", "5", "0.01"},
+                {"100.00", "3", "1", "33.33"},     {"100.00", "3", "2", "66.67"}, {"0.10", "3", "1.5", "0.05"}};
+  for (const auto& C : Partes) {
+    SCOPED_TRACE(std::string(C.Valor) + " " + C.Total + " " + C.Quantidade);
+    EXPECT_EQ(DGP::ValorProporcional(DecGeracao(C.Valor), DecGeracao(C.Total), DecGeracao(C.Quantidade)).ParaTexto(), C.Parte);
+  }
+  const struct {
+    const char *Unitario, *Quantidade, *Valor;
+  } Valores[] = {{"1.5", "4", "6.00"},     {"0.35", "1.5", "0.53"}, {"2.01", "0.5", "1.01"},
+                 {"1.23", "1.5", "1.85"},  {"1.01", "2.5", "2.53"}, {"0.145", "7", "1.02"},
+                 {"1.005", "1", "1.01"},   {"2.675", "1", "2.68"},  {"0.333333", "3.000001", "1.00"}};
+  for (const auto& C : Valores) {
+    SCOPED_TRACE(std::string(C.Unitario) + " x " + C.Quantidade);
+    EXPECT_EQ(DGP::ValorDaQuantidade(DecGeracao(C.Unitario), DecGeracao(C.Quantidade)).ParaTexto(), C.Valor);
+  }
   EXPECT_EQ(DGP::CodigoItemRetorno(7), 1007);
 
   const struct {
-    double Quantidade;
+    const char* Quantidade;
     int Volumes;
-  } Volumes[] = {{2.6, 3}, {3, 3}, {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {2.4999999, 2}, {2.500001, 3}, {0, 0}};
+  } Volumes[] = {{"2.6", 3},       {"3", 3},          {"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"1.5", 2},
+                 {"2.499999", 2}, {"2.500001", 3}, {"0", 0},   {"2.5000004", 2}};
   for (const auto& C : Volumes) {
     SCOPED_TRACE(C.Quantidade);
-    EXPECT_EQ(DGP::VolumesDaQuantidade(C.Quantidade), C.Volumes);
+    EXPECT_EQ(DGP::VolumesDaQuantidade(DecGeracao(C.Quantidade)), C.Volumes);
   }
 
   EXPECT_EQ(DGP::EspecieDoPedido("  CAIXA  "), "CAIXA");

@@ -268,8 +268,8 @@ TEST(ItemNota, PesoItem) {
 }
 
 TEST(ItemNota, ValorLiquidoEMaoDeObra) {
-  EXPECT_DOUBLE_EQ(RIN::ValorLiquidoItem(100, 3.33), 96.67);
-  EXPECT_DOUBLE_EQ(RIN::ValorLiquidoItem(10.12345, 0), 10.1235);
+  EXPECT_EQ(RIN::ValorLiquidoItem(Dec("100"), Dec("3.33")), Dec("96.67"));
+  EXPECT_EQ(RIN::ValorLiquidoItem(Dec("10.12345"), Dec("0")), Dec("10.1235"));
   EXPECT_DOUBLE_EQ(RIN::ValorMaoObraBenef(true, 1000, 300), 700);
   EXPECT_DOUBLE_EQ(RIN::ValorMaoObraBenef(false, 1000, 300), 0);
 }

@@ -27,13 +27,28 @@ TEST(LotesSeriesItem, QuaisNotasSugeremLotes) {
 
 TEST(LotesSeriesItem, DistribuiPelosSaldosNaOrdem) {
   // The batches come ordered by validity: January's 8 before March's 4.
+  // 0.3 taken from 0.1 and 0.2 leaves nothing for the third batch (in
+  // binary doubles it leaves -2.8e-17).
   const struct {
-    std::vector<double> Saldos;
-    double Quantidade;
-    std::vector<double> Dados;
-  } Casos[] = {{{8, 4}, 10, {8, 2}},  {{8, 4}, 15, {8, 4}}, {{8, 4}, 8, {8}},
-               {{8, 4}, 0, {}},       {{}, 5, {}},          {{2.5, 1, 9}, 4, {2.5, 1, 0.5}}};
-  for (const auto& C : Casos) EXPECT_EQ(RLI::DistribuiLotes(C.Saldos, C.Quantidade), C.Dados) << C.Quantidade;
+    std::vector<const char*> Saldos;
+    const char* Quantidade;
+    std::vector<const char*> Dados;
+  } Casos[] = {{{"8", "4"}, "10", {"8", "2"}},
+               {{"8", "4"}, "15", {"8", "4"}},
+               {{"8", "4"}, "8", {"8"}},
+               {{"8", "4"}, "0", {}},
+               {{}, "5", {}},
+               {{"2.5", "1", "9"}, "4", {"2.5", "1", "0.5"}},
+               {{"0.1", "0.2", "5"}, "0.3", {"0.1", "0.2"}},
+               {{"0.333333", "0.333333", "1"}, "1", {"0.333333", "0.333333", "0.333334"}}};
+  const auto Decimais = [](const std::vector<const char*>& Textos) {
+    std::vector<TDecimal> R;
+    for (const char* T : Textos) R.push_back(TDecimal::DeTexto(T));
+    return R;
+  };
+  for (const auto& C : Casos)
+    EXPECT_EQ(RLI::DistribuiLotes(Decimais(C.Saldos), TDecimal::DeTexto(C.Quantidade)), Decimais(C.Dados))
+        << C.Quantidade;
 }
 
 TEST(LotesSeriesItem, QuantidadesArredondadasAsCasas) {

@@ -1,15 +1,18 @@
-// cria_banco_modelo <arquivo>: the model of the test databases, made once per
-// build as the database tool makes a new database, with the tests'
-// administrator password. Written beside and renamed, so that an interrupted
-// build leaves no half model.
+// cria_banco_modelo <kovra-dbadmin> <arquivo>: the model of the test
+// databases, made once per build by the database tool's own "create", with
+// the tests' administrator password. Written beside and renamed, so that an
+// interrupted build leaves no half model.
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/db/DataBase.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/Processo.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/AdministraBanco.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -41,18 +44,28 @@ void AjustaParaOsTestes(const std::string& Arquivo) {
   Banco.Close();
 }
 
+// The tool reads the password from a file only its owner may read.
+void CriaPeloPrograma(const std::string& Programa, const fs::path& Arquivo) {
+  const fs::path Senha = Arquivo.string() + ".senha";
+  std::ofstream(Senha) << SenhaAdministradorTeste;
+  fs::permissions(Senha, fs::perms::owner_read | fs::perms::owner_write);
+  const int Saida = ExecutaEAguarda({Programa, "create", "--senha-admin-arquivo", Senha.string(), Arquivo.string()});
+  fs::remove(Senha);
+  if (Saida != 0) throw std::runtime_error(Programa + " create terminou com " + std::to_string(Saida));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "Uso: cria_banco_modelo <arquivo>\n";
+  if (argc != 3) {
+    std::cerr << "Uso: cria_banco_modelo <kovra-dbadmin> <arquivo>\n";
     return 2;
   }
-  const fs::path Modelo = argv[1];
+  const fs::path Modelo = argv[2];
   const fs::path Novo = Modelo.string() + ".novo";
   try {
     fs::remove(Novo);
-    CriaBancoDados(Novo.string(), [] { return std::string(SenhaAdministradorTeste); });
+    CriaPeloPrograma(argv[1], Novo);
     AjustaParaOsTestes(Novo.string());
     fs::rename(Novo, Modelo);
   } catch (const std::exception& E) {

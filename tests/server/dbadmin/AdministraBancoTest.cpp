@@ -181,7 +181,9 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
                        {"03.", "-", "0"},
                        {"03.001.", "03.", "0"},
                        {"03.001.0001", "03.001.", "1"},
-                       {"03.001.0002", "03.001.", "1"}}));
+                       {"03.001.0002", "03.001.", "1"},
+                       {"03.002.", "03.", "0"},
+                       {"03.002.0001", "03.002.", "1"}}));
     EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_PROXIMOCODIGOPRODUTO(1, 1, '01.001.')"),
               (TLinhas{{"01.001.0003"}}));
     EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
@@ -229,7 +231,7 @@ TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
       B.SetParams({"User_Name=" + U, "Password=" + (Propria ? LeSegredo(Configuracao.ReadString(SecaoUsuariosBanco, U, ""), Chave)
                                                             : std::string("dono-teste"))});
       if (Propria)
-        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 16);
+        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 18);
       else
         EXPECT_THROW(B.Open(), EKvErroBanco);
     }

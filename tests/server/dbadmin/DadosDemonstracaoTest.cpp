@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -233,6 +234,88 @@ TEST_F(DadosDemonstracao, RelatorioDeNotasDeEntradaNoPrimeiroDia) {
   }
 }
 
+// The purchase reports on day one: each report type or group of the purchase
+// selections has its built-in layout, and its select, given the lines the
+// selection writes for its empty filters, lists the demonstration's pending
+// requisition 1 or its order 1 of the supplier 3 (its two screws by item,
+// received in part, so "Faturado Parcial"; without a cost centre), and
+// nothing when issued from tomorrow on.
+TEST_F(DadosDemonstracao, RelatoriosDeComprasNoPrimeiroDia) {
+  const std::string Vazia = "date '1899-12-30'";
+  const std::vector<std::pair<std::string, std::string>> Comuns{
+      {":iFK_GrupoEmpresas", "1"}, {":iFK_Empresas", "1"}, {":sConsolidado", "'N'"}, {":sPedidoFornecedor", "''"}};
+  const std::vector<std::string> Chaves{":iFK_Usuarios",       ":iFK_GradeProduto",   ":iFK_PedidoCompra",
+                                        ":iFK_SituacaoPedido", ":iFK_Situacaopedido", ":iFK_Entidades",
+                                        ":IFK_Entidades",      ":iFK_OpNotaFiscal",   ":iFK_OpNotafiscal",
+                                        ":iFK_CentroCusto",    ":iFK_OrdemProducao",  ":iFK_GrupoFornecedores",
+                                        ":iFK_Marcas",         ":iFK_GrupoProdutos",  ":iFk_TipoProduto",
+                                        ":iFk_TipoGrupo",      ":iFk_Grupo",          ":iFk_GrupoProduto",
+                                        ":iFk_Marcas",         ":iFk_TipoGrade",      ":iFk_Atributo"};
+  const std::vector<std::string> Datas{":dEmissaoIni",     ":dEmissaoFim",   ":dLimiteIni",      ":dLimiteFim",
+                                       ":dEmissaoInicial", ":dEmissaoFinal", ":dEntregaInicial", ":dEntregaFinal",
+                                       ":dDataInicial",    ":dDataFinal"};
+  const std::vector<std::pair<std::string, std::string>> Marcas{
+      {":sEmAberto", "'S'"}, {":sExpedir", "'S'"},         {":sCancelado", "'S'"},
+      {":sFaturado", "'S'"}, {":sFaturadoParcial", "'S'"}, {":sIncluiInativos", "'N'"},
+      {":sSituacao", "'A'"}, {":sCodigoFamilia", "''"},    {":sIncluiUltimoNivel", "'S'"}};
+  std::vector<std::pair<std::string, std::string>> Valores = Comuns;
+  for (const std::string& C : Chaves) Valores.push_back({C, "0"});
+  for (const std::string& D : Datas) Valores.push_back({D, Vazia});
+  Valores.insert(Valores.end(), Marcas.begin(), Marcas.end());
+  // A longer name first, so that :sFaturadoParcial is not read as :sFaturado.
+  std::sort(Valores.begin(), Valores.end(),
+            [](const auto& A, const auto& B) { return A.first.size() > B.first.size(); });
+
+  const std::string Fornecedor = L("select NOME from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 3").at(0).at(0);
+  const auto Produto = [this](const char* Codigo) {
+    return L(std::string("select G.DESCRICAO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                         " where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '") +
+             Codigo + "'")
+        .at(0)
+        .at(0);
+  };
+  const TLinhas Itens{{"01.001.0001", Produto("01.001.0001")}, {"01.001.0002", Produto("01.001.0002")}};
+  const TLinhas PorCentro{{"", Produto("01.001.0001")}, {"", Produto("01.001.0002")}};
+  const struct {
+    int Tipo;
+    const char* Grupo;
+    TLinhas Esperadas;
+  } Casos[] = {
+      {32, "null", {{"000001", Produto("01.001.0002")}}},
+      {802, "8", {{"000001", Fornecedor}}},
+      {901, "9", {{"000001", Fornecedor}, {"000001", Fornecedor}}},
+      {1001, "10", {{"000001", Fornecedor}}},
+      {125, "null", PorCentro},
+      {69, "null", PorCentro},
+      {81, "null", Itens},
+      {82, "null", Itens},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    const std::string T = std::to_string(C.Tipo);
+    EXPECT_EQ(L("select coalesce(cast(S.FK_GRUPOSRELATORIOS as varchar(9)), 'null'), L.CODIGO, L.FLAGSISTEMA"
+                " from SELECTSRELATORIOS S join LAYOUTSCUSTOMIZADOS L on L.FK_SELECTSRELATORIOS = S.PK where S.PK = " +
+                T),
+              (TLinhas{{C.Grupo, T, "S"}}));
+    const std::string Texto = L("select TEXTOSQL from SELECTSRELATORIOS where PK = " + T).at(0).at(0);
+    const auto Roda = [&](const std::vector<std::pair<std::string, std::string>>& Dados) {
+      std::string Sql = Texto;
+      for (const auto& [Parametro, Valor] : Dados)
+        for (size_t P = Sql.find(Parametro); P != std::string::npos; P = Sql.find(Parametro))
+          Sql.replace(P, Parametro.size(), Valor);
+      EXPECT_EQ(Sql.find(':'), std::string::npos) << Sql;
+      return L(Sql + " order by 1, 2");
+    };
+    EXPECT_EQ(Roda(Valores), C.Esperadas);
+    // Issued from tomorrow on: nothing.
+    std::vector<std::pair<std::string, std::string>> Amanha = Valores;
+    for (auto& [Parametro, Valor] : Amanha)
+      if (Parametro == ":dEmissaoIni" || Parametro == ":dEmissaoInicial" || Parametro == ":dDataInicial")
+        Valor = "current_date + 1";
+    EXPECT_EQ(Roda(Amanha), TLinhas{});
+  }
+}
+
 // The production order's labels on day one: a layout of the order type
 // over the data of the demonstration's order, which has no origin.
 TEST_F(DadosDemonstracao, OrdemDeProducaoEtiquetaNoPrimeiroDia) {
@@ -287,6 +370,25 @@ TEST_F(DadosDemonstracao, NaturezasDaCompraDentroEForaDoEstado) {
   Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
                         " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 3)"});
   EXPECT_EQ(L(Naturezas), (TLinhas{{"2.102", "S", "S", "E", "1"}}));
+}
+
+// The rental service of the store, and customer 1's rental of two drills
+// at 45.00 for the month of the load with its period open to billing at the
+// terms 30/60/90 by boleto.
+TEST_F(DadosDemonstracao, LocacaoAFaturar) {
+  EXPECT_EQ(L("select P.CODIGOPRODUTO, P.DESCRICAO, P.ALIQUOTAPIS, P.ALIQUOTACOFINS from CONFIGURACAOLOJA C"
+              " join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTOLOCACAO join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+              " where C.FK_EMPRESAS = 1"),
+            (TLinhas{{"03.002.0001", "Locação de equipamentos", "0.65", "3.00"}}));
+  EXPECT_EQ(L("select L.CODIGO, E.CODIGO, L.DATAINICIO = current_date - extract(day from current_date) + 1,"
+              " extract(month from L.DATATERMINO + 1) <> extract(month from L.DATATERMINO), G.CODIGOPRODUTO,"
+              " I.QUANTIDADE, I.VALORUNITARIO from LOCACAO L join ENTIDADES E on E.PK = L.FK_ENTIDADES"
+              " join ITENSLOCACAO I on I.FK_LOCACAO = L.PK join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTO"),
+            (TLinhas{{"1", "1", "True", "True", "01.003.0002", "2.000000", "45.000000"}}));
+  EXPECT_EQ(L("select P.DATAINICIAL = L.DATAINICIO, P.DATAFINAL = L.DATATERMINO, P.NAOCOBRADO, C.CODIGO,"
+              " P.FK_TIPOPAGAMENTORECEBIMENTO, P.FK_NOTAFISCALSAIDA from PERIODOCOBRANCA P"
+              " join LOCACAO L on L.PK = P.FK_LOCACAO join CONDICAOPAGAMENTO C on C.PK = P.FK_CONDICAOPAGAMENTO"),
+            (TLinhas{{"True", "True", "N", "2", "6", "null"}}));
 }
 
 // The rental's shipment goes out on operation 6 and its return comes back on
@@ -673,4 +775,23 @@ TEST_F(DadosDemonstracao, ServicoGeraTituloNoPrimeiroDia) {
               " join RATEIOCENTROCUSTO R on R.PK = H.FK_RATEIOCENTROCUSTO"
               " where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 5"),
             (TLinhas{{"3", "01.02.001", "R", "1", "1"}}));
+}
+
+// An open quotation for the cash register's order generation on day one:
+// quotation 1 of the first customer by seller 1, 100 screws at 0.85 and 200
+// nuts at 0.35 (155.00), two installments of 77.50 at 30 and 60 days, each
+// item's product with a fiscal nature for the sale's operation.
+TEST_F(DadosDemonstracao, OrcamentoAbertoParaOCaixa) {
+  EXPECT_EQ(L("select O.CODIGO, O.FK_SITUACAOORCAMENTO, E.CODIGO, V.CODIGO, O.TOTALPAGAR, O.NUMEROPARCELAS,"
+              " (select list(I.QUANTIDADE || ' x ' || I.VALORUNITARIO || ' = ' || I.VALORTOTALITEM, '; ')"
+              " from ITENSORCAMENTO I where I.FK_ORCAMENTO = O.PK),"
+              " (select list(D.QTDEDIAS || ':' || D.VALOR, ' ') from DEFINICAOPAGTOORCAMENTO D"
+              " where D.FK_ORCAMENTO = O.PK),"
+              " (select count(*) from ITENSORCAMENTO I where I.FK_ORCAMENTO = O.PK and exists(select 1 from"
+              " P_NATUREZAFISCALPRODUTO(O.FK_EMPRESAS, O.FK_ENTIDADES, I.FK_GRADEPRODUTO, O.FK_OPNOTAFISCAL,"
+              " I.FK_SITUACAOTRIBUTARIAICMS) N where N.IFK_NATUREZAFISCAL is not null))"
+              " from ORCAMENTO O join ENTIDADES E on E.PK = O.FK_ENTIDADES join VENDEDOR V on V.PK = O.FK_VENDEDORES"
+              " where O.FK_EMPRESAS = 1"),
+            (TLinhas{{"1", "2", "1", "1", "155.00", "2",
+                      "100.000000 x 0.850000 = 85.00; 200.000000 x 0.350000 = 70.00", "30:77.50 60:77.50", "2"}}));
 }

@@ -121,10 +121,11 @@ TEST(GeraNFEntradaPeloXML, ProvedoresENiveis) {
   for (const DefinicaoProvedor& P : M.Provedores) Provedores.push_back(P.Nome + " " + P.DataSet);
   EXPECT_EQ(Provedores, (std::vector<std::string>{
                             "dspEmpresas QEmpresas", "dspCadFornecedores QFornecedores", "dspNotaEntrada QNotaEntrada",
-                            "dspPedidoCompra QPedidoCompra", "dspAtualizaProdutosFCI qAtualizaProdutosFCI",
+                            "dspPedidoCompra QPedidoCompra", "dspLotesProduto QLotesProduto",
+                            "dspAtualizaProdutosFCI qAtualizaProdutosFCI",
                             "dspStatusPedidoNotaEntrada QMudaStatusPedidos"}));
   // The FCI codes and the orders' situations are written in the save's transaction.
-  for (const char* Q : {"qAtualizaProdutosFCI", "QMudaStatusPedidos", "QFornecedores", "QNotaEntrada"})
+  for (const char* Q : {"qAtualizaProdutosFCI", "QMudaStatusPedidos", "QFornecedores", "QNotaEntrada", "QLotesProduto"})
     EXPECT_EQ(QueryDoModulo(ClasseEntradaXML, Q).Transacao, "TrNFEntradaPeloXML") << Q;
   for (const char* Q : {"QEmpresas", "QPedidoCompra"}) EXPECT_EQ(QueryDoModulo(ClasseEntradaXML, Q).Transacao, "") << Q;
   std::vector<std::string> Niveis;

@@ -224,7 +224,6 @@ TEST_F(BoletosReceber, ContadorPorDuasConexoes) {
 TEST_F(BoletosReceber, TitulosPendentesDoCliente) {
   Executa(Banco.Banco, {"insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
                         " values (12, 10, '2026-03-05')",
-                        "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO) values (7, 7, 'PENDENTE')",
                         "update PARCPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 7 where PK = 13"});
   const struct {
     const char *SomentePendentes, *Liquidados, *Esperado;

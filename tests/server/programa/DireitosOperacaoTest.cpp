@@ -224,4 +224,69 @@ TEST_F(DireitosOperacao, LeiturasQueGravamPedemODireitoDaSuaOperacao) {
             (TLinhas{{"1"}}));
 }
 
+// The orders made from quotations and the quotation header change: each
+// quotation of the list must be of the user's companies and the run needs
+// its form's right; a refused run makes no order and changes no quotation.
+TEST_F(DireitosOperacao, PedidosDosOrcamentosSoDaEmpresaEComODireito) {
+  TBancoTeste B(Servidor.Arquivo());
+  Executa(B.Banco,
+          {"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
+           "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_SITUACAOORCAMENTO, TOTALPAGAR,"
+           " REFERENCIA) values (61, 1, 10, 61, 2, 20, 'DA MATRIZ')",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO,"
+           " VALORTOTALITEM) values (611, 61, 1, 1, 2, 10, 20)",
+           "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_SITUACAOORCAMENTO, TOTALPAGAR,"
+           " REFERENCIA) values (62, 2, 10, 62, 2, 30, 'DA FILIAL')",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO,"
+           " VALORTOTALITEM) values (621, 62, 1, 1, 3, 10, 30)",
+           "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+           " select 200 + PK, PK, 151, 'S', 'N', 'N', 'N', 'N' from FORMS"
+           " where NOMEINTERNO in ('GeraPedidoOrcamento', 'AlteraDadosOrcamento')"});
+  // The refusal of the run; "" when served.
+  const auto Gera = [](TKvSocketConnection& C, const std::string& Lista) {
+    TKvSharedConnection Modulo;
+    Modulo.ParentConnection = &C;
+    Modulo.ChildName = "DMGeraOrcamentoPeloPedido";
+    TParams P;
+    P.CreateParam(TFieldType::ftString, "cFK_Orcamentos").Value = TValor::Texto(Lista);
+    P.CreateParam(TFieldType::ftBCD, "nDescOrcamento").Value = TValor::Decimal(TDecimal(0, 2));
+    try {
+      Modulo.AS_GetRecords("dspGeraOrcamentosPedido", -1, false, "", P);
+    } catch (const EErroServidor& E) {
+      return std::string(E.what());
+    }
+    return std::string();
+  };
+  const auto Altera = [](TKvSocketConnection& C, int Orcamento) {
+    TKvSharedConnection Modulo;
+    Modulo.ParentConnection = &C;
+    Modulo.ChildName = "DMProcedures";
+    TParams P;
+    P.CreateParam(TFieldType::ftInteger, "IFK_ORCAMENTO").Value = TValor::Inteiro32(Orcamento);
+    for (const char* Chave : {"IFK_ENTIDADES", "IFK_TABELAPRECO", "IFK_VENDEDOR"})
+      P.CreateParam(TFieldType::ftInteger, Chave).Value = TValor::Inteiro32(0);
+    for (const char* Texto : {"SREFERENCIA", "SLOCALEXPEDICAO", "SOBSERVACAO"})
+      P.CreateParam(TFieldType::ftString, Texto).Value = TValor::Texto("MUDOU");
+    try {
+      Modulo.AS_GetRecords("dspAlteraDadosOrcamento", -1, false, "", P);
+    } catch (const EErroServidor& E) {
+      return std::string(E.what());
+    }
+    return std::string();
+  };
+  std::unique_ptr<TKvSocketConnection> SoAcesso = Entra("SOACESSO"), ComDireito = Entra("SOINCLUI");
+  EXPECT_EQ(Gera(*SoAcesso, "61;"), MensagemAcessoNegadoModulo("DMGeraOrcamentoPeloPedido"));
+  EXPECT_EQ(Gera(*ComDireito, "61;62;"), MensagemAcessoNegadoEmpresa("2"));
+  EXPECT_EQ(Altera(*SoAcesso, 61), MensagemSemDireito);
+  EXPECT_EQ(Altera(*ComDireito, 62), MensagemAcessoNegadoEmpresa("2"));
+  EXPECT_EQ(Le("select count(*) from PEDIDOVENDA where FK_ORCAMENTO is not null"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Le("select list(REFERENCIA) from (select REFERENCIA from ORCAMENTO order by PK)"),
+            (TLinhas{{"DA MATRIZ,DA FILIAL"}}));
+  // With the right, the company's own quotation becomes an order and changes.
+  EXPECT_EQ(Gera(*ComDireito, "61;"), "");
+  EXPECT_EQ(Le("select FK_EMPRESAS, TOTALLIQUIDO from PEDIDOVENDA where FK_ORCAMENTO = 61"), (TLinhas{{"1", "20.00"}}));
+  EXPECT_EQ(Altera(*ComDireito, 61), "");
+  EXPECT_EQ(Le("select REFERENCIA from ORCAMENTO where PK = 61"), (TLinhas{{"MUDOU"}}));
+}
+
 }  // namespace

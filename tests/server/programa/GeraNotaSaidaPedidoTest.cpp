@@ -310,7 +310,7 @@ struct TTransferencia {
     for (TKvClientDataSet* D : {&Pedidos, &Itens})
       D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
     Pedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 2);
-    Itens.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+    Itens.CriaCampo("CalcQtdeFaturar", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 6);
     Itens.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
     Itens.CriaCampo("CalcInfCalculada", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
     Pedidos.SetData(DecodificaPacote(Modulo.AS_GetRecords("dspGeraNotaSaidaPedido", -1, false, "", P)));
@@ -533,4 +533,24 @@ TEST(GeraNotaSaidaPedido, VolumesDosItens) {
   }
   TTransferencia Nenhum(*B);
   EXPECT_FALSE(Nenhum.Transfere());
+}
+
+// Shares and per-unit values on half a cent, worked by hand and rounded
+// once half up: item 11 invoices 1.5 of 10 with freight 0.30 (0.045, 0.05)
+// and earlier ST 0.01 a unit (0.015, 0.02); item 13 invoices 4 of 8 with
+// freight 0.03 (0.015, 0.02) and ST 0.04. The header's freight is the sum
+// of its items' (0.07); binary doubles give 0.04, 0.02 and 0.01 over 0.06.
+TEST(GeraNotaSaidaPedido, TransfereValoresAoCentavo) {
+  auto B = BancoDaTransferencia();
+  Executa(B->Banco,
+          {"insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, VALORICMSSTANTERIOR) values (1, 1, 1, 0.01)",
+           "update ITENSPEDIDOVENDA set FRETEPROPORCIONAL = 0.30 where PK = 11",
+           "update ITENSPEDIDOVENDA set FRETEPROPORCIONAL = 0.03 where PK = 13"});
+  TTransferencia T(*B);
+  T.Opcoes.SomaQuantidadeVolumes = true;
+  T.Marca(501, {{1, 1.5}, {3, 4}});
+  ASSERT_TRUE(T.Transfere());
+  EXPECT_EQ(T.Linhas(T.WItens, {"CalcPk", "CalcQuantidade", "CalcFreteProporcional", "CalcValorIcmsSTAnterior"}),
+            (std::vector<std::string>{"11|1,5|0,05|0,02", "13|4|0,02|0,04"}));
+  EXPECT_EQ(T.Linhas(T.WPedido, {"CalcValorFrete", "CalcTotalVolumes"}), (std::vector<std::string>{"0,07|6"}));
 }

@@ -141,6 +141,20 @@ protected:
     Nota->Post();
   }
 
+  // A lot a note's item names that the company lacks, inserted with the invoice.
+  void DigitaLoteNovo() {
+    LotesNovos = Provedor(Modulo, "dspLotesProduto",
+                          {{"FK_EMPRESAS", TValor::Inteiro32(1)}, {"iFK_GradeProduto", TValor::Inteiro32(0)},
+                           {"sNumero", TValor::Texto("")}});
+    LotesNovos->Abre();
+    ASSERT_TRUE(LotesNovos->IsEmpty());
+    LotesNovos->Append();
+    for (const auto& [Campo, Texto] : std::map<std::string, std::string>{
+             {"PK", "900"}, {"FK_EMPRESAS", "1"}, {"FK_GRADEPRODUTO", "1"}, {"NUMERO", "L-NOVO"}})
+      LotesNovos->FieldByName(Campo).SetAsString(Texto);
+    LotesNovos->Post();
+  }
+
   // What the form runs just before the commit: the FCI codes, then the orders' situations.
   void AntesDoCommit(const char* ListaFCI) {
     auto FCI = Provedor(Modulo, "dspAtualizaProdutosFCI",
@@ -168,21 +182,26 @@ protected:
   std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
   TKvSharedConnection Modulo;
   std::unique_ptr<TKvClientDataSet> Fornecedores, Enderecos, Telefones, Nota, Itens, Entregas, Lotes, Titulos,
-      Parcelas;
+      Parcelas, LotesNovos;
   int ProdutosFCI = -1;
 };
 
 }  // namespace
 
 // Order item 11 of 10 units receives 4: the order goes to situation 6
-// (partly received); the FCI code of the item is kept on product 1.
+// (partly received); the FCI code of the item is kept on product 1 and the
+// new lot of the note is stored with it.
 TEST_F(NotaEntradaPeloXMLServidor, FornecedorNotaEFCINumaSoTransacao) {
   DigitaFornecedor();
   DigitaNota();
-  ASSERT_TRUE(Fornecedores->GravaComTransacao({Nota.get()}, [&] { AntesDoCommit("1|B01F70AF-10BF;"); }))
+  DigitaLoteNovo();
+  ASSERT_TRUE(Fornecedores->GravaComTransacao({LotesNovos.get(), Nota.get()},
+                                              [&] { AntesDoCommit("1|B01F70AF-10BF;"); }))
       << Fornecedores->UltimoErro();
   EXPECT_EQ(ProdutosFCI, 1);
   EXPECT_EQ(Guardado(), "1 1 1 1 1 1 1 1 2 1 6");
+  EXPECT_EQ(Linhas(Banco.Banco, "select FK_EMPRESAS, FK_GRADEPRODUTO from LOTEPRODUTO where NUMERO = 'L-NOVO'"),
+            (TLinhas{{"1", "1"}}));
   EXPECT_EQ(Linhas(Banco.Banco, "select FK_EMPRESAS, FK_PRODUTOS, CODIGOFCI, DATA from PRODUTOSFCI"),
             (TLinhas{{"1", "1", "B01F70AF-10BF", "11/03/2025"}}));
   EXPECT_EQ(Linhas(Banco.Banco, "select FK_ENTIDADES, FK_TIPOENDERECOS, CIDADE from ENTIDADESENDERECOS"),
@@ -221,11 +240,12 @@ TEST_F(NotaEntradaPeloXMLServidor, FornecedorNotaEFCINumaSoTransacao) {
 
 // A failure after the FCI codes and the situations ran, a list the
 // procedure refuses, and a row the database refuses: nothing of the
-// supplier, the invoice or the FCI codes stays and the order is as it was.
+// supplier, the invoice, a new lot or the FCI codes stays and the order is as it was.
 TEST_F(NotaEntradaPeloXMLServidor, FalhaDesfazFornecedorNotaEFCI) {
   DigitaFornecedor();
   DigitaNota();
-  EXPECT_THROW(Fornecedores->GravaComTransacao({Nota.get()},
+  DigitaLoteNovo();
+  EXPECT_THROW(Fornecedores->GravaComTransacao({LotesNovos.get(), Nota.get()},
                                                [&] {
                                                  AntesDoCommit("1|B01F70AF-10BF;");
                                                  throw std::runtime_error("Falha antes do commit.");
@@ -233,6 +253,7 @@ TEST_F(NotaEntradaPeloXMLServidor, FalhaDesfazFornecedorNotaEFCI) {
                std::runtime_error);
   EXPECT_EQ(ProdutosFCI, 1);
   EXPECT_EQ(Guardado(), "0 0 0 0 0 0 0 0 0 0 1");
+  EXPECT_EQ(Valor("select count(*) from LOTEPRODUTO where NUMERO = 'L-NOVO'"), "0");
 
   DigitaFornecedor();
   DigitaNota();

@@ -1,0 +1,138 @@
+// A receipt at the cash register walked on the Qt windows by X keys and
+// clicks on the demonstration data, with an open batch of the administrator
+// on the shop's front desk: three orders marked on the order picker, their
+// plan on "30/60/90 dias", installment 1 paid in money with change and
+// installment 2 by cheque (the picture of the three orders, the plan and the
+// two payments kept beside the binary), then "C&ancela" back to the
+// selection; nothing is stored.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/balcao/LancamentoCaixa.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Controles.h"
+#include "tests/forms/TelasXvfb.h"
+
+namespace {
+
+class LancamentoCaixaXvfb : public TTelasXvfb {
+protected:
+  // The demonstration database as `make run` creates it, the batch and
+  // orders 901 (100.00), 902 (50.00) and 903 (30.00) of its first customer.
+  void SetUp() override {
+    TTelasXvfb::SetUp();
+    Sessao.Executa({"delete from CONFIGURACAOLOJA"});
+    Sessao.CarregaDemonstracao();
+    RecarregaConfiguracaoLoja();
+    const std::string Caixa = Sessao.Valor("select PK from CAIXA where FK_EMPRESAS = 1 and CODIGO = 1");
+    const std::string Cliente = Sessao.Valor("select first 1 PK from ENTIDADES where CLIENTE = 'S' order by CODIGO");
+    Sessao.Executa({"insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (9001, " + Caixa +
+                        ", 1, (select PK from USUARIOS where NOME = 'ADMINISTRADOR'))",
+                    "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO,"
+                    " FK_TIPOPAGAMENTORECEBIMENTO, VALOR) values (9001, 9001, 1, 1, 20)"});
+    for (const auto& [Numero, Total] : {std::pair{"901", "100"}, std::pair{"902", "50"}, std::pair{"903", "30"}})
+      Sessao.Executa({std::string("insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA,"
+                                  " FK_SITUACAOPEDIDO, TOTALLIQUIDO, TOTALBRUTO, DESCONTOVALOR) values (") +
+                      Numero + ", 1, " + Cliente + ", " + Numero + ", 2, " + Total + ", " + Total + ", 0)"});
+    GravaCaixaSelecionado(std::stoi(Caixa));
+  }
+  void TearDown() override { GravaCaixaSelecionado(0); }
+  std::string Gravados() {
+    return Sessao.Valor(
+        "select (select count(*) from TITULOPAGARRECEBER) || ' ' || (select count(*) from"
+        " BAIXAPAGARRECEBER) || ' ' || (select count(*) from MOVIMENTOCAIXA) from RDB$DATABASE");
+  }
+  TLancamentoCaixa* Caixa() { return dynamic_cast<TLancamentoCaixa*>(Screen().ActiveForm()); }
+  QWidget* Do(const char* Nome) {
+    auto* Tela = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
+    return Tela ? WidgetDe(*Tela, Nome) : nullptr;
+  }
+  // A click on the field, its text typed over and Tab.
+  void Preenche(const char* Nome, const QString& Texto) {
+    UsuarioQt::Clica(Do(Nome));
+    UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
+    UsuarioQt::Digita(Texto);
+    UsuarioQt::Tecla(Qt::Key_Tab);
+  }
+};
+
+// 180.00 in three thirds of each title: 33.33 + 16.67 + 10.00 = 60.00 per
+// installment; 60.00 in money out of 100.00 leaves 40.00 change.
+TEST_F(LancamentoCaixaXvfb, TresPedidosTresParcelasDoisRecebimentos) {
+  QString Pedidos, Total, Troco;
+  std::string Parcelas, Baixado;
+  bool Mostrou = false;
+  const std::string Antes = Gravados();
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T.startsWith("Lançamento de Caixa - Caixa:"); },
+      [&](QWidget& Janela) {
+        Mostrou = true;
+        UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Seleção de Pedidos de Venda"; },
+                                  [](QWidget&) {
+                                    for (int I = 0; I < 3; ++I) {
+                                      if (I > 0) UsuarioQt::Tecla(Qt::Key_Down);
+                                      UsuarioQt::Tecla(Qt::Key_Space);
+                                    }
+                                    UsuarioQt::Tecla(Qt::Key_Return);
+                                  });
+        auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*Caixa()->FindComponent("DbLCBPedidos"));
+        UsuarioQt::Clica(Widget(*Combo.BtnAdicional()));
+        EXPECT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("ECPedidos")) == "901/902/903"; }, 30000));
+        Pedidos = TextoDoEdit(Do("ECPedidos"));
+        UsuarioQt::Clica(Do("BtnRecebimento"));
+        EXPECT_TRUE(UsuarioQt::Espera([&] { return Do("BtnConfirma")->isEnabled(); }, 30000));
+        Preenche("DbLCBCondicaoPagamento", "2");
+        EXPECT_TRUE(
+            UsuarioQt::Espera([&] { return TextoDoEdit(Do("dbENValorParcelamento")).trimmed() == "180,00"; }, 30000));
+        Total = TextoDoEdit(Do("dbENValorParcelamento")).trimmed();
+        UsuarioQt::Clica(Do("BtnInclueRecebimento"));
+        Preenche("DbLCBTipoRecebimento", "1");
+        Preenche("DbENValorRecebidoGrande", "100,00");
+        EXPECT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("DbENValorTroco")).trimmed() == "40,00"; }, 30000));
+        Troco = TextoDoEdit(Do("DbENValorTroco")).trimmed();
+        UsuarioQt::Clica(Do("BtnGravaRecebimento"));
+        Preenche("DbLCBTipoRecebimento", "2");
+        Preenche("DbLCBBanco", "341");
+        Preenche("ECNumeroCheque", "000123");
+        UsuarioQt::Clica(Do("BtnGravaRecebimento"));
+        UsuarioQt::Clica(Do("BtnCancelaRecebimento"));
+        UsuarioQt::Espera([] { return false; }, 300);
+        UsuarioQt::Fotografa(PASTA_SAIDA "/LancamentoCaixa.png");
+        for (TClientDataSet* D : {&Caixa()->cdsTempParcelasReceber}) {
+          for (D->First(); !D->Eof(); D->Next()) {
+            Parcelas += D->FieldByName("VALORTOTAL").AsBCD().ComEscala(2).ParaTexto() + " ";
+            Baixado += D->FieldByName("CalcValorBaixado").AsBCD().ComEscala(2).ParaTexto() + " ";
+          }
+        }
+        UsuarioQt::Clica(Do("BtnCancela"));
+        UsuarioQt::Espera([&] { return TextoDoEdit(Do("ECPedidos")).isEmpty(); }, 30000);
+        UsuarioQt::Clica(Do("DbLCBPedidos"));
+        UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Deseja abandonar tela do Caixa ?"; },
+                                  [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
+        UsuarioQt::Tecla(Qt::Key_Escape);
+        // Esc lost on the way would leave the desk open for good.
+        QTimer::singleShot(60000, &Janela, [Tela = QPointer<QWidget>(&Janela)] {
+          if (!Tela || !Tela->isVisible()) return;
+          ADD_FAILURE() << "Esc não fechou o caixa";
+          Tela->close();
+        });
+      });
+  AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
+  EXPECT_TRUE(Mostrou);
+  EXPECT_EQ(Pedidos.toStdString(), "901/902/903");
+  EXPECT_EQ(Total.toStdString(), "180,00");
+  EXPECT_EQ(Troco.toStdString(), "40,00");
+  EXPECT_EQ(Parcelas, "60.00 60.00 60.00 ");
+  EXPECT_EQ(Baixado, "60.00 60.00 0.00 ");
+  EXPECT_EQ(Gravados(), Antes);
+}
+
+}  // namespace
