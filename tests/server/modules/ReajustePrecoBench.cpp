@@ -1,8 +1,9 @@
-// The readjustment of a sale table of 100 000 product prices by 10 %, a step
-// of 0.50 and a deduction of 0.01: the module's rows read, each new price
-// worked out by the rule and written by the module's update statement, all
-// in one transaction; against the baseline of one update statement of the
-// same rows.
+// The readjustment of a sale table of 10 000, 40 000 and 100 000 product
+// prices by 10 %, a step of 0.50 and a deduction of 0.01: the module's rows
+// read, each new price worked out by the rule and written by the module's
+// update statement, all in one transaction; against the baseline of one
+// update statement of the same rows. "por_linha" is the time per price: a
+// value that grows with the rows shows a cost per row that grows with them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr int PrecosBench = 100000;
-
-void PreparaPrecosBench(TBancoTeste& B) {
+void PreparaPrecosBench(TBancoTeste& B, int64_t PrecosBench) {
   Executa(B.Banco, {"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (1, 1, 'T', 1)"});
   TKvQuery Q;
   Q.SetDatabase(&B.Banco);
@@ -48,9 +47,15 @@ const DefinicaoAtualizacao& AtualizacaoReajuste() {
                        [](const DefinicaoAtualizacao& A) { return A.Nome == "updReajusteProduto"; });
 }
 
+void PorLinha(benchmark::State& Estado) {
+  Estado.counters["por_linha"] = benchmark::Counter(
+      static_cast<double>(Estado.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_ReajustePrecoTabela_Base(benchmark::State& Estado) {
+  const int64_t PrecosBench = Estado.range(0);
   TBancoTeste B(CopiaBancoModelo());
-  PreparaPrecosBench(B);
+  PreparaPrecosBench(B, PrecosBench);
   for (auto _ : Estado) {
     TKvQuery Q;
     Q.SetDatabase(&B.Banco);
@@ -59,11 +64,13 @@ void BM_ReajustePrecoTabela_Base(benchmark::State& Estado) {
     if (Q.ExecutaSQL() != PrecosBench) throw std::runtime_error("preços");
     if (B.Transacao.InTransaction()) B.Transacao.Commit();
   }
+  PorLinha(Estado);
 }
 
 void BM_ReajustePrecoTabela(benchmark::State& Estado) {
+  const int64_t PrecosBench = Estado.range(0);
   TBancoTeste B(CopiaBancoModelo());
-  PreparaPrecosBench(B);
+  PreparaPrecosBench(B, PrecosBench);
   const TDecimal Percentual = TDecimal::DeTexto("10"), Passo = TDecimal::DeTexto("0.50"),
                  Deducao = TDecimal::DeTexto("0.01");
   for (auto _ : Estado) {
@@ -91,14 +98,14 @@ void BM_ReajustePrecoTabela(benchmark::State& Estado) {
       Gravacao.Params().ParamByName("OLD_PK").SetValue(Pk);
       Gravacao.ExecutaSQL();
     }
-    const size_t Linhas = Lista.size();
-    if (Linhas != PrecosBench) throw std::runtime_error("preços");
+    if (static_cast<int64_t>(Lista.size()) != PrecosBench) throw std::runtime_error("preços");
     if (B.Transacao.InTransaction()) B.Transacao.Commit();
   }
+  PorLinha(Estado);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ReajustePrecoTabela_Base)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReajustePrecoTabela)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReajustePrecoTabela_Base)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReajustePrecoTabela)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
