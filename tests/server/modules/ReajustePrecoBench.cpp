@@ -2,8 +2,10 @@
 // prices by 10 %, a step of 0.50 and a deduction of 0.01: the module's rows
 // read, each new price worked out by the rule and written by the module's
 // update statement, all in one transaction; against the baseline of one
-// update statement of the same rows. "por_linha" is the time per price: a
-// value that grows with the rows shows a cost per row that grows with them.
+// update statement of the same rows; also with every product supplied by
+// one supplier and the list filtered by it. "por_linha" is the time per
+// price: a value that grows with the rows shows a cost per row that grows
+// with them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,8 +22,15 @@
 
 namespace {
 
-void PreparaPrecosBench(TBancoTeste& B, int64_t PrecosBench) {
-  Executa(B.Banco, {"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (1, 1, 'T', 1)"});
+constexpr int FornecedorBench = 9;
+
+void PreparaPrecosBench(TBancoTeste& B, int64_t PrecosBench, bool ComFornecedor = false) {
+  Executa(B.Banco, {"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (1, 1, 'T', 1)",
+                    "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (" +
+                        std::to_string(FornecedorBench) + ", 1, 9, 'FORNECEDOR')"});
+  const std::string Fornece = ComFornecedor ? "    insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS)\n"
+                                              "      values (:I, " + std::to_string(FornecedorBench) + ", :I);\n"
+                                            : "";
   TKvQuery Q;
   Q.SetDatabase(&B.Banco);
   Q.SetParamCheck(false);  // the block's own variables
@@ -33,7 +42,7 @@ void PreparaPrecosBench(TBancoTeste& B, int64_t PrecosBench) {
                "    insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO)\n"
                "      values (:I, 1, 'P' || :I, 'PRODUTO', 'S');\n"
                "    insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR)\n"
-               "      values (:I, :I, 1, 10 + mod(:I, 1000) / 100.00);\n"
+               "      values (:I, :I, 1, 10 + mod(:I, 1000) / 100.00);\n" + Fornece +
                "    I = I + 1;\n"
                "  end\n"
                "end");
@@ -70,18 +79,24 @@ void BM_ReajustePrecoTabela_Base(benchmark::State& Estado) {
 void BM_ReajustePrecoTabela(benchmark::State& Estado) {
   const int64_t PrecosBench = Estado.range(0);
   TBancoTeste B(CopiaBancoModelo());
-  PreparaPrecosBench(B, PrecosBench);
+  const bool PorFornecedor = Estado.range(1) != 0;
+  PreparaPrecosBench(B, PrecosBench, PorFornecedor);
   const TDecimal Percentual = TDecimal::DeTexto("10"), Passo = TDecimal::DeTexto("0.50"),
                  Deducao = TDecimal::DeTexto("0.01");
   for (auto _ : Estado) {
     TKvQuery Leitura, Gravacao;
     Leitura.SetDatabase(&B.Banco);
     Leitura.SetSQLText(QueryDoModulo("TRDMReajustePreco", "QReajusteProdutos").Sql);
-    for (const char* Chave : {"iFK_Marcas", "iFK_Entidades", "iFK_GrupoProdutos"})
-      Leitura.Params().ParamByName(Chave).AsInteger(0);
-    Leitura.Params().ParamByName("iFK_TabelaPrecoVenda").AsInteger(1);
-    Leitura.Params().ParamByName("sIncluiInativos").SetValue(TValor::Texto("N"));
-    Leitura.Params().ParamByName("sCodigoFamilia").SetValue(TValor::Texto(""));
+    // Every occurrence of a parameter set, as the module's provider does.
+    const TParametrosQuery Parametros{{"iFK_Marcas", TValor::Inteiro32(0)},
+                                      {"iFK_GrupoProdutos", TValor::Inteiro32(0)},
+                                      {"iFK_Entidades", TValor::Inteiro32(PorFornecedor ? FornecedorBench : 0)},
+                                      {"iFK_TabelaPrecoVenda", TValor::Inteiro32(1)},
+                                      {"sIncluiInativos", TValor::Texto("N")},
+                                      {"sCodigoFamilia", TValor::Texto("")}};
+    for (TKvParam& P : Leitura.Params())
+      for (const auto& [Nome, Valor] : Parametros)
+        if (P.Name() == Nome) P.SetValue(Valor);
     Gravacao.SetDatabase(&B.Banco);
     Gravacao.SetSQLText(AtualizacaoReajuste().Altera);
     // As the screen works: the list read whole, then the marked rows written.
@@ -107,5 +122,8 @@ void BM_ReajustePrecoTabela(benchmark::State& Estado) {
 }  // namespace
 
 BENCHMARK(BM_ReajustePrecoTabela_Base)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReajustePrecoTabela)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReajustePrecoTabela)
+    ->ArgsProduct({{10000, 40000, 100000}, {0, 1}})
+    ->ArgNames({"", "fornecedor"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
