@@ -72,16 +72,19 @@ inline std::string FiltrosCliente(const std::string& E) {
          SenaoZero("iFK_TipoConceito", E + ".FK_TipoConceito = :iFK_TipoConceito");
 }
 
-// The product group :Parametro over the product key column.
+// The product group :Parametro over the product key column. The group's and
+// the supplier's conditions are written "+ 0": each product's lookup then
+// goes by its own key only, not also through every row of the group's (the
+// supplier's) index, which made a large group's read grow with its square.
 inline std::string FiltroGrupoProduto(const std::string& Parametro, const std::string& Produto) {
   return SenaoZero(Parametro, "exists(select 1 from GrupoPorProduto GP where GP.FK_Produtos = " + Produto +
-                                  " and GP.FK_GrupoProdutos = :" + Parametro + ")");
+                                  " and GP.FK_GrupoProdutos + 0 = :" + Parametro + ")");
 }
 
 // The supplier :Parametro over the product key column.
 inline std::string FiltroFornecedor(const std::string& Produto, const std::string& Parametro = "iFK_Fornecedor") {
   return SenaoZero(Parametro, "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = " + Produto +
-                                  " and FP.FK_Entidades = :" + Parametro + ")");
+                                  " and FP.FK_Entidades + 0 = :" + Parametro + ")");
 }
 
 // Every product filter over the invoice item I and its product P: grid
@@ -119,9 +122,7 @@ inline std::string FiltroProdutoEstoque(const std::string& P, const TParametrosP
   if (!N.Familia.empty()) Sql += "\n  and " + ComecaCom(P + ".CodigoProduto", N.Familia);
   Sql += "\n  and " + SenaoZero(N.Tipo, P + ".FK_TipoProduto = :" + N.Tipo);
   Sql += "\n  and " + SenaoZero(N.Marca, P + ".FK_Marcas = :" + N.Marca);
-  if (!N.Fornecedor.empty())
-    Sql += "\n  and " + SenaoZero(N.Fornecedor, "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = " +
-                                                    P + ".Pk and FP.FK_Entidades = :" + N.Fornecedor + ")");
+  if (!N.Fornecedor.empty()) Sql += "\n  and " + FiltroFornecedor(P + ".Pk", N.Fornecedor);
   if (!N.Grupo.empty()) Sql += "\n  and " + FiltroGrupoProduto(N.Grupo, P + ".Pk");
   return Sql;
 }

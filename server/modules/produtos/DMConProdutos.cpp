@@ -18,9 +18,7 @@ std::string FiltraProdutos(const FiltrosProdutos& F) {
                     "  and " + SenaoZero("iFK_TipoProduto", "P.FK_TipoProduto = :iFK_TipoProduto");
   if (!F.Marca.empty()) Sql += "\n  and " + SenaoZero(F.Marca, "P.FK_Marcas = :" + F.Marca);
   if (!F.Grupo.empty()) Sql += "\n  and " + FiltroGrupoProduto(F.Grupo, "P.Pk");
-  if (!F.Fornecedor.empty())
-    Sql += "\n  and " + SenaoZero(F.Fornecedor, "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = "
-                                               "P.Pk and FP.FK_Entidades = :" + F.Fornecedor + ")");
+  if (!F.Fornecedor.empty()) Sql += "\n  and " + FiltroFornecedor("P.Pk", F.Fornecedor);
   return Sql;
 }
 

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/data/Delta.h"
@@ -28,7 +29,7 @@ std::string AlteraPreco(const char* Tabela) {
          "  PK = :PK\nwhere PK = :OLD_PK";
 }
 
-const char* const SqlProdutosCliente =
+const std::string SqlProdutosCliente =
     "select CP.Pk, CP.FK_Produtos, CP.FK_Entidades, CP.CodigoProdutoCliente,\n"
     "  (select first 1 V.PrecoVenda from PrecoVendaPorCliente V\n"
     "   where V.FK_ClienteProduto = CP.Pk and V.FK_Empresas = :FK_Empresas order by V.Pk) as PrecoVenda,\n"
@@ -40,8 +41,7 @@ const char* const SqlProdutosCliente =
     "  and (P.FK_Empresas = :FK_Empresas or P.FK_GrupoEmpresas = :FK_GrupoEmpresas)\n"
     "  and (cast(:sIncluiInativos as varchar(1)) = 'S' or P.Ativo = 'S')\n"
     "  and (cast(:iFK_Marcas as integer) = 0 or P.FK_Marcas = :iFK_Marcas)\n"
-    "  and (cast(:iFK_GrupoProdutos as integer) = 0 or exists(select 1 from GrupoPorProduto GP\n"
-    "       where GP.FK_Produtos = P.Pk and GP.FK_GrupoProdutos = :iFK_GrupoProdutos))";
+    "  and " + FiltroGrupoProduto("iFK_GrupoProdutos", "P.Pk");
 
 const char* const SqlPrecosCliente =
     "select V.Pk, V.FK_ClienteProduto, V.FK_Empresas, V.PrecoVenda\n"

@@ -26,7 +26,9 @@ inline std::string SqlPrecosVenda(bool PorGrade, const std::string& Colunas, con
                     "  join Produtos P on P.Pk = G.FK_Produtos\n"
                   : "from PrecoVenda V\n"
                     "  join Produtos P on P.Pk = V.FK_Produtos\n";
-  Sql += "where V.FK_TabelaPrecoVenda = :" + N.Tabela + "\n  and " + ComecaCom(Item + ".CodigoProduto", "sCodigoFamilia") +
+  // "+ 0" keeps the table's index, which holds every row of the table, out
+  // of each product's lookup: with it the read grows with the square of the rows.
+  Sql += "where V.FK_TabelaPrecoVenda + 0 = :" + N.Tabela + "\n  and " + ComecaCom(Item + ".CodigoProduto", "sCodigoFamilia") +
          "\n  and " + SenaoZero(N.Marca, "P.FK_Marcas = :" + N.Marca) + "\n  and " + FiltroFornecedor("P.Pk", N.Fornecedor) +
          "\n  and " + FiltroGrupoProduto("iFK_GrupoProdutos", "P.Pk");
   if (Inativos)
