@@ -1,6 +1,8 @@
 /* Sales orders made from open quotations by one procedure in the caller's
    transaction, for the order generation opened by the cash register, with
-   the rights rows of that form and of its quotation change form. */
+   the rights rows of that form and of its quotation change form; their
+   delivery dates, weights and volumes as the order form leaves them by the
+   company's settings. */
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Gera Pedido pelo Orçamento', 'GeraPedidoOrcamento' from FORMS;
@@ -79,6 +81,39 @@ begin
   suspend;
 end^
 
+/* The date IDIAS days after DDATA (before it for a negative count): with
+   PRAZOENTREGAEMDIASUTEIS "S" in the company's sales settings each day is
+   the next business day, neither Saturday nor Sunday nor a holiday of the
+   company's place (KV_EHFERIADO); otherwise calendar days. */
+create or alter function KV_SOMAPRAZOENTREGA (IDIAS integer, DDATA date, IFK_EMPRESAS integer)
+returns date
+as
+declare variable UTEIS varchar(1);
+declare variable ESTADO integer;
+declare variable CODIGOMUNICIPIO integer;
+declare variable MUNICIPIO varchar(60);
+declare variable PASSO integer;
+declare variable CONTADOS integer;
+begin
+  UTEIS = null;
+  select first 1 PRAZOENTREGAEMDIASUTEIS from CONFIGURACAOVENDAS where FK_EMPRESAS = :IFK_EMPRESAS into :UTEIS;
+  if (UTEIS is distinct from 'S' or coalesce(IDIAS, 0) = 0) then
+    return DDATA + coalesce(IDIAS, 0);
+  select FK_ESTADOS, CODIGOMUNICIPIO, MUNICIPIO from EMPRESAS where PK = :IFK_EMPRESAS
+    into :ESTADO, :CODIGOMUNICIPIO, :MUNICIPIO;
+  PASSO = sign(IDIAS);
+  CONTADOS = 0;
+  while (CONTADOS < abs(IDIAS)) do
+  begin
+    DDATA = DDATA + PASSO;
+    while (extract(weekday from DDATA) in (0, 6) or KV_EHFERIADO(DDATA, ESTADO, CODIGOMUNICIPIO, MUNICIPIO) = 'S') do
+      DDATA = DDATA + PASSO;
+    CONTADOS = CONTADOS + 1;
+  end
+  return DDATA;
+end^
+
+
 /* The sales orders of the listed quotations (CFK_ORCAMENTOS, keys each
    followed by ";", read as integers only), one per quotation in list order,
    answered as CPKPEDIDOS "k1;k2;". It runs in the caller's transaction and
@@ -105,8 +140,8 @@ end^
    calculation type the order form defaults (the store's default, 1 in an
    industry for a customer that is a final consumer or no ICMS
    contributor); the customer's first delivery address (kind 4); the
-   delivery date today plus the quotation's delivery days when they are not
-   0. Delivery days are calendar days.
+   delivery date the quotation's delivery days after today when they are not
+   0 (KV_SOMAPRAZOENTREGA).
 
    Each item still to be ordered, numbered from 1 in the quotation's item
    order: its product, unit, description, details, tax situations, rates,
@@ -116,8 +151,8 @@ end^
    discount, freight and insurance shares and weights. The quotation's saved
    taxes are not recomputed. Its fiscal nature is the product's for the
    quotation's operation and customer (P_NATUREZAFISCALPRODUTO). A link row
-   with that quantity; one delivery row due today plus the item's delivery
-   days, else the quotation's (RegrasPedidoDoOrcamento::DiasEntregaItem);
+   with that quantity; one delivery row due the item's delivery days after
+   today, else the quotation's (RegrasPedidoDoOrcamento::DiasEntregaItem);
    the user-field values of the fields that order items (purpose 7) have by
    the same name; the breakdown rows with their total = quantity x net unit
    price; the serial numbers not yet carried to another order item of the
@@ -126,7 +161,12 @@ end^
    The totals are the items' sums; the header's discount, freight and
    insurance are the quotation's in proportion to the goods taken (the
    order's goods over the quotation's item totals); NDESCORCAMENTO is taken
-   off the first order's discount. Net total: goods + IPI + ST + FCP-ST +
+   off the first order's discount. The weights, as the order form leaves
+   them: with TOTALIZAPESONOPEDIDO "S" (sales settings) the items' sums,
+   else, unless TOTALIZAPESONF is "S" (billing settings), the quotation's
+   non-zero weights in proportion to the goods taken; the volumes the sum
+   of the items' quantities (whole units) with SOMAQUANTIDADEVOLUMES "S",
+   else the quotation's. Net total: goods + IPI + ST + FCP-ST +
    freight + insurance - discount, as the quotation's total to pay.
 
    The payment definition: the quotation's condition, number of
@@ -179,6 +219,11 @@ declare variable SOMAPARCELAS numeric(18,2);
 declare variable VALOR numeric(18,6);
 declare variable PRIMEIRO smallint;
 declare variable RESULTADO varchar(1000);
+declare variable PESOBRUTO numeric(18,3);
+declare variable PESOLIQUIDO numeric(18,3);
+declare variable TOTALIZAPESO varchar(1);
+declare variable SOMAVOLUMES varchar(1);
+declare variable PESONOTA varchar(1);
 begin
   CPKPEDIDOS = '';
   PRIMEIRO = 1;
@@ -202,7 +247,8 @@ begin
           MENSAGEM, LOCALEXPEDICAO, CONTATO, ARQUIVO, REFERENTE, VOLUMES, ESPECIE, DEPARTAMENTOCONTATO,
           OBSPRAZOENTREGA, GARANTIA)
         select :PEDIDO, O.FK_EMPRESAS, EM.FK_GRUPOEMPRESAS, O.PK, 1, current_date,
-            iif(coalesce(O.QUANTIDADEDIASENTREGA, 0) <> 0, current_date + O.QUANTIDADEDIASENTREGA, null),
+            iif(coalesce(O.QUANTIDADEDIASENTREGA, 0) <> 0,
+                KV_SOMAPRAZOENTREGA(O.QUANTIDADEDIASENTREGA, current_date, O.FK_EMPRESAS), null),
             O.FK_ENTIDADES, O.FK_ENTIDADESTRANSPORTADORA, O.FK_TABELAPRECO, O.FK_OPNOTAFISCAL, O.FK_USUARIOS,
             O.FK_ENTIDADESCONTATO,
             coalesce(O.FK_TIPOFRETE, nullif((select first 1 CV.FK_TIPOFRETEVENDA from CONFIGURACAOVENDAS CV
@@ -297,8 +343,9 @@ begin
             values (:ITEM, :NOVOITEM, :RESTO);
           insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, ENTREGACONFIRMADA,
               QUANTIDADEPREVISTA, SALDOAENTREGAR)
-            values (:NOVOITEM, 1, current_date + iif(:DIASITEM <> 0, :DIASITEM, :DIASORCAMENTO), 'N', :RESTO,
-              :RESTO);
+            values (:NOVOITEM, 1,
+              KV_SOMAPRAZOENTREGA(iif(:DIASITEM <> 0, :DIASITEM, :DIASORCAMENTO), current_date, :EMPRESA), 'N',
+              :RESTO, :RESTO);
           insert into MD_ITENSPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, FK_CAMPOSMD, NUMERICO, CARACTER, DATA)
             select next value for G_MD_ITENSPEDIDOVENDA, :NOVOITEM,
                 (select first 1 C.PK from CAMPOSMD C
@@ -335,9 +382,17 @@ begin
       select coalesce(sum(VALORTOTAL), 0) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = :PEDIDO into :MERCADORIAS;
       select (select NRESULTADO from P_KV_PROPORCAO(O.VALORDESCONTO, :MERCADORIAS, :MERCADORIASORCAMENTO, 2)),
           (select NRESULTADO from P_KV_PROPORCAO(O.VALORFRETE, :MERCADORIAS, :MERCADORIASORCAMENTO, 2)),
-          (select NRESULTADO from P_KV_PROPORCAO(O.VALORSEGURO, :MERCADORIAS, :MERCADORIASORCAMENTO, 2))
+          (select NRESULTADO from P_KV_PROPORCAO(O.VALORSEGURO, :MERCADORIAS, :MERCADORIASORCAMENTO, 2)),
+          O.PESOBRUTO, O.PESOLIQUIDO
         from ORCAMENTO O where O.PK = :ORCAMENTO
-        into :DESCONTO, :FRETE, :SEGURO;
+        into :DESCONTO, :FRETE, :SEGURO, :PESOBRUTO, :PESOLIQUIDO;
+      TOTALIZAPESO = 'N';
+      SOMAVOLUMES = 'N';
+      select first 1 coalesce(TOTALIZAPESONOPEDIDO, 'N'), coalesce(SOMAQUANTIDADEVOLUMES, 'N') from CONFIGURACAOVENDAS
+        where FK_EMPRESAS = :EMPRESA into :TOTALIZAPESO, :SOMAVOLUMES;
+      PESONOTA = 'N';
+      select first 1 coalesce(TOTALIZAPESONF, 'N') from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = :EMPRESA
+        into :PESONOTA;
       if (PRIMEIRO = 1) then
         DESCONTO = DESCONTO - coalesce(NDESCORCAMENTO, 0);
       PRIMEIRO = 0;
@@ -353,9 +408,16 @@ begin
                                   where I.FK_PEDIDOVENDA = P.PK),
           P.BASEFCPST = (select coalesce(sum(I.BASEFCPST), 0) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),
           P.VALORFCPST = (select coalesce(sum(I.VALORFCPST), 0) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),
-          P.PESOBRUTO = (select coalesce(sum(I.PESOBRUTO), 0) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),
-          P.PESOLIQUIDO = (select coalesce(sum(I.PESOLIQUIDO), 0) from ITENSPEDIDOVENDA I
-                           where I.FK_PEDIDOVENDA = P.PK)
+          P.PESOBRUTO = iif(:TOTALIZAPESO = 'S', (select coalesce(sum(I.PESOBRUTO), 0) from ITENSPEDIDOVENDA I
+                                                  where I.FK_PEDIDOVENDA = P.PK),
+                            iif(:PESONOTA = 'S', null, (select nullif(NRESULTADO, 0) from
+                              P_KV_PROPORCAO(:PESOBRUTO, :MERCADORIAS, :MERCADORIASORCAMENTO, 3)))),
+          P.PESOLIQUIDO = iif(:TOTALIZAPESO = 'S', (select coalesce(sum(I.PESOLIQUIDO), 0) from ITENSPEDIDOVENDA I
+                                                    where I.FK_PEDIDOVENDA = P.PK),
+                              iif(:PESONOTA = 'S', null, (select nullif(NRESULTADO, 0) from
+                                P_KV_PROPORCAO(:PESOLIQUIDO, :MERCADORIAS, :MERCADORIASORCAMENTO, 3)))),
+          P.VOLUMES = iif(:SOMAVOLUMES = 'S', (select cast(trunc(coalesce(sum(I.QUANTIDADE), 0)) as integer)
+                                               from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK), P.VOLUMES)
         where P.PK = :PEDIDO;
       update PEDIDOVENDA P set
           P.TOTALLIQUIDO = P.TOTALBRUTO + P.TOTALIPI + P.VALORICMSSUBSTTRIB + P.VALORFCPST + P.VALORFRETE
