@@ -172,17 +172,7 @@ void TCaixaExpresso::MostraSaldo() {
 }
 
 void TCaixaExpresso::BtnAberturaClick() {
-  if (!VerificaDataFaturamento()) return;
-  int Autorizante = 0;
-  if (!Caixa.VerificaOperacaoCaixa(RegrasCaixaExpresso::Abertura, Autorizante)) return;
-  Caixa.AbreLoteMovimento(FPkCaixa);
-  Caixa.GravaMovimentoCaixa(RegrasCaixaExpresso::Abertura, Autorizante, "",
-                            cdsDadosCaixa.FieldByName("SaldoDinheiro").AsBCD().ComEscala(2), 0,
-                            RegrasCaixaExpresso::Dinheiro, 0);
-  if (Caixa.GravaLoteMovimento())
-    EntraEstado(TEstadoCaixa::Aberto);
-  else
-    Caixa.Carrega(FPkCaixa);
+  if (Caixa.Abertura(cdsDadosCaixa, FPkCaixa)) EntraEstado(TEstadoCaixa::Aberto);
 }
 
 // The undo dialog of a sale by its invoice; the batch's money read again after it.

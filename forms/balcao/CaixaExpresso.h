@@ -31,14 +31,6 @@ inline const char* const MensagemSemPrecoVenda = "Preço de Venda não definido 
 inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
 inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
-inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
-inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
-inline const char* const MensagemFechamentoComCheques =
-    "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
-inline const char* const MensagemFechamentoComCartaoDebito =
-    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Débito no Caixa.";
-inline const char* const MensagemFechamentoComCartaoCredito =
-    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Crédito no Caixa.";
 
 enum class TEstadoCaixa { Fechado, Aberto, Recebendo };
 
@@ -59,8 +51,7 @@ public:
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
-      cdsItensVendedorPedidoAux, cdsSangria, cdsSangriaCheque, cdsSangriaCCredito, cdsSangriaCDebito,
-      cdsConsultaMovimentoCaixa, cdsAliquotaIcmsSimples, cdsAtualizaCheques, cdsAtualizaCartao, cdsControleCheque,
+      cdsItensVendedorPedidoAux, cdsAliquotaIcmsSimples, cdsControleCheque,
       cdsHistoricoCheque, cdsControleCartao, cdsParcelasControleCartao;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
@@ -125,25 +116,15 @@ private:
 
   // CaixaExpressoOperacoes.cpp
   void CriaOperacoes();
-  // The batch's balances per payment kind, its cheques and card vouchers in the desk.
-  void ReabreSangria();
   void BtnFechamentoClick();
-  // The withdrawal by the right to its kind or a consent: the dialog over the
-  // batch's balances, cheques and vouchers, then ExecutaSangria.
   void BtnSangriaClick();
-  // One movement per kind with an amount, the cheques marked withdrawn and the
-  // vouchers marked out of the desk, in one transaction when a movement was written.
-  void ExecutaSangria(int Autorizante);
   // The withdrawal limit reached: asked whether to withdraw now; true when
   // the receipt must wait (still reached and the store demands it).
   bool SangriaPendente();
-  // A reinforcement or another entry (by its kind index) in money, its value
-  // and history typed on the entry dialog under Caption.
   void LancamentoCaixa(int IndiceMovimento, const char* Caption);
   void BtnMovimentoClick();
   void BtnSaldosClick();
-  // A customer's pending titles received at the desk, their amount added to
-  // the running money, then the withdrawal limit checked.
+  // The pending titles received, then the withdrawal limit checked.
   void BtnPendentesClick();
   void FocaProdutoSePuder();
 

@@ -4,6 +4,7 @@
 #include "forms/balcao/LancamentoCaixa.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/Criacao.h"
+#include "regras/balcao/CaixaExpresso.h"
 
 extern const DefinicaoTela LancamentoCaixa;
 
@@ -56,6 +58,7 @@ TLancamentoCaixa::TLancamentoCaixa(TComponent* Dono) : TTelaGenerica(Dono, Lanca
   SetKeyPreview(true);
   CriaBotoesCaixa();
   CriaAtalhos();
+  CriaOperacoesCaixa();
   CriaSelecao();
   CriaPlano();
   PanelDados().SetWidth(PCaixa->Width());
@@ -124,6 +127,46 @@ void TLancamentoCaixa::CriaAtalhos() {
   Botao("BtnTroca").OnClick = [this](TComponent*) { AbreAtalho("AbreCadDevolucaoVenda", {0, 1}); };
 }
 
+void TLancamentoCaixa::CriaOperacoesCaixa() {
+  namespace RCE = RegrasCaixaExpresso;
+  const auto Operacao = [this](const char* Nome, std::function<void()> Executa) {
+    Botao(Nome).OnClick = [this, Executa](TComponent*) {
+      Executa();
+      MostraSaldoCaixa();
+      FocaInicioCaixa();
+    };
+  };
+  Botao("BtnAbertura").OnClick = [this](TComponent*) {
+    if (Caixa.Abertura(cdsDadosCaixa, FPkCaixa)) MostraCaixaAberto();
+  };
+  Operacao("BtnAvulso", [this] { Caixa.LancamentoAvulso(RCE::Avulso, "Lançamentos Avulsos"); });
+  Operacao("BtnReforco", [this] { Caixa.LancamentoAvulso(RCE::Reforco, "Reforço de Caixa"); });
+  Operacao("BtnSangria", [this] { Caixa.Sangria(EDDataEmissao->LeValorData()); });
+  Operacao("BtnMovimento", [this] { Caixa.ConsultaMovimento(); });
+  Operacao("BtnSaldos", [this] { Caixa.ResumoSaldos(); });
+  // A failed closing leaves the desk open as the database keeps it.
+  Botao("BtnFechamento").OnClick = [this](TComponent*) {
+    if (Caixa.Fechamento(cdsDadosCaixa, FPkCaixa))
+      MostraCaixaFechado();
+    else
+      MostraSaldoCaixa();
+  };
+  Botao("BtnPendentes").OnClick = [this](TComponent*) { BtnPendentesClick(); };
+}
+
+void TLancamentoCaixa::MostraSaldoCaixa() {
+  ENSaldoCaixa->SetText(Caixa.LoteAberto() ? FormataNumero("#,##0.00", TValor::Decimal(Caixa.Saldo())) : "");
+}
+
+// Ignored while a receipt is being prepared.
+void TLancamentoCaixa::BtnPendentesClick() {
+  if (FRecebendo) return;
+  Caixa.RecebePendentes(cdsDadosCaixa.FieldByName("Descricao").AsString());
+  MostraSaldoCaixa();
+  FocaInicioCaixa();
+  SangriaPendente();
+}
+
 void TLancamentoCaixa::AbreAtalho(const char* Rotina, const std::vector<int>& Argumentos) {
   AbreRotinaNomeada(Rotina, this, std::vector<TValorRotina>(Argumentos.begin(), Argumentos.end()));
   FocaInicioCaixa();
@@ -153,8 +196,8 @@ void TLancamentoCaixa::FormShow() {
 void TLancamentoCaixa::MostraSituacaoCaixa(bool Aberto) {
   ECStatusCaixa->SetText(std::string("Caixa\r\n") + (Aberto ? "Aberto" : "Fechado"));
   ECStatusCaixa->Font()->SetColor(Aberto ? clGreen : clRed);
-  ENSaldoCaixa->SetText(Aberto ? FormataNumero("#,##0.00", TValor::Decimal(Caixa.Saldo())) : "");
   FCaixaAberto = Aberto;
+  MostraSaldoCaixa();
 }
 
 // Every control disabled but the containers, the shortcuts again enabled, the opening focused.

@@ -1,6 +1,7 @@
 #pragma once
 // "Lançamento de Caixa": the cash desk at which sales orders are received.
-// LancamentoCaixa.cpp holds the opening, the desk's states and the keys,
+// LancamentoCaixa.cpp holds the opening, the desk's states, its cash
+// operations (OperacoesCaixa) and the keys,
 // LancamentoCaixaPlano.cpp the orders selected and the receivable plan,
 // LancamentoCaixaPagamentos.cpp the payments entered per installment.
 #include <string>
@@ -64,6 +65,10 @@ private:
   TBitBtn& Botao(const char* Nome) const;
   void CriaAtalhos();
   void CriaBotoesCaixa();
+  // The desk's operations on its batch, each by its button.
+  void CriaOperacoesCaixa();
+  void MostraSaldoCaixa();
+  void BtnPendentesClick();
   void MostraSituacaoCaixa(bool Aberto);
   void MostraCaixaAberto();
   void MostraCaixaFechado();

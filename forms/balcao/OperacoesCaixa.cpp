@@ -1,13 +1,22 @@
 #include "forms/balcao/OperacoesCaixa.h"
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "Lib/controls/LibSenhaOpcional.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/forms/MostraDataFaturamento.h"
+#include "forms/balcao/CadOutrosLctosCaixa.h"
+#include "forms/balcao/CadSangria.h"
+#include "forms/balcao/ConCaixaAberto.h"
+#include "forms/faturamento/ConTitulosPendentesCliente.h"
+#include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -18,11 +27,23 @@
 TOperacoesCaixa::TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo) : FDono(Dono), FModulo(Modulo) {
   const std::pair<TKvClientDataSet*, const char*> Provedores[] = {{&cdsLoteMovimento, "dspLoteMovimento"},
                                                                    {&cdsMovimentoCaixa, "dspMovimentoCaixa"},
-                                                                   {&cdsTipoMovtoUsuario, "dspTipoMovimentoCaixaUsuario"}};
+                                                                   {&cdsTipoMovtoUsuario, "dspTipoMovimentoCaixaUsuario"},
+                                                                   {&cdsSangria, "dspSangriaCaixa"},
+                                                                   {&cdsSangriaCheque, "dspChequesSangria"},
+                                                                   {&cdsSangriaCCredito, "dspCartaoCreditoSangria"},
+                                                                   {&cdsSangriaCDebito, "dspCartaoDebitoSangria"},
+                                                                   {&cdsConsultaMovimentoCaixa, "dspConMovimentoCaixaAberto"},
+                                                                   {&cdsAtualizaCheques, "dspAtualizaCheques"},
+                                                                   {&cdsAtualizaCartao, "dspAtualizaCartao"}};
   for (const auto& [D, Provedor] : Provedores) {
     D->RemoteServer = &FModulo;
     D->ProviderName = Provedor;
   }
+  cdsSangria.CriaCampo("CalcValorSangria", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 2);
+  for (TKvClientDataSet* D : {&cdsSangriaCheque, &cdsSangriaCCredito, &cdsSangriaCDebito})
+    D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
+  // The history's key comes from the database.
+  cdsAtualizaCheques.AfterOpen = [](TClientDataSet& D) { D.FieldByName("PK").Required = false; };
 }
 
 namespace {
@@ -181,4 +202,179 @@ bool TOperacoesCaixa::SangriaPendente(TClientDataSet& DadosCaixa, const std::fun
     return SangriaPendente(DadosCaixa, Sangria);
   }
   return DadosCaixa.FieldByName("SangriaObrigatoria").AsString() == "S";
+}
+
+namespace {
+
+void ReabreDoLoteCaixa(TKvClientDataSet& D, const char* Parametro, int Lote) {
+  D.Close();
+  D.FetchParams();
+  D.Params.ParamByName(Parametro).Value = TValor::Inteiro32(Lote);
+  D.Open();
+}
+
+}  // namespace
+
+bool TOperacoesCaixa::Abertura(TClientDataSet& DadosCaixa, int PkCaixa) {
+  if (!VerificaDataFaturamento()) return false;
+  int Autorizante = 0;
+  if (!VerificaOperacaoCaixa(RegrasCaixaExpresso::Abertura, Autorizante)) return false;
+  AbreLoteMovimento(PkCaixa);
+  GravaMovimentoCaixa(RegrasCaixaExpresso::Abertura, Autorizante, "",
+                      DadosCaixa.FieldByName("SaldoDinheiro").AsBCD().ComEscala(2), 0, RegrasCaixaExpresso::Dinheiro,
+                      0);
+  if (GravaLoteMovimento()) return true;
+  Carrega(PkCaixa);
+  return false;
+}
+
+void TOperacoesCaixa::LancamentoAvulso(int IndiceMovimento, const std::string& Caption) {
+  int Autorizante = 0;
+  std::string Historico;
+  TDecimal Valor;
+  if (!VerificaOperacaoCaixa(IndiceMovimento, Autorizante) ||
+      !AbreCadOutrosLctosCaixa(&FDono, Caption, Historico, Valor) || Valor.EhZero())
+    return;
+  const TDecimal Antes = FSaldo;
+  GravaMovimentoCaixa(IndiceMovimento, Autorizante, Historico, Valor, 0, RegrasCaixaExpresso::Dinheiro, 0);
+  if (!GravaLoteMovimento()) DesfazMovimentos(Antes);
+}
+
+void TOperacoesCaixa::ReabreSangria() {
+  const int Lote = PkLote();
+  ReabreDoLoteCaixa(cdsSangria, "IFK_LOTEMOVIMENTOCAIXA", Lote);
+  ReabreDoLoteCaixa(cdsSangriaCheque, "Fk_LoteMovimentoCaixa", Lote);
+  ReabreDoLoteCaixa(cdsSangriaCCredito, "FK_LOTEMOVIMENTOCAIXA", Lote);
+  ReabreDoLoteCaixa(cdsSangriaCDebito, "FK_LOTEMOVIMENTOCAIXA", Lote);
+}
+
+void TOperacoesCaixa::Sangria(TDateTime DataOcorrencia) {
+  int Autorizante = 0;
+  if (!VerificaOperacaoCaixa(RegrasCaixaExpresso::Sangria, Autorizante)) return;
+  ExecutaAguardandoMetodo(&FDono, TextoCarregandoSangria, [this] {
+    ReabreSangria();
+    AbreCadSangria(&FDono, cdsSangria, cdsSangriaCheque, cdsSangriaCDebito, cdsSangriaCCredito);
+  });
+  ExecutaSangria(Autorizante, DataOcorrencia);
+  cdsSangria.Close();
+}
+
+void TOperacoesCaixa::ExecutaSangria(int Autorizante, TDateTime DataOcorrencia) {
+  namespace RCE = RegrasCaixaExpresso;
+  for (TKvClientDataSet* D : {&cdsAtualizaCheques, &cdsAtualizaCartao}) {
+    D->Close();
+    D->Open();
+  }
+  std::vector<RCE::TSangriaTipo> Valores;
+  for (cdsSangria.First(); !cdsSangria.Eof(); cdsSangria.Next())
+    Valores.push_back({cdsSangria.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(),
+                       cdsSangria.FieldByName("CalcValorSangria").AsBCD()});
+  const std::vector<RCE::TSangriaTipo> Movimentos = RCE::MovimentosSangria(Valores);
+  const TDecimal Antes = FSaldo;
+  // The marked rows of a list, each appended by Grava.
+  const auto Marcados = [](TKvClientDataSet& Lista, const std::function<void(int Pk)>& Grava) {
+    for (Lista.First(); !Lista.Eof(); Lista.Next())
+      if (Lista.FieldByName("CalcMarcado").AsString() == "X") Grava(Lista.FieldByName("PK").AsInteger());
+  };
+  const auto ForaDoCaixa = [this](int Pk) {
+    cdsAtualizaCartao.Append();
+    cdsAtualizaCartao.FieldByName("PK").SetAsInteger(Pk);
+    cdsAtualizaCartao.FieldByName("EMCAIXA").SetAsString("N");
+    cdsAtualizaCartao.Post();
+  };
+  for (const RCE::TSangriaTipo& M : Movimentos) {
+    GravaMovimentoCaixa(RCE::Sangria, Autorizante, "", M.Valor, 0, M.TipoPagamento, 0);
+    if (M.TipoPagamento == RCE::Cheque)
+      Marcados(cdsSangriaCheque, [this, DataOcorrencia](int Pk) {
+        cdsAtualizaCheques.Append();
+        cdsAtualizaCheques.FieldByName("FK_STATUSCHEQUE").SetAsInteger(3);
+        cdsAtualizaCheques.FieldByName("FK_CONTROLECHEQUE").SetAsInteger(Pk);
+        cdsAtualizaCheques.FieldByName("DATAOCORRENCIA").SetAsDateTime(DataOcorrencia);
+        cdsAtualizaCheques.Post();
+      });
+    else if (M.TipoPagamento == RCE::CartaoCredito)
+      Marcados(cdsSangriaCCredito, ForaDoCaixa);
+    else if (M.TipoPagamento == RCE::CartaoDebito)
+      Marcados(cdsSangriaCDebito, ForaDoCaixa);
+  }
+  if (!Movimentos.empty()) {
+    bool Gravado = false;
+    try {
+      Gravado = cdsMovimentoCaixa.GravaComTransacao({&cdsAtualizaCheques, &cdsAtualizaCartao});
+      if (!Gravado) {
+        const TKvClientDataSet& Recusado = !cdsMovimentoCaixa.UltimoErro().empty()  ? cdsMovimentoCaixa
+                                           : !cdsAtualizaCheques.UltimoErro().empty() ? cdsAtualizaCheques
+                                                                                      : cdsAtualizaCartao;
+        Mensagem(MensagemGravacaoRecusada(Recusado), 1);
+      }
+    } catch (const std::exception& E) {
+      Mensagem(E.what(), 1);
+    }
+    if (!Gravado) {
+      cdsAtualizaCheques.CancelUpdates();
+      cdsAtualizaCartao.CancelUpdates();
+      DesfazMovimentos(Antes);
+    }
+  }
+  cdsAtualizaCheques.Close();
+  cdsAtualizaCartao.Close();
+}
+
+bool TOperacoesCaixa::VerificaFechamentoCaixa() {
+  ReabreSangria();
+  for (const auto& [Documentos, Recusa] : {std::pair{&cdsSangriaCheque, MensagemFechamentoComCheques},
+                                           std::pair{&cdsSangriaCDebito, MensagemFechamentoComCartaoDebito},
+                                           std::pair{&cdsSangriaCCredito, MensagemFechamentoComCartaoCredito}})
+    if (!Documentos->IsEmpty()) {
+      Mensagem(Recusa, 1);
+      return false;
+    }
+  return true;
+}
+
+bool TOperacoesCaixa::Fechamento(TKvClientDataSet& DadosCaixa, int PkCaixa) {
+  if (!VerificaFechamentoCaixa()) return false;
+  int Autorizante = 0;
+  if (!VerificaOperacaoCaixa(RegrasCaixaExpresso::Fechamento, Autorizante)) return false;
+  const TDecimal Antes = FSaldo;
+  GravaMovimentoCaixa(RegrasCaixaExpresso::Fechamento, Autorizante, "", TDecimal(), 0, 0, 0);
+  // The money left in the desk opens its next batch.
+  if (cdsSangria.Locate("FK_TIPOPAGAMENTORECEBIMENTO", {TValor::Inteiro32(RegrasCaixaExpresso::Dinheiro)}, 0)) {
+    DadosCaixa.Edit();
+    DadosCaixa.FieldByName("SaldoDinheiro").SetAsBCD(cdsSangria.FieldByName("VALOR").AsBCD().ComEscala(2));
+    DadosCaixa.Post();
+  }
+  bool Gravado = false;
+  try {
+    Gravado = cdsMovimentoCaixa.GravaComTransacao({&DadosCaixa});
+    if (!Gravado)
+      Mensagem(MensagemGravacaoRecusada(cdsMovimentoCaixa.UltimoErro().empty() ? DadosCaixa : cdsMovimentoCaixa), 1);
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+  }
+  if (!Gravado) {
+    // The batch stays open as the database keeps it.
+    DadosCaixa.CancelUpdates();
+    DesfazMovimentos(Antes);
+    return false;
+  }
+  Carrega(PkCaixa);
+  return true;
+}
+
+void TOperacoesCaixa::ConsultaMovimento() {
+  ExecutaAguardandoMetodo(&FDono, TextoPreparandoConsulta, [this] {
+    ReabreDoLoteCaixa(cdsConsultaMovimentoCaixa, "FK_LOTEMOVIMENTOCAIXA", PkLote());
+    AbreConCaixaAberto(&FDono, cdsConsultaMovimentoCaixa);
+  });
+}
+
+void TOperacoesCaixa::ResumoSaldos() {
+  ReabreDoLoteCaixa(cdsConsultaMovimentoCaixa, "FK_LOTEMOVIMENTOCAIXA", PkLote());
+  AbreResumoRecbtoCaixa(&FDono, cdsConsultaMovimentoCaixa);
+}
+
+void TOperacoesCaixa::RecebePendentes(const std::string& DescricaoCaixa) {
+  const Currency Recebido = AbreConTitulosPendentesCliente(&FDono, DescricaoCaixa, PkLote(), 0, true, 0);
+  SomaSaldo(TDecimal::DeCurrency(Recebido).ComEscala(2));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Decimal.h"
 
 class TComponent;
@@ -56,7 +57,36 @@ public:
   // The movements not saved dropped, the money back to what it was before them.
   void DesfazMovimentos(const TDecimal& Saldo);
 
-  TKvClientDataSet cdsLoteMovimento, cdsMovimentoCaixa, cdsTipoMovtoUsuario;
+  // The operations on the open batch the cash forms share; each movement
+  // behind the right to its kind, every write in one transaction.
+  // The opening movement of the desk's SaldoDinheiro in a new batch; true
+  // when saved, else the batch read again.
+  bool Abertura(TClientDataSet& DadosCaixa, int PkCaixa);
+  // A reinforcement or another entry (by its kind index) in money, its value
+  // and history typed on the entry dialog under Caption.
+  void LancamentoAvulso(int IndiceMovimento, const std::string& Caption);
+  // The batch's balances per payment kind, its cheques and card vouchers in the desk.
+  void ReabreSangria();
+  // The withdrawal by the right to its kind or a consent: the dialog over
+  // the batch's balances, cheques and vouchers, then ExecutaSangria.
+  void Sangria(TDateTime DataOcorrencia);
+  // One movement per kind with an amount, the cheques marked withdrawn on
+  // DataOcorrencia and the vouchers marked out of the desk, in one
+  // transaction when a movement was written.
+  void ExecutaSangria(int Autorizante, TDateTime DataOcorrencia);
+  // False, its refusal shown, while cheques or card vouchers are in the desk.
+  bool VerificaFechamentoCaixa();
+  // The closing movement with the desk's money left as its SaldoDinheiro,
+  // in one transaction; true when the batch is closed and read again, a
+  // failure shown and the batch left open.
+  bool Fechamento(TKvClientDataSet& DadosCaixa, int PkCaixa);
+  void ConsultaMovimento();
+  void ResumoSaldos();
+  // A customer's pending titles received at the desk, their amount added to the running money.
+  void RecebePendentes(const std::string& DescricaoCaixa);
+
+  TKvClientDataSet cdsLoteMovimento, cdsMovimentoCaixa, cdsTipoMovtoUsuario, cdsSangria, cdsSangriaCheque,
+      cdsSangriaCCredito, cdsSangriaCDebito, cdsConsultaMovimentoCaixa, cdsAtualizaCheques, cdsAtualizaCartao;
 
 private:
   TComponent& FDono;
@@ -77,6 +107,14 @@ inline const char* const MensagemDataDepositoCheque =
     "A data para deposito do cheque não pode ser inferior a data de emissão.";
 inline const char* const MensagemCreditoJaUtilizado = "Crédito já utilizado nesta transação.";
 inline const char* const MensagemTransacaoNaoRealizada = "Transação não realizada.";
+inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
+inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
+inline const char* const MensagemFechamentoComCheques =
+    "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
+inline const char* const MensagemFechamentoComCartaoDebito =
+    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Débito no Caixa.";
+inline const char* const MensagemFechamentoComCartaoCredito =
+    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Crédito no Caixa.";
 inline const char* const MensagemUsuarioNaoAutoriza = "Este usuário não pode autorizar esta transação.";
 
 // The cheque's fields of a cash form (named as the counter sale names them)

@@ -1366,7 +1366,7 @@ TEST_F(CaixaExpressoSangria, CanceladaNaoGravaEDevolveAsMarcas) {
         TDriverSemJanela::Clica(Controle(S, "BtnConfirma"));
       });
       EXPECT_EQ(Numero(D, "ENSangriaCheques"), "25,50");
-      EXPECT_EQ(Marcas(Caixa.cdsSangriaCheque), "[ ][X]");
+      EXPECT_EQ(Marcas(Caixa.Caixa.cdsSangriaCheque), "[ ][X]");
       Seleciona(D, "BtnSelecionaCheques", [](TCustomForm& S) {
         EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "45,50");
         TDriverSemJanela::Clica(Controle(S, "BtnDesmarcaTodos"));
@@ -1374,15 +1374,15 @@ TEST_F(CaixaExpressoSangria, CanceladaNaoGravaEDevolveAsMarcas) {
         TDriverSemJanela::Clica(Controle(S, "BtnCancela"));
       });
       EXPECT_EQ(Numero(D, "ENSangriaCheques"), "25,50");
-      EXPECT_EQ(Marcas(Caixa.cdsSangriaCheque), "[ ][X]");
+      EXPECT_EQ(Marcas(Caixa.Caixa.cdsSangriaCheque), "[ ][X]");
       Digita(D, "ENSangriaDinheiro", "400,01");
       EXPECT_EQ(Roteiro.Textos().back(), "O valor da Sangria não pode ser superior ao saldo em caixa.");
       TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
       EXPECT_EQ(D.ModalResult(), 0);
       TDriverSemJanela::Clica(Controle(D, "BtnCancela"));
     });
-    EXPECT_EQ(Marcas(Caixa.cdsSangriaCheque), "[][]");
-    EXPECT_EQ(Marcas(Caixa.cdsSangriaCDebito), "[]");
+    EXPECT_EQ(Marcas(Caixa.Caixa.cdsSangriaCheque), "[][]");
+    EXPECT_EQ(Marcas(Caixa.Caixa.cdsSangriaCDebito), "[]");
     EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "445,50");
   });
   EXPECT_EQ(Sangrias(), "0");

@@ -1,13 +1,15 @@
 // The cash register's receipt form over the server, by keys and clicks: the
 // open routine's checks with their messages and no form, the desk shown
 // open with its batch's money or closed, the shortcut keys by their
-// buttons, the orders selected and shown, and the receivable plan with the
-// discount shared over the orders, worked by hand; nothing is written.
+// buttons, the orders selected and shown, the receivable plan with the
+// discount shared over the orders, worked by hand, and the desk's cash
+// operations with the rows they write.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -847,6 +849,269 @@ TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
   GravaIniInteiro("Client", "SerieNota", 0);
   EXPECT_TRUE(Abriu);
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The desk's operations on batch 90 (80.00 in money): three cheques in the
+// desk (20.00, 25.50, 10.00) received in the batch, the store controlling
+// cheques; the administrator holds every operation's movement kind.
+class LancamentoCaixaOperacoes : public LancamentoCaixaTela {
+protected:
+  void SetUp() override {
+    LancamentoCaixaTela::SetUp();
+    Sessao.Executa({
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 1)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (3, 1, 3)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (4, 1, 4)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (5, 1, 5)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (7, 1, 7)",
+        "update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'S', USACONTROLECARTAOCAIXA = 'S' where FK_EMPRESAS = 1",
+    });
+    for (const auto& [Pk, Valor] : std::vector<std::pair<int, const char*>>{{1, "20"}, {2, "25.50"}, {3, "10"}}) {
+      const std::string P = std::to_string(Pk), B = std::to_string(500 + Pk), M = std::to_string(91 + Pk);
+      Sessao.Executa({
+          "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (" + B + ", 1, " + Valor + ")",
+          "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+          " VALOR, FK_BAIXAPAGARRECEBER) values (" + M + ", 90, 2, 2, " + Valor + ", " + B + ")",
+          "insert into CONTROLECHEQUE (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, CHEQUE, VALOR) values (" + P + ", " + B +
+              ", 1, '00010" + P + "', " + Valor + ")",
+          "insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA) values (" + P + ", " +
+              P + ", 2, current_date)",
+      });
+    }
+    // The histories above took their keys by hand.
+    Sessao.Executa({"alter sequence G_HISTORICOCHEQUE restart with 100"});
+    RecarregaConfiguracaoLoja();
+  }
+  static std::string Status(TCustomForm& F) { return dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(); }
+  // Typed over the control's text, then Tab.
+  static void DigitaTab(TCustomForm& F, const char* Nome, const std::string& Texto) {
+    TWinControl* Edit = &Controle(F, Nome);
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Edit)) Edit = Combo->Edit();
+    TDriverSemJanela::Clica(*Edit);
+    if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) E->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  // The entry dialog of "A&vulso" or "&Reforço" answered with a value and a history.
+  void Lanca(TCustomForm& F, const char* Botao, const char* Valor, const char* Historico) {
+    Janelas.QuandoAbrir([Valor, Historico](TCustomForm& D) {
+      DigitaTab(D, "ENValor", Valor);
+      DigitaTab(D, "ECHistorico", Historico);
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(Controle(F, Botao));
+  }
+  // The withdrawal's wait window run at once and its dialog driven by Acao.
+  void Sangria(TCustomForm& F, const std::function<void(TCustomForm&)>& Acao) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir(Acao);
+    TDriverSemJanela::Clica(Controle(F, "BtnSangria"));
+  }
+  // The password dialog answered with the user's name and password, or cancelled.
+  void Autoriza(const std::string& Usuario) {
+    Janelas.QuandoAbrir([Usuario](TCustomForm& Senha) {
+      if (Usuario.empty()) return TDriverSemJanela::Clica(Controle(Senha, "BtnCancela"));
+      DigitaNoForm(Senha, "EdNomeUsuario", Usuario, "EdSenha");
+      DigitaNoForm(Senha, "EdSenha", SenhaUsuarioTeste, "BtnOk");
+      TDriverSemJanela::Clica(Controle(Senha, "BtnOk"));
+    });
+  }
+  std::string Movimentos() { return Sessao.Valor("select count(*) from MOVIMENTOCAIXA"); }
+  static bool PedidoFocado(TCustomForm& F) {
+    return Controle(F, "DbLCBPedidos").Focused() ||
+           dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBPedidos")).Edit()->Focused();
+  }
+};
+
+// With no batch, the opening takes the desk's 150.00 into a new batch of the
+// user in money and the form shows the desk open with it.
+TEST_F(LancamentoCaixaOperacoes, AberturaLevaODinheiroDoCaixa) {
+  Sessao.Executa({"delete from HISTORICOCHEQUE", "delete from CONTROLECHEQUE", "delete from MOVIMENTOCAIXA",
+                  "delete from LOTEMOVIMENTOCAIXA", "update CAIXA set SALDODINHEIRO = 150 where PK = 1"});
+  EXPECT_TRUE(NaTela([](TLancamentoCaixa& F) {
+    EXPECT_EQ(Status(F), "Caixa\r\nFechado");
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(Status(F), "Caixa\r\nAberto");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "150,00");
+    EXPECT_TRUE(PedidoFocado(F));
+  }));
+  EXPECT_EQ(Sessao.Linhas("select L.FK_CAIXA, L.FK_USUARIOS, M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO,"
+                          " M.VALOR, coalesce(M.FK_USUARIOLIBERACAO, 0) from LOTEMOVIMENTOCAIXA L"
+                          " join MOVIMENTOCAIXA M on M.FK_LOTEMOVIMENTOCAIXA = L.PK"),
+            (TLinhas{{"1", "1", "1", "1", "150.00", "0"}}));
+}
+
+// 80.00 + 45.50 of cheques: another entry of 20.00 lowers the running money
+// to 105.50, a reinforcement of 20.00 brings it back to 125.50, each a
+// movement in money with its history.
+TEST_F(LancamentoCaixaOperacoes, AvulsoBaixaEReforcoSobeOSaldo) {
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "135,50");
+    Lanca(F, "BtnAvulso", "20,00", "FRETE");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "115,50");
+    Lanca(F, "BtnReforco", "20,00", "TROCO");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "135,50");
+    EXPECT_TRUE(PedidoFocado(F));
+  }));
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR, DESCRICAOHISTORICO"
+                          " from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO in (4, 5) order by PK"),
+            (TLinhas{{"5", "1", "20.00", "FRETE"}, {"4", "1", "20.00", "TROCO"}}));
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "135.50");
+}
+
+// The first cheque unmarked and no money taken: one withdrawal in cheques of
+// 25.50 + 10.00 = 35.50, the two cheques withdrawn (status 3) on the
+// receipt's date; the first one, still in the desk, refuses the closing.
+TEST_F(LancamentoCaixaOperacoes, SangriaDeDoisChequesEOTerceiroImpedeOFechamento) {
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    Sangria(F, [this](TCustomForm& D) {
+      DigitaTab(D, "ENSangriaDinheiro", "0");
+      Janelas.QuandoAbrir([](TCustomForm& S) {
+        TDriverSemJanela::Clica(Controle(S, "GrdSangriaCheque"));
+        TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+        TDriverSemJanela::Clica(Controle(S, "BtnConfirma"));
+      });
+      TDriverSemJanela::Clica(Controle(D, "BtnSelecionaCheques"));
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "100,00");
+    EXPECT_TRUE(PedidoFocado(F));
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(UltimaMensagem(), "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.");
+    EXPECT_EQ(Status(F), "Caixa\r\nAberto");
+  }));
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOPAGAMENTORECEBIMENTO, VALOR from MOVIMENTOCAIXA"
+                          " where FK_TIPOMOVIMENTO = 3 and PK <> 91"),
+            (TLinhas{{"2", "35.50"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_CONTROLECHEQUE, DATAOCORRENCIA = current_date from HISTORICOCHEQUE"
+                          " where FK_STATUSCHEQUE = 3 order by FK_CONTROLECHEQUE"),
+            (TLinhas{{"2", "True"}, {"3", "True"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7"), "0");
+}
+
+// Cheques typed (the store controls none): every value 0 writes nothing.
+TEST_F(LancamentoCaixaOperacoes, SangriaZeradaNaoGravaNada) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'N', USACONTROLECARTAOCAIXA = 'N'"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  const std::string Antes = Movimentos();
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    Sangria(F, [](TCustomForm& D) {
+      for (const char* Edit : {"ENSangriaDinheiro", "ENSangriaCheques", "ENSangriaCCredito", "ENSangriaCDebito"})
+        DigitaTab(D, Edit, "0");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "135,50");
+  }));
+  EXPECT_EQ(Movimentos(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from HISTORICOCHEQUE where FK_STATUSCHEQUE = 3"), "0");
+}
+
+// No cheque left: the closing writes a movement of 0.00 and no payment kind,
+// the 80.00 of money become the desk's (opening the next batch) and the form
+// shows the desk closed; a save refused by the database leaves the batch
+// open, the form open and the refusal shown.
+TEST_F(LancamentoCaixaOperacoes, FechamentoGuardaODinheiroEFalhaMantemAberto) {
+  Sessao.Executa({"delete from HISTORICOCHEQUE", "delete from CONTROLECHEQUE",
+                  "create exception E_TESTE_FECHA_LANCAMENTO 'Caixa recusado pelo teste'",
+                  "grant usage on exception E_TESTE_FECHA_LANCAMENTO to public",
+                  "create trigger T_TESTE_FECHA_LANCAMENTO for CAIXA before update as begin"
+                  " exception E_TESTE_FECHA_LANCAMENTO; end"});
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_NE(UltimaMensagem().find("Caixa recusado pelo teste"), std::string::npos) << UltimaMensagem();
+    EXPECT_EQ(Status(F), "Caixa\r\nAberto");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "135,50");
+  }));
+  EXPECT_EQ(Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7"), "0");
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "0.00");
+  Sessao.Executa({"drop trigger T_TESTE_FECHA_LANCAMENTO"});
+  EXPECT_TRUE(NaTela([](TLancamentoCaixa& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(Status(F), "Caixa\r\nFechado");
+    EXPECT_TRUE(Controle(F, "BtnAbertura").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnFechamento").Enabled());
+  }));
+  EXPECT_EQ(Sessao.Linhas("select FK_LOTEMOVIMENTOCAIXA, VALOR, coalesce(FK_TIPOPAGAMENTORECEBIMENTO, 0)"
+                          " from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7"),
+            (TLinhas{{"90", "0.00", "0"}}));
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "80.00");
+}
+
+// Without the user's right to an operation's kind and nobody consenting,
+// "Transação não realizada." and nothing written; another user holding the
+// kind consents and is recorded on the movement.
+TEST_F(LancamentoCaixaOperacoes, SemDireitoNadaGravadoEAutorizanteRegistrado) {
+  Sessao.Executa({"delete from OPERADORPORTIPOMOVIMENTO where FK_USUARIOS = 1 and FK_TIPOMOVIMENTO <> 2",
+                  "delete from HISTORICOCHEQUE", "delete from CONTROLECHEQUE",
+                  "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (20, 10, 5)"});
+  const std::string Antes = Movimentos();
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    for (const char* Botao : {"BtnAvulso", "BtnReforco", "BtnSangria", "BtnFechamento"}) {
+      SCOPED_TRACE(Botao);
+      Autoriza("");
+      TDriverSemJanela::Clica(Controle(F, Botao));
+      EXPECT_EQ(UltimaMensagem(), "Transação não realizada.");
+      EXPECT_EQ(Status(F), "Caixa\r\nAberto");
+    }
+    Autoriza("COMUM");
+    Lanca(F, "BtnAvulso", "5,00", "LANCHE");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "130,50");
+  }));
+  EXPECT_EQ(Sessao.Valor("select count(*) from MOVIMENTOCAIXA"), std::to_string(std::stoi(Antes) + 1));
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, VALOR, FK_USUARIOLIBERACAO from MOVIMENTOCAIXA"
+                          " where FK_TIPOMOVIMENTO = 5"),
+            (TLinhas{{"5", "5.00", "10"}}));
+  Sessao.Executa({"delete from MOVIMENTOCAIXA", "delete from LOTEMOVIMENTOCAIXA"});
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    Autoriza("");
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(UltimaMensagem(), "Transação não realizada.");
+    EXPECT_EQ(Status(F), "Caixa\r\nFechado");
+  }));
+  EXPECT_EQ(Sessao.Valor("select count(*) from LOTEMOVIMENTOCAIXA"), "0");
+}
+
+// F7: a pending title of 35.00 received in money at the desk adds to the
+// running money, and the withdrawal limit (150.00) reached asks for it.
+TEST_F(LancamentoCaixaOperacoes, PendentesSomamAoSaldoEConferemOLimite) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (41, 1, 41, 'MARIA', 'S')",
+      "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO, VALORTOTAL,"
+      " DOCUMENTO) values (10, 1, 41, 'R', '2026-03-01', 35, '123')",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO) values (101, 10, 1, 7,"
+      " '000123-1', 35, 35, 35, '2026-04-10')",
+      "update CONFIGURACAOLOJA set VALORLIMITESANGRIA = 150 where FK_EMPRESAS = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  EXPECT_TRUE(NaTela([this](TLancamentoCaixa& F) {
+    Janelas.QuandoAbrir([this](TCustomForm& Consulta) {
+      DigitaTab(Consulta, "DBLCBCliente", "41");
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnPesquisa"));
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnMarcaTodos"));
+      Janelas.QuandoAbrir([](TCustomForm& Baixa) {
+        DigitaTab(Baixa, "DbLCBTipoRecebimento", "1");
+        TDriverSemJanela::Clica(Controle(Baixa, "ENValorRecebidoGrande"));
+        TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+        TDriverSemJanela::Clica(Controle(Baixa, "BtnConfirma"));
+      });
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnReceber"));
+      if (Consulta.ModalResult() == mrNone) TDriverSemJanela::Clica(Controle(Consulta, "BtnSair"));
+    });
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 6);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "170,50");
+    EXPECT_EQ(UltimaMensagem(), "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?");
+    EXPECT_TRUE(PedidoFocado(F));
+  }));
+  EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 101"), "0.00");
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "170.50");
 }
 
 }  // namespace

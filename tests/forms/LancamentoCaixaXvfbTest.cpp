@@ -4,7 +4,7 @@
 // plan on "30/60/90 dias", installment 1 paid in money with change and
 // installment 2 by cheque (the picture of the three orders, the plan and the
 // two payments kept beside the binary), then "C&ancela" back to the
-// selection; nothing is stored.
+// selection, nothing stored; and the desk's reinforcement and closing.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -133,6 +133,39 @@ TEST_F(LancamentoCaixaXvfb, TresPedidosTresParcelasDoisRecebimentos) {
   EXPECT_EQ(Parcelas, "60.00 60.00 60.00 ");
   EXPECT_EQ(Baixado, "60.00 60.00 0.00 ");
   EXPECT_EQ(Gravados(), Antes);
+}
+
+// A reinforcement of 30.00 typed on its dialog raises the batch's 20.00 to
+// 50.00; the closing then leaves those 50.00 as the desk's money and shows
+// the desk closed.
+TEST_F(LancamentoCaixaXvfb, ReforcoEFechamentoDoCaixa) {
+  QString Saldo, Status;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T.startsWith("Lançamento de Caixa - Caixa:"); },
+      [&](QWidget& Janela) {
+        UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Reforço de Caixa"; },
+                                  [this](QWidget&) {
+                                    Preenche("ENValor", "30,00");
+                                    Preenche("ECHistorico", "TROCO");
+                                    UsuarioQt::Clica(Do("BtnConfirma"));
+                                  });
+        UsuarioQt::Clica(Do("BtnReforco"));
+        UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "50,00"; }, 30000);
+        Saldo = TextoDoEdit(Do("ENSaldoCaixa"));
+        UsuarioQt::Clica(Do("BtnFechamento"));
+        UsuarioQt::Espera([&] { return Do("BtnAbertura")->isEnabled(); }, 30000);
+        Status = QString::fromStdString(dynamic_cast<TMemo&>(*Caixa()->FindComponent("ECStatusCaixa")).Text());
+        Janela.close();
+      });
+  AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
+  EXPECT_EQ(Saldo.toStdString(), "50,00");
+  EXPECT_EQ(Status.toStdString(), "Caixa\r\nFechado");
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, VALOR, coalesce(DESCRICAOHISTORICO, '') from MOVIMENTOCAIXA"
+                          " where FK_LOTEMOVIMENTOCAIXA = 9001 order by FK_TIPOMOVIMENTO"),
+            (TLinhas{{"1", "20.00", ""}, {"4", "30.00", "TROCO"}, {"7", "0.00", ""}}));
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = (select FK_CAIXA from LOTEMOVIMENTOCAIXA"
+                         " where PK = 9001)"),
+            "50.00");
 }
 
 }  // namespace
