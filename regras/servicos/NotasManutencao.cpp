@@ -228,4 +228,41 @@ std::vector<TNotaManutencao> MontaNotasPedido(TProdutoEmManutencao& ProdutoLido,
   return Notas;
 }
 
+TDecimal TAliquotaSimplesManutencao::operator()(TDateTime Emissao) {
+  if (!FData || *FData != Emissao) {
+    FAliquota = FLe(Emissao);
+    FData = Emissao;
+  }
+  return FAliquota;
+}
+
+void RecalculaItensNota(TNotaManutencao& Nota, const TTributacaoNotaManutencao& Tributacao) {
+  TContextoTributacao Contexto;
+  Contexto.Configuracao = Tributacao.Configuracao;
+  Contexto.Operacao = Tributacao.Operacao;
+  Contexto.Cliente = Tributacao.Cliente;
+  Contexto.FK_EstadosEmpresa = Tributacao.FK_EstadosEmpresa;
+  Contexto.DataEmissao = Nota.DataEmissao;
+  Contexto.FK_TipoCalculoIcms = Nota.FK_TipoCalculoIcms;
+  Contexto.FreteSeguroDespAcessBaseIpi = Nota.FreteSeguroDespAcessBaseIpi;
+  Contexto.AliquotaIcmsSimples = Nota.AliquotaIcmsSimples;
+  if (Tributacao.AliquotaSimples) {
+    auto* Leitor = Tributacao.AliquotaSimples;
+    const TDateTime Emissao = Nota.DataEmissao;
+    Contexto.AliquotaIcmsSimplesVigente = [Leitor, Emissao] { return (*Leitor)(Emissao).ParaReal(); };
+  }
+  for (auto& Item : Nota.Itens) {
+    CalculaValorTotalItem(Item.Valores, Contexto);
+    if (ItemEServico(Item.Valores.FK_TipoProduto)) {
+      // A service pays no goods tax; PIS, COFINS and the estimate only.
+      CalculaPisItem(Item.Valores, Contexto);
+      CalculaCofinsItem(Item.Valores, Contexto);
+      CalculaTotalImpostosItem(Item.Valores, Contexto);
+    } else {
+      RecalculaImpostosItem(Item.Valores, Contexto);
+    }
+  }
+  Nota.AliquotaIcmsSimples = Contexto.AliquotaIcmsSimples.Decimal();
+}
+
 }  // namespace NotasManutencao

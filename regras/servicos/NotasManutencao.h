@@ -152,6 +152,7 @@ struct TNotaManutencao {
   std::string MensagemFiscal;
   TDecimal TotalVolumes, TotalPesoBruto, TotalPesoLiquido;
   TDecimal PercPrimeiroDescont, ValorPrimeiroDesc, ValorTotalDesconto;
+  TDecimal AliquotaIcmsSimples;  // written by the first item of a Simples company
   std::optional<TEnderecoNota> EnderecoFaturamento, EnderecoEntrega;
   std::vector<TItemNotaManutencao> Itens;
 };
@@ -191,5 +192,32 @@ std::string AplicaInformacoesProduto(TItemNotaManutencao& Item, const TInformaco
 std::vector<TNotaManutencao> MontaNotasPedido(TProdutoEmManutencao& Produto, const TPedidoManutencao& Pedido,
                                               const TEscolhasNotas& Escolhas, const TParametrosNotas& Parametros,
                                               const TLeiturasNotas& Leituras);
+
+// The company's Simples ICMS rate, asked of the server again only when the emission date changes.
+class TAliquotaSimplesManutencao {
+public:
+  explicit TAliquotaSimplesManutencao(std::function<TDecimal(TDateTime Emissao)> Le) : FLe(std::move(Le)) {}
+  TDecimal operator()(TDateTime Emissao);
+
+private:
+  std::function<TDecimal(TDateTime)> FLe;
+  std::optional<TDateTime> FData;
+  TDecimal FAliquota;
+};
+
+// What the item taxes read besides the invoice: the company's settings and
+// state, the customer of the order or quotation and the operation.
+struct TTributacaoNotaManutencao {
+  TConfiguracaoTributacao Configuracao;
+  TClienteTributacao Cliente;
+  TOperacaoTributacao Operacao;
+  int FK_EstadosEmpresa = 0;
+  TAliquotaSimplesManutencao* AliquotaSimples = nullptr;  // needed by a Simples company only
+};
+
+// Every item's total (quantity x unit value to the cent), then its taxes by
+// the invoice taxation (IPI, ICMS or the Simples credit, ST, DIFAL with FCP,
+// PIS, COFINS, the tax estimate); goods taxes only on goods items.
+void RecalculaItensNota(TNotaManutencao& Nota, const TTributacaoNotaManutencao& Tributacao);
 
 }  // namespace NotasManutencao

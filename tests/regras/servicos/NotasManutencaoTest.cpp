@@ -354,3 +354,131 @@ TEST(NotasManutencao, FalhaDoServidorInterrompe) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two units of 50.00, issued from SP (26); taxed ICMS at the item's rate, IPI, PIS and COFINS taxed.
+TNotaManutencao NotaTributosManut(TDateTime Emissao, int Tipo) {
+  TNotaManutencao N;
+  N.DataEmissao = Emissao;
+  N.FK_TipoCalculoIcms = 1;
+  TItemNotaManutencao I;
+  auto& V = I.Valores;
+  V.FK_GradeProdutos = 5;
+  V.FK_TipoProduto = Tipo;
+  V.QuantidadeItem = TDecimal::DeTexto("2");
+  V.ValorUnitario = TDecimal::DeTexto("50.00");
+  V.FK_SituacaoTributariaIcms = 1;
+  V.AliquotaIcms = 18;
+  V.FK_SituacaoTributariaIpi = 1;
+  V.AliquotaIpi = 10;
+  V.FK_TipoCalculoPisCofins = 1;
+  V.FK_SituacaoTributariaPis = 1;
+  V.AliquotaPis = TDecimal::DeTexto("1.65");
+  V.FK_SituacaoTributariaCofins = 1;
+  V.AliquotaCofins = TDecimal::DeTexto("7.6");
+  V.PercentualTotalImpostos = TDecimal::DeTexto("13.45");
+  N.Itens.push_back(I);
+  return N;
+}
+
+TClienteTributacao ClienteManut(const char* UF, int Estado, const char* PJ, const char* IE, const char* Final) {
+  TClienteTributacao C;
+  C.FK_Estados = Estado;
+  C.SiglaEstado = UF;
+  C.PessoaJuridica = PJ;
+  C.InscricaoEstadual = IE;
+  C.ConsumidorFinal = Final;
+  C.ContribuinteIcms = std::string(IE).empty() || std::string(IE) == "Isento" ? "N" : "S";
+  return C;
+}
+
+}  // namespace
+
+TEST(NotasManutencao, TributosDoItemCalculadosAMao) {
+  // 2 x 50.00 = 100.00. IPI 10 % of 100.00 = 10.00 (none on a Simples company's
+  // base or on a service). ICMS 18 % of 100.00 = 18.00 between taxpayers (the IPI
+  // stays out of the base); to one who is no taxpayer the IPI is in the base:
+  // interstate 12 % of 110.00 = 13.20; the destination's 18 % leaves a difference
+  // of 6 % of 110.00 = 6.60, the destination's share 60 % in 2017 (3.96, the origin
+  // 2.64) and 100 % from 2019; FCP 2 % of 110.00 = 2.20. PIS 1.65 % = 1.65, COFINS
+  // 7.6 % = 7.60 on 100.00; the estimate 13.45 % of 100.00 = 13.45.
+  const struct {
+    const char* Caso;
+    TDateTime Emissao;
+    TClienteTributacao Cliente;
+    int Tipo;
+    const char *Icms, *AliquotaIcms, *Ipi, *Partilha, *Fcp, *Destino, *Remetente, *Pis, *Cofins;
+  } Casos[] = {
+      {"taxpayer in the state", EncodeDate(2022, 6, 1), ClienteManut("SP", 26, "S", "110042490114", "N"), 1, "18.00",
+       "18", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
+      {"private person in another state, 2017", EncodeDate(2017, 3, 10), ClienteManut("MG", 11, "N", "", "S"), 1,
+       "13.20", "12", "10.00", "60", "2.20", "3.96", "2.64", "1.65", "7.60"},
+      {"another state before the sharing", EncodeDate(2015, 12, 31), ClienteManut("MG", 11, "N", "", "S"), 1,
+       "13.20", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
+      // An exempt taxpayer (NF-e indicator 2) is no final consumer: no sharing, the IPI out of the base.
+      {"company exempt of registration, 2019", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "S", "Isento", "N"),
+       1, "12.00", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
+      {"private person, 2019", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "N", "", "S"), 1, "13.20", "12",
+       "10.00", "100", "2.20", "6.60", "0", "1.65", "7.60"},
+      {"taxpayer in another state", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "S", "0623079040081", "N"), 1,
+       "12.00", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
+      {"a service", EncodeDate(2022, 6, 1), ClienteManut("MG", 11, "N", "", "S"), 10, "0", "12", "0", "0", "0", "0",
+       "0", "1.65", "7.60"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto N = NotaTributosManut(C.Emissao, C.Tipo);
+    auto& V = N.Itens[0].Valores;
+    if (C.Cliente.FK_Estados != 26) {
+      V.AliquotaIcms = 12;
+      V.AliquotaIcmsInterestadual = 12;
+      V.AliquotaIcmsUFDestino = 18;
+      V.AliquotaFCPUFDestino = 2;
+    }
+    TTributacaoNotaManutencao T;
+    T.Cliente = C.Cliente;
+    T.FK_EstadosEmpresa = 26;
+    T.Configuracao.CalculaPartilhaIcms = "S";
+    RecalculaItensNota(N, T);
+    EXPECT_EQ(V.ValorTotal.Decimal(), DecNotasManut("100.00"));
+    EXPECT_EQ(V.ValorIcms.Decimal(), DecNotasManut(C.Icms));
+    EXPECT_EQ(V.ValorIpi.Decimal(), DecNotasManut(C.Ipi));
+    EXPECT_EQ(V.PercPartilhaInterestadual.Decimal(), DecNotasManut(C.Partilha));
+    EXPECT_EQ(V.ValorFCPUFDestino.Decimal(), DecNotasManut(C.Fcp));
+    EXPECT_EQ(V.ValorIcmsInterestUFDestino.Decimal(), DecNotasManut(C.Destino));
+    EXPECT_EQ(V.ValorIcmsInterestUFRemetente.Decimal(), DecNotasManut(C.Remetente));
+    EXPECT_EQ(V.ValorPis.Decimal(), DecNotasManut(C.Pis));
+    EXPECT_EQ(V.ValorCofins.Decimal(), DecNotasManut(C.Cofins));
+    EXPECT_EQ(V.ValorTotalImpostos.Decimal(), DecNotasManut("13.45"));
+    if (DecNotasManut(C.Partilha).EhZero() && C.Tipo != 10) {
+      EXPECT_TRUE(V.AliquotaIcmsUFDestino.Decimal().EhZero());
+    }
+  }
+}
+
+TEST(NotasManutencao, CreditoDoSimplesLidoUmaVezPorData) {
+  // CSOSN 101 at 2.56 %: 2.56 % of 100.00 = 2.56 of credit; no own ICMS base; no IPI base.
+  int Leituras = 0;
+  TAliquotaSimplesManutencao Aliquota([&Leituras](TDateTime) {
+    ++Leituras;
+    return DecNotasManut("2.56");
+  });
+  TTributacaoNotaManutencao T;
+  T.Configuracao.SimplesNacional = "S";
+  T.Cliente = ClienteManut("SP", 26, "S", "110042490114", "N");
+  T.FK_EstadosEmpresa = 26;
+  T.AliquotaSimples = &Aliquota;
+  for (int Nota = 0; Nota < 2; ++Nota) {
+    auto N = NotaTributosManut(EncodeDate(2022, 6, 1), 1);
+    auto& V = N.Itens[0].Valores;
+    V.FK_SituacaoTributariaSimples = 101;
+    V.BaseIcms = 77;
+    RecalculaItensNota(N, T);
+    EXPECT_EQ(V.ValorIcmsSimples.Decimal(), DecNotasManut("2.56"));
+    EXPECT_TRUE(V.BaseIcms.Decimal().EhZero());
+    EXPECT_TRUE(V.BaseIpi.Decimal().EhZero());
+    EXPECT_EQ(N.AliquotaIcmsSimples, DecNotasManut("2.56"));
+  }
+  EXPECT_EQ(Leituras, 1);
+}
