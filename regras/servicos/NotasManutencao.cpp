@@ -178,25 +178,25 @@ std::vector<TNotaManutencao> MontaNotasPedido(TProdutoEmManutencao& ProdutoLido,
   TProdutoEmManutencao Produto = ProdutoLido;
   std::vector<TNotaManutencao> Notas;
   if (Escolhas.Remessa.Marcada) {
-    auto N = CabecalhoManut(TTipoNotaManutencao::Remessa, Parametros.FK_OpNotaFiscalRemessa, Produto, Parametros,
-                            Leituras);
+    auto N =
+        CabecalhoManut(TTipoNotaManutencao::Remessa, Parametros.FK_OpNotaFiscalRemessa, Produto, Parametros, Leituras);
     AbaProdutoManut(N, Escolhas.Remessa);
     CopiaEnderecosCliente(N, Leituras.EnderecosEntidade(Produto.FK_Entidades));
     Produto.FK_NFSRemessa = N.Pk;
     auto Contexto = ContextoManut(N, Leituras);
-    auto& Item = NovoItemManut(N, Produto.FK_GradeProduto, Escolhas.Remessa.DescricaoProduto, "",
+    auto& Item = NovoItemManut(N, Produto.FK_GradeProduto, Escolhas.Remessa.DescricaoProduto, Produto.CodigoProduto,
                                TDecimal::DeTexto("1"), Escolhas.Remessa.ValorUnitario, 0, Leituras, Contexto);
     if (Produto.ControlaNumeroSerie)
-      Item.NumeroSerie = TNumeroSerieItem{Parametros.FK_Empresas, Produto.FK_GradeProduto, Item.Pk,
-                                          Produto.NumeroDeSerie};
+      Item.NumeroSerie =
+          TNumeroSerieItem{Parametros.FK_Empresas, Produto.FK_GradeProduto, Item.Pk, Produto.NumeroDeSerie};
     Notas.push_back(std::move(N));
   }
   // The sale operation decides whether the services ride on the sale invoice.
   const bool VendaComServicos =
       Leituras.ClassificacaoOperacao(Parametros.FK_OpNotaFiscalOrcamento) == ClassificacaoVendaComServicos;
   if (Escolhas.Venda.Marcada) {
-    auto N = CabecalhoManut(TTipoNotaManutencao::Venda, Parametros.FK_OpNotaFiscalOrcamento, Produto, Parametros,
-                            Leituras);
+    auto N =
+        CabecalhoManut(TTipoNotaManutencao::Venda, Parametros.FK_OpNotaFiscalOrcamento, Produto, Parametros, Leituras);
     AbaProdutoManut(N, Escolhas.Venda);
     N.PercPrimeiroDescont = Pedido.PercentualDesconto;
     N.ValorPrimeiroDesc = Pedido.ValorDesconto;
@@ -212,16 +212,16 @@ std::vector<TNotaManutencao> MontaNotasPedido(TProdutoEmManutencao& ProdutoLido,
   }
   if (Escolhas.Servico.Marcada && !VendaComServicos &&
       Leituras.ClassificacaoOperacao(Parametros.FK_OpNotaFiscalServico) == ClassificacaoServico) {
-    auto N = CabecalhoManut(TTipoNotaManutencao::Servico, Parametros.FK_OpNotaFiscalServico, Produto, Parametros,
-                            Leituras);
+    auto N =
+        CabecalhoManut(TTipoNotaManutencao::Servico, Parametros.FK_OpNotaFiscalServico, Produto, Parametros, Leituras);
     N.MensagemFiscal = Escolhas.Servico.Mensagem;
     CopiaEnderecosCliente(N, Leituras.EnderecosEntidade(Produto.FK_Entidades));
     Produto.FK_NFSServico = N.Pk;
     auto Contexto = ContextoManut(N, Leituras);
     for (const auto& I : Pedido.Itens)
       if (ItemEServico(I.FK_TipoProduto))
-        NovoItemManut(N, I.FK_GradeProduto, I.Descricao, I.CodigoProduto, I.Quantidade, I.ValorUnitario, 10,
-                      Leituras, Contexto);
+        NovoItemManut(N, I.FK_GradeProduto, I.Descricao, I.CodigoProduto, I.Quantidade, I.ValorUnitario, 10, Leituras,
+                      Contexto);
     Notas.push_back(std::move(N));
   }
   ProdutoLido = Produto;

@@ -19,6 +19,7 @@ namespace NotasManutencao {
 struct TProdutoEmManutencao {
   int FK_Entidades = 0;
   int FK_GradeProduto = 0;
+  std::string CodigoProduto;
   bool ControlaNumeroSerie = false;
   std::string NumeroDeSerie;
   int FK_NFSRemessa = 0, FK_NFSVenda = 0, FK_NFSServico = 0;
@@ -61,13 +62,13 @@ struct TAbaNotaServico {
 // The company's and the station's settings the invoices take.
 struct TParametrosNotas {
   int FK_Empresas = 0;
-  int FK_SerieNota = 0;          // the station's series
-  int FK_SerieNotaServico = 0;   // the company's service series
+  int FK_SerieNota = 0;         // the station's series
+  int FK_SerieNotaServico = 0;  // the company's service series
   int FK_OpNotaFiscalRemessa = 0, FK_OpNotaFiscalOrcamento = 0, FK_OpNotaFiscalServico = 0;
-  int FK_TabelaPrecoVenda = 0;   // the station's price table, 0 for none
+  int FK_TabelaPrecoVenda = 0;  // the station's price table, 0 for none
   int FK_TipoCalculoIcmsDefault = 1;
   std::string FreteSeguroDespAcessBaseIpi = "N";
-  TDateTime DataEmissao = 0;     // the billing date in force
+  TDateTime DataEmissao = 0;  // the billing date in force
 };
 
 // One row of the product's fiscal data for an invoice (P_InformacoesProdutoNF).

@@ -67,10 +67,10 @@ TInformacoesProduto InfoNotasManut(int Tipo, int Natureza) {
 
 TServidorNotasManut ServidorNotasManut() {
   TServidorNotasManut S;
-  S.Informacoes[1] = InfoNotasManut(1, 5102);   // the returned product
-  S.Informacoes[2] = InfoNotasManut(1, 5102);   // a part
-  S.Informacoes[3] = InfoNotasManut(10, 0);     // a service
-  S.Informacoes[4] = InfoNotasManut(1, 5405);   // another part
+  S.Informacoes[1] = InfoNotasManut(1, 5102);  // the returned product
+  S.Informacoes[2] = InfoNotasManut(1, 5102);  // a part
+  S.Informacoes[3] = InfoNotasManut(10, 0);    // a service
+  S.Informacoes[4] = InfoNotasManut(1, 5405);  // another part
   S.Enderecos = {{1, "Rua A", "10", "", "Centro", "Campinas", "13010000", "", "SP", 3509502},
                  {4, "Rua B", "20", "fundos", "Vila", "Campinas", "13020000", "11222333000181", "SP", 3509502},
                  {6, "Rua C", "30", "", "Bairro", "Campinas", "13030000", "", "SP", 3509502}};
@@ -124,6 +124,7 @@ TProdutoEmManutencao ProdutoNotasManut(bool Serie) {
   P.FK_GradeProduto = 1;
   P.ControlaNumeroSerie = Serie;
   P.NumeroDeSerie = "SN-123";
+  P.CodigoProduto = "NB-1";
   return P;
 }
 
@@ -152,15 +153,37 @@ TEST(NotasManutencao, QuaisNotasEItensCadaOperacaoDa) {
     std::vector<TTipoNotaManutencao> Tipos;
     std::vector<TItemEsperado> ItensVenda, ItensServico;
   } Casos[] = {
-      {"sale carries the services", 3, 2, true, true,
+      {"sale carries the services",
+       3,
+       2,
+       true,
+       true,
        {TTipoNotaManutencao::Remessa, TTipoNotaManutencao::Venda},
-       {{2, 1, "25.00"}, {3, 2, "0.11"}, {4, 3, "100.01"}}, {}},
-      {"parts and services apart", 1, 2, true, true,
+       {{2, 1, "25.00"}, {3, 2, "0.11"}, {4, 3, "100.01"}},
+       {}},
+      {"parts and services apart",
+       1,
+       2,
+       true,
+       true,
        {TTipoNotaManutencao::Remessa, TTipoNotaManutencao::Venda, TTipoNotaManutencao::Servico},
-       {{2, 1, "25.00"}, {4, 2, "100.01"}}, {{3, 1, "0.11"}}},
-      {"service operation not of services", 1, 1, true, true,
-       {TTipoNotaManutencao::Remessa, TTipoNotaManutencao::Venda}, {{2, 1, "25.00"}, {4, 2, "100.01"}}, {}},
-      {"only the service", 1, 2, false, true, {TTipoNotaManutencao::Remessa, TTipoNotaManutencao::Servico}, {},
+       {{2, 1, "25.00"}, {4, 2, "100.01"}},
+       {{3, 1, "0.11"}}},
+      {"service operation not of services",
+       1,
+       1,
+       true,
+       true,
+       {TTipoNotaManutencao::Remessa, TTipoNotaManutencao::Venda},
+       {{2, 1, "25.00"}, {4, 2, "100.01"}},
+       {}},
+      {"only the service",
+       1,
+       2,
+       false,
+       true,
+       {TTipoNotaManutencao::Remessa, TTipoNotaManutencao::Servico},
+       {},
        {{3, 1, "0.11"}}},
       {"nothing but the return", 1, 2, false, false, {TTipoNotaManutencao::Remessa}, {}, {}},
   };
@@ -264,8 +287,9 @@ TEST(NotasManutencao, EnderecosDoCliente) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     std::vector<TEnderecoEntidade> Enderecos;
-    for (int T : C.Tipos) Enderecos.push_back({T, "Rua " + std::to_string(T), "1", "", "B", "Cid", "13000000",
-                                               "11222333000181", "MG", 3106200});
+    for (int T : C.Tipos)
+      Enderecos.push_back(
+          {T, "Rua " + std::to_string(T), "1", "", "B", "Cid", "13000000", "11222333000181", "MG", 3106200});
     TNotaManutencao N;
     N.Pk = 42;
     CopiaEnderecosCliente(N, Enderecos);
@@ -312,6 +336,7 @@ TEST(NotasManutencao, InformacoesDoProdutoNoItem) {
 
 TEST(NotasManutencao, NumeroDeSerieEAvisosEPedidoSemItens) {
   auto S = ServidorNotasManut();
+  S.Informacoes[1].FK_NaturezaFiscal = 0;
   S.Informacoes[2].FK_NaturezaFiscal = 0;
   auto Produto = ProdutoNotasManut(true);
   auto Pedido = PedidoNotasManut();
@@ -321,7 +346,8 @@ TEST(NotasManutencao, NumeroDeSerieEAvisosEPedidoSemItens) {
   EXPECT_EQ(Notas[0].Itens[0].NumeroSerie->FK_ItensNotaFiscalSaida, Notas[0].Itens[0].Pk);
   EXPECT_EQ(Notas[0].Itens[0].NumeroSerie->FK_GradeProduto, 1);
   EXPECT_EQ(Notas[0].Itens[0].NumeroSerie->FK_Empresas, 1);
-  EXPECT_EQ(S.Mensagens, (std::vector<std::string>{"Natureza Fiscal não configurada para o produto:P-2"}));
+  EXPECT_EQ(S.Mensagens, (std::vector<std::string>{"Natureza Fiscal não configurada para o produto:NB-1",
+                                                   "Natureza Fiscal não configurada para o produto:P-2"}));
   EXPECT_EQ(Notas[1].Itens.size(), 2u);  // the warned item stays
 
   // An order without items still gets its linked sale header.
@@ -414,13 +440,13 @@ TEST(NotasManutencao, TributosDoItemCalculadosAMao) {
        "18", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
       {"private person in another state, 2017", EncodeDate(2017, 3, 10), ClienteManut("MG", 11, "N", "", "S"), 1,
        "13.20", "12", "10.00", "60", "2.20", "3.96", "2.64", "1.65", "7.60"},
-      {"another state before the sharing", EncodeDate(2015, 12, 31), ClienteManut("MG", 11, "N", "", "S"), 1,
-       "13.20", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
+      {"another state before the sharing", EncodeDate(2015, 12, 31), ClienteManut("MG", 11, "N", "", "S"), 1, "13.20",
+       "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
       // An exempt taxpayer (NF-e indicator 2) is no final consumer: no sharing, the IPI out of the base.
-      {"company exempt of registration, 2019", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "S", "Isento", "N"),
-       1, "12.00", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
-      {"private person, 2019", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "N", "", "S"), 1, "13.20", "12",
-       "10.00", "100", "2.20", "6.60", "0", "1.65", "7.60"},
+      {"company exempt of registration, 2019", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "S", "Isento", "N"), 1,
+       "12.00", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
+      {"private person, 2019", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "N", "", "S"), 1, "13.20", "12", "10.00",
+       "100", "2.20", "6.60", "0", "1.65", "7.60"},
       {"taxpayer in another state", EncodeDate(2019, 6, 1), ClienteManut("MG", 11, "S", "0623079040081", "N"), 1,
        "12.00", "12", "10.00", "0", "0", "0", "0", "1.65", "7.60"},
       {"a service", EncodeDate(2022, 6, 1), ClienteManut("MG", 11, "N", "", "S"), 10, "0", "12", "0", "0", "0", "0",
@@ -481,4 +507,30 @@ TEST(NotasManutencao, CreditoDoSimplesLidoUmaVezPorData) {
     EXPECT_EQ(N.AliquotaIcmsSimples, DecNotasManut("2.56"));
   }
   EXPECT_EQ(Leituras, 1);
+}
+
+TEST(NotasManutencao, SubstituicaoTributariaDaPeca) {
+  // CST 10 to a taxpayer in the state, MVA 40 %: the ST base is (100.00 + IPI 10.00) x 1.40 =
+  // 154.00; 18 % of it is 27.72, less the own ICMS 18 % of 100.00 = 18.00, leaves 9.72.
+  auto N = NotaTributosManut(EncodeDate(2022, 6, 1), 1);
+  auto& V = N.Itens[0].Valores;
+  V.FK_SituacaoTributariaIcms = 2;
+  V.IvaSubstTrib = 40;
+  V.AliquotaIcmsSubstTrib = 18;
+  TTributacaoNotaManutencao T;
+  T.Cliente = ClienteManut("SP", 26, "S", "110042490114", "N");
+  T.FK_EstadosEmpresa = 26;
+  RecalculaItensNota(N, T);
+  EXPECT_EQ(V.ValorIcms.Decimal(), DecNotasManut("18.00"));
+  EXPECT_EQ(V.BaseIcmsSubstTrib.Decimal(), DecNotasManut("154.00"));
+  EXPECT_EQ(V.ValorIcmsSubstTrib.Decimal(), DecNotasManut("9.72"));
+  // An operation without ST leaves no earlier ST value on the item.
+  auto Sem = NotaTributosManut(EncodeDate(2022, 6, 1), 1);
+  Sem.Itens[0].Valores.FK_SituacaoTributariaIcms = 2;
+  Sem.Itens[0].Valores.IvaSubstTrib = 40;
+  Sem.Itens[0].Valores.AliquotaIcmsSubstTrib = 18;
+  Sem.Itens[0].Valores.ValorIcmsSubstTrib = 5;
+  T.Operacao.CalculaIcmsSubstTrib = "N";
+  RecalculaItensNota(Sem, T);
+  EXPECT_TRUE(Sem.Itens[0].Valores.ValorIcmsSubstTrib.Decimal().EhZero());
 }
