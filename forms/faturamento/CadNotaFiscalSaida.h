@@ -21,6 +21,7 @@
 
 class TComissoesVendedores;
 struct TDadosTrabalhoPedido;
+class TCopiaPedidoNota;
 namespace DadosGeracaoPedido {
 struct TDadosGeracao;
 }
@@ -367,15 +368,13 @@ public:
   // The invoice from sales orders (CadNotaFiscalSaidaPedidos.cpp): the six
   // order work datasets (made on first use); "Pedido de Venda" runs the
   // generation form and fills a new invoice from the work data, a refusal
-  // cancelling it without the question; the header, items, sellers, order
-  // links and installments copied from the work data (false: refused).
+  // cancelling it without the question; the header copied from the work
+  // data, then the items, sellers, order links and installments through the
+  // shared copy (false: refused).
   TDadosTrabalhoPedido& DadosPedidos();
   void PedidodeVenda1Click();
   bool GeraNotaDosPedidos(bool AgrupaProdutos);
-  bool CopiaItensPedidos(bool AgrupaProdutos);
-  void CopiaVendedoresPedidos();
-  void VinculaPedidosNota();
-  void GeraParcelasDoPedido();
+  TCopiaPedidoNota& CopiaPedido();
   // The new invoice of a generation cancelled without "Deseja Cancelar a Operação ?".
   void CancelaNotaGerada();
   // A generation over the order work data: the six datasets recreated,
@@ -429,6 +428,7 @@ private:
   std::shared_ptr<void> FDetalhesItem;
   std::shared_ptr<void> FDeclaracaoImportacao;
   std::shared_ptr<TDadosTrabalhoPedido> FDadosPedidos;
+  std::shared_ptr<TCopiaPedidoNota> FCopiaPedido;
   // While an invoice is generated from orders or totalled: what it reads of
   // its operation, customer and natures, read once (CadNotaFiscalSaidaPedidos.cpp).
   std::shared_ptr<TLeiturasGeracao> FLeiturasGeracao;
