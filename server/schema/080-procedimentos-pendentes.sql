@@ -89,18 +89,6 @@ begin
 end^
 
 /* DMCadContratos */
-create or alter procedure P_GERAPRENOTACONTRATOS (
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADEGERAR integer,
-  IFK_CONTRATOGERAR integer,
-  DEMISSAO date,
-  DLIMITEVCTO date)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCadContratos */
 create or alter procedure P_GERATITULOSRECEBERCONTRATOS (
   IFK_EMPRESAS integer,
   IFK_ENTIDADEGERAR integer,

@@ -190,7 +190,7 @@ TEST(Esquema, ProcedimentosPendentesSaoOsDaLista) {
 
   EXPECT_TRUE(Linhas(T.Banco, "select * from PROC_ENDERECOENTIDADE(1, 4, 1)").empty());
   try {
-    Executa(T.Banco, {"execute procedure P_GERAPRENOTACONTRATOS(1, 0, 0, current_date, current_date)"});
+    Executa(T.Banco, {"execute procedure P_GERAFATURAMENTOCONTRATOS(1, 0, 0, current_date, current_date)"});
     ADD_FAILURE() << "a pending procedure did its work";
   } catch (const EKvErroBanco& E) {
     EXPECT_NE(std::string(E.what()).find("Procedimento ainda não disponível"), std::string::npos) << E.what();
