@@ -88,16 +88,4 @@ begin
     suspend;
 end^
 
-/* DMCadContratos */
-create or alter procedure P_GERATITULOSRECEBERCONTRATOS (
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADEGERAR integer,
-  IFK_CONTRATOGERAR integer,
-  DEMISSAO date,
-  DLIMITEVCTO date)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 set term ; ^

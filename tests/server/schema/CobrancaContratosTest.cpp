@@ -1,7 +1,7 @@
-// Contract billing by pre-invoices on real rows, against values worked by
-// hand: each item's quantity x value of the emission date, less the discounts
-// of the billed period at the cent; one pre-invoice per billing due by the
-// limit, and nothing billed twice.
+// Contract billing by pre-invoices and by receivable titles on real rows,
+// against values worked by hand: each item's quantity x value of the emission
+// date, less the discounts of the billed period at the cent; one document per
+// billing due by the limit, and nothing billed twice by either run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +128,33 @@ TEST(PreNotasContratos, ClienteEContratoEscolhidos) {
   GeraPreNotas(*B, 0, 0);
   EXPECT_EQ(Linhas(B->Banco, "select count(*), sum(VALORTOTAL) from PRENOTA"), (TLinhas{{"4", "576.48"}}));
   EXPECT_EQ(UltimasCobrancas(*B), CobrancasDoMes);
+}
+
+TLinhas Titulos(TBancoTeste& B) {
+  return Linhas(B.Banco,
+                "select T.PAGARRECEBER, T.FK_EMPRESAS, T.FK_ENTIDADES, T.FK_CONTRATOS, T.DATAEMISSAO, T.DOCUMENTO,"
+                " T.QUANTIDADEPARCELAS, T.VALORTOTAL, P.NUMERODAPARCELA, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO,"
+                " P.VALORPARCELA, P.VALOREMABERTOPARCELA"
+                " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK order by T.PK");
+}
+
+// The same billings as receivable titles of one installment due on the
+// billing's due date; a second titles run and a pre-invoice run afterwards
+// bill nothing again.
+TEST(TitulosContratos, UmTituloPorCobrancaUmaVez) {
+  auto B = BancoDaCobranca();
+  const TLinhas Esperados{
+      {"R", "1", "41", "1", "05/03/2026", "CT1", "1", "387.99", "1", "CT1-1/1", "10/03/2026", "387.99", "387.99"},
+      {"R", "1", "42", "2", "05/03/2026", "CT2", "1", "88.49", "1", "CT2-1/1", "31/01/2026", "88.49", "88.49"},
+      {"R", "1", "41", "3", "05/03/2026", "CT3", "1", "50.00", "1", "CT3-1/1", "10/01/2026", "50.00", "50.00"},
+      {"R", "1", "41", "3", "05/03/2026", "CT3", "1", "50.00", "1", "CT3-1/1", "10/02/2026", "50.00", "50.00"}};
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Executa(B->Banco, {"execute procedure P_GERATITULOSRECEBERCONTRATOS(1, 0, 0, '2026-03-05', '2026-03-31')"});
+    EXPECT_EQ(Titulos(*B), Esperados) << "run " << Vez + 1;
+    EXPECT_EQ(UltimasCobrancas(*B), CobrancasDoMes) << "run " << Vez + 1;
+  }
+  GeraPreNotas(*B, 0, 0);
+  EXPECT_TRUE(PreNotas(*B).empty());
 }
 
 }  // namespace
