@@ -22,8 +22,9 @@
    quantity x value, each at the cent, never past the total. The item
    value is charged once per billing, whatever the number of months.
 
-   P_GERAPRENOTACONTRATOS writes, for every listed billing that has items,
-   one pre-invoice dated DEMISSAO for the contract's customer, its items
+   P_PRENOTACOBRANCACONTRATO writes a billing's pre-invoice (none when it
+   has no items) and P_GERAPRENOTACONTRATOS writes, for every listed
+   billing that has items, one pre-invoice dated DEMISSAO for the contract's customer, its items
    linked by FK_ITENSCONTRATO, its service value and total the items' sum
    (the taxes are the pre-invoice form's), and moves the contract's
    DATAULTIMACOBRANCA to the billing's due date; a billing without items
@@ -132,6 +133,53 @@ begin
   end
 end^
 
+create or alter procedure P_PRENOTACOBRANCACONTRATO (
+  IFK_EMPRESAS integer,
+  IPKCONTRATO integer,
+  IFK_ENTIDADES integer,
+  DEMISSAO date,
+  DINICIOREFERENCIA date,
+  DFIMREFERENCIA date)
+returns (
+  IPKPRENOTA integer,
+  NVALORTOTAL numeric(18,2))
+as
+declare variable ITEM integer;
+declare variable GRADE integer;
+declare variable DESCRICAO varchar(2048);
+declare variable QUANTIDADE numeric(18,6);
+declare variable UNITARIO numeric(18,6);
+declare variable TOTAL numeric(18,2);
+declare variable SEQUENCIA integer;
+begin
+  IPKPRENOTA = null;
+  NVALORTOTAL = 0;
+  SEQUENCIA = 0;
+  for select IPKITEMCONTRATO, IFK_GRADEPRODUTO, SDESCRICAO, NQUANTIDADE, NVALORUNITARIO, NVALORTOTAL
+        from P_ITENSCOBRANCACONTRATO(:IPKCONTRATO, :DEMISSAO, :DINICIOREFERENCIA, :DFIMREFERENCIA)
+      into :ITEM, :GRADE, :DESCRICAO, :QUANTIDADE, :UNITARIO, :TOTAL do
+  begin
+    if (IPKPRENOTA is null) then
+    begin
+      IPKPRENOTA = next value for G_PRENOTA;
+      insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, CANCELADO, DATA, VALORDESCONTO, VALORSERVICO, VALORTOTAL)
+      values (:IPKPRENOTA, :IFK_EMPRESAS, :IFK_ENTIDADES, 'N', :DEMISSAO, 0, 0, 0);
+    end
+    SEQUENCIA = SEQUENCIA + 1;
+    NVALORTOTAL = NVALORTOTAL + TOTAL;
+    insert into ITENSPRENOTA (PK, FK_GRADEPRODUTOS, FK_ITENSCONTRATO, FK_PRENOTA, CODIGOITEM, DESCRICAOPRODUTO,
+                              QUANTIDADE, VALORTOTAL, VALORUNITARIO)
+    values (next value for G_ITENSPRENOTA, :GRADE, :ITEM, :IPKPRENOTA, :SEQUENCIA, :DESCRICAO, :QUANTIDADE, :TOTAL,
+            :UNITARIO);
+  end
+  if (IPKPRENOTA is not null) then
+    update PRENOTA set VALORSERVICO = :NVALORTOTAL, VALORTOTAL = :NVALORTOTAL,
+                       CODIGO = coalesce(nullif(CODIGO, 0),
+                                         (select coalesce(max(P.CODIGO), 0) + 1 from PRENOTA P
+                                           where P.FK_EMPRESAS = :IFK_EMPRESAS))
+      where PK = :IPKPRENOTA;
+end^
+
 create or alter procedure P_GERAPRENOTACONTRATOS (
   IFK_EMPRESAS integer,
   IFK_ENTIDADEGERAR integer,
@@ -145,45 +193,14 @@ declare variable VENCIMENTO date;
 declare variable INICIOREF date;
 declare variable FIMREF date;
 declare variable PRENOTA integer;
-declare variable ITEM integer;
-declare variable GRADE integer;
-declare variable DESCRICAO varchar(2048);
-declare variable QUANTIDADE numeric(18,6);
-declare variable UNITARIO numeric(18,6);
 declare variable TOTAL numeric(18,2);
-declare variable SEQUENCIA integer;
-declare variable SOMA numeric(18,2);
 begin
   for select IPKCONTRATO, IFK_ENTIDADES, DVENCIMENTO, DINICIOREFERENCIA, DFIMREFERENCIA
         from P_COBRANCASDEVIDASCONTRATOS(:IFK_EMPRESAS, :IFK_ENTIDADEGERAR, :IFK_CONTRATOGERAR, :DLIMITEVCTO)
       into :CONTRATO, :ENTIDADE, :VENCIMENTO, :INICIOREF, :FIMREF do
   begin
-    PRENOTA = null;
-    SEQUENCIA = 0;
-    SOMA = 0;
-    for select IPKITEMCONTRATO, IFK_GRADEPRODUTO, SDESCRICAO, NQUANTIDADE, NVALORUNITARIO, NVALORTOTAL
-          from P_ITENSCOBRANCACONTRATO(:CONTRATO, :DEMISSAO, :INICIOREF, :FIMREF)
-        into :ITEM, :GRADE, :DESCRICAO, :QUANTIDADE, :UNITARIO, :TOTAL do
-    begin
-      if (PRENOTA is null) then
-      begin
-        PRENOTA = next value for G_PRENOTA;
-        insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, CANCELADO, DATA, VALORDESCONTO, VALORSERVICO, VALORTOTAL)
-        values (:PRENOTA, :IFK_EMPRESAS, :ENTIDADE, 'N', :DEMISSAO, 0, 0, 0);
-      end
-      SEQUENCIA = SEQUENCIA + 1;
-      SOMA = SOMA + TOTAL;
-      insert into ITENSPRENOTA (PK, FK_GRADEPRODUTOS, FK_ITENSCONTRATO, FK_PRENOTA, CODIGOITEM, DESCRICAOPRODUTO,
-                                QUANTIDADE, VALORTOTAL, VALORUNITARIO)
-      values (next value for G_ITENSPRENOTA, :GRADE, :ITEM, :PRENOTA, :SEQUENCIA, :DESCRICAO, :QUANTIDADE, :TOTAL,
-              :UNITARIO);
-    end
-    if (PRENOTA is not null) then
-      update PRENOTA set VALORSERVICO = :SOMA, VALORTOTAL = :SOMA,
-                         CODIGO = coalesce(nullif(CODIGO, 0),
-                                           (select coalesce(max(P.CODIGO), 0) + 1 from PRENOTA P
-                                             where P.FK_EMPRESAS = :IFK_EMPRESAS))
-        where PK = :PRENOTA;
+    execute procedure P_PRENOTACOBRANCACONTRATO(:IFK_EMPRESAS, :CONTRATO, :ENTIDADE, :DEMISSAO, :INICIOREF, :FIMREF)
+      returning_values :PRENOTA, :TOTAL;
     update CONTRATOS set DATAULTIMACOBRANCA = :VENCIMENTO where PK = :CONTRATO;
   end
 end^

@@ -157,4 +157,26 @@ TEST(TitulosContratos, UmTituloPorCobrancaUmaVez) {
   EXPECT_TRUE(PreNotas(*B).empty());
 }
 
+// The billing run by each contract's billing form: contract 1 by pre-invoice
+// only, 2 by title only, 3 by invoice (its pre-invoices with their titles).
+TEST(FaturamentoContratos, CadaContratoPelaSuaFormaDeCobranca) {
+  auto B = BancoDaCobranca();
+  Executa(B->Banco, {"update CONTRATOS set FORMACOBRANCA = 'B' where PK = 2",
+                     "update CONTRATOS set FORMACOBRANCA = 'N' where PK = 3"});
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Executa(B->Banco, {"execute procedure P_GERAFATURAMENTOCONTRATOS(1, 0, 0, '2026-03-05', '2026-03-31')"});
+    EXPECT_EQ(PreNotas(*B), (TLinhas{PreNotasDoMes[0], PreNotasDoMes[1], PreNotasDoMes[3], PreNotasDoMes[4]}))
+        << "run " << Vez + 1;
+    EXPECT_EQ(Linhas(B->Banco, "select T.FK_CONTRATOS, T.DOCUMENTO, T.VALORTOTAL, P.DATAVENCIMENTO,"
+                               " N.VALORTOTAL from TITULOPAGARRECEBER T"
+                               " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                               " left join PRENOTA N on N.PK = T.FK_PRENOTA order by T.PK"),
+              (TLinhas{{"2", "CT2", "88.49", "31/01/2026", "null"},
+                       {"3", "CT3", "50.00", "10/01/2026", "50.00"},
+                       {"3", "CT3", "50.00", "10/02/2026", "50.00"}}))
+        << "run " << Vez + 1;
+    EXPECT_EQ(UltimasCobrancas(*B), CobrancasDoMes) << "run " << Vez + 1;
+  }
+}
+
 }  // namespace
