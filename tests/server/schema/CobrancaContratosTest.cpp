@@ -179,4 +179,19 @@ TEST(FaturamentoContratos, CadaContratoPelaSuaFormaDeCobranca) {
   }
 }
 
+// A line the database refuses halfway through the run undoes the whole run:
+// no pre-invoice, no title, and every contract still due.
+TEST(FaturamentoContratos, RecusaNoMeioDesfazTudo) {
+  auto B = BancoDaCobranca();
+  Executa(B->Banco, {"create exception E_TESTE_LINHA 'linha recusada'",
+                     "create trigger T_TESTE_RECUSA for ITENSPRENOTA active before insert as begin"
+                     " if (new.FK_ITENSCONTRATO = 31) then exception E_TESTE_LINHA; end"});
+  const TLinhas Antes = UltimasCobrancas(*B);
+  EXPECT_THROW(Executa(B->Banco, {"execute procedure P_GERAFATURAMENTOCONTRATOS(1, 0, 0, '2026-03-05', '2026-03-31')"}),
+               EKvErroBanco);
+  EXPECT_TRUE(PreNotas(*B).empty());
+  EXPECT_EQ(Linhas(B->Banco, "select count(*) from TITULOPAGARRECEBER"), (TLinhas{{"0"}}));
+  EXPECT_EQ(UltimasCobrancas(*B), Antes);
+}
+
 }  // namespace
