@@ -61,18 +61,6 @@ begin
     suspend;
 end^
 
-/* DMCadContratos */
-create or alter procedure P_GERAFATURAMENTOCONTRATOS (
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADEGERAR integer,
-  IFK_CONTRATOGERAR integer,
-  DEMISSAO date,
-  DLIMITEVCTO date)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 /* DMFaturamentoPedVenda, DMLancamentoCaixa */
 create or alter procedure P_GERANOTASSAIDAPELOSPEDIDOS (
   SFK_PEDIDOS blob sub_type text,
@@ -86,30 +74,6 @@ as
 begin
   if (false) then
     suspend;
-end^
-
-/* DMCadContratos */
-create or alter procedure P_GERAPRENOTACONTRATOS (
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADEGERAR integer,
-  IFK_CONTRATOGERAR integer,
-  DEMISSAO date,
-  DLIMITEVCTO date)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCadContratos */
-create or alter procedure P_GERATITULOSRECEBERCONTRATOS (
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADEGERAR integer,
-  IFK_CONTRATOGERAR integer,
-  DEMISSAO date,
-  DLIMITEVCTO date)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
 end^
 
 set term ; ^

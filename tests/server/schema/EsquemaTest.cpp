@@ -189,12 +189,11 @@ TEST(Esquema, ProcedimentosPendentesSaoOsDaLista) {
   EXPECT_EQ(SemCorpo, NaLista);
 
   EXPECT_TRUE(Linhas(T.Banco, "select * from PROC_ENDERECOENTIDADE(1, 4, 1)").empty());
-  try {
-    Executa(T.Banco, {"execute procedure P_GERAPRENOTACONTRATOS(1, 0, 0, current_date, current_date)"});
-    ADD_FAILURE() << "a pending procedure did its work";
-  } catch (const EKvErroBanco& E) {
-    EXPECT_NE(std::string(E.what()).find("Procedimento ainda não disponível"), std::string::npos) << E.what();
-  }
+  // No procedure run only for its effect is pending now; the exception such
+  // a declaration raises stays for the next one.
+  EXPECT_EQ(Linhas(T.Banco, "select trim(rdb$message) from rdb$exceptions"
+                            " where rdb$exception_name = 'E_PROCEDIMENTOPENDENTE'"),
+            (TLinhas{{"Procedimento ainda não disponível neste banco de dados."}}));
 }
 
 // A new database can be logged into: the administrator with its password's
