@@ -102,6 +102,18 @@ TEST(ComissoesModulos, ItensComPercentualDaTabela) {
   }
 }
 
+// A seller made inactive after the commission was stored still shows.
+TEST(ComissoesModulos, VendedorInativoGravadoAindaAparece) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, Documentos());
+  Executa(B.Banco, {"update VENDEDOR set ATIVO = 'N' where PK = 7"});
+  for (const TCasoComissao& C : CasosComissao) {
+    SCOPED_TRACE(C.Classe);
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, C.Classe, "QVendedores", {{C.ParamDocumento, I(1)}}, {"PK", "NOMEVENDEDOR"}),
+              std::vector<std::string>{"5|ANA"});
+  }
+}
+
 TEST(ComissoesModulos, ItemSemChaveRecebeAChaveDoBanco) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, Documentos());
