@@ -256,6 +256,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The dispatches and their delivery receipts.
       {"DMCadExpedicaoNota", false, {"CadExpedicaoNotaFiscal", "LancamentoCanhotoNotaFiscal"}},
       {"DMCadCancelamentoNota", false, {"CadCancelamentoNota"}},
+      {"DMManComissaoPedido", false, {"ManComissaoPedido"}},
+      {"DMManComissaoNota", false, {"ManComissaoNota"}},
   };
   return Acessos;
 }

@@ -206,6 +206,8 @@ extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
 extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
+extern const DefinicaoModulo DMManComissaoPedido;
+extern const DefinicaoModulo DMManComissaoNota;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -279,6 +281,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DmConProducaoDosPedidos,
        &DMExportaPedidoVenda, &DMBloqueioClientes,
        &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
-       &DMGeraOrcamentoPeloPedido});
+       &DMGeraOrcamentoPeloPedido,
+       &DMManComissaoPedido, &DMManComissaoNota});
   return Catalogo;
 }
