@@ -401,7 +401,7 @@ bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
         cdsMovtoNumeroSerie.FieldByName(Campo).SetValue(S.FieldByName(Campo).Value());
       cdsMovtoNumeroSerie.Post();
     }
-    if (!VerificaSaldoEstoqueItem(I.FieldByName("QUANTIDADEITEM").AsFloat())) {
+    if (!VerificaSaldoEstoqueItem(I.FieldByName("QUANTIDADEITEM").AsBCD())) {
       Sucesso = false;
       break;
     }
