@@ -199,12 +199,12 @@ int LeTabelaPreco() {
   return Tabela != 0 ? Tabela : CampoConfiguracaoLoja("FK_TabelaPrecoVenda2").AsInteger();
 }
 
-double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
-  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
+TDecimal FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
+  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return {};
   auto Q = ConsultaTela("Faturamento.FatorConversaoUnidade");
   Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
   Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
   Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
   Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
+  return Q->IsEmpty() ? TDecimal() : Q->FieldByName("NFATOR").AsBCD();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 class TClientDataSet;
 class TComponent;
@@ -27,7 +28,7 @@ std::string NovoCodigoProdutoAutomatico();
 
 // How many stock units one of the item's unit holds, by the product's or the
 // units' conversion; 0 when the unit is the stock unit or has no conversion to it.
-double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade);
+TDecimal FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade);
 
 // Data + Dias, counted in business days where the company is when
 // "PrazoEntregaEmDiasUteis" is "S".

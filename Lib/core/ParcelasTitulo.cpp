@@ -232,10 +232,10 @@ void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& 
 }
 
 void RecalculaValoresParcelas(TClientDataSet& Parcelas, int NumeroParcelas, const std::string& Flag1,
-                              long double TotalAnterior, long double NovoTotal, long double Valor1,
-                              const std::string& Flag2, long double Valor2) {
-  const TDecimal Extras = (Flag1 == "S" ? Exato(Valor1) : TDecimal()) + (Flag2 == "S" ? Exato(Valor2) : TDecimal());
-  const TDecimal Anterior = Exato(TotalAnterior), Novo = Exato(NovoTotal);
+                              const TDecimal& TotalAnterior, const TDecimal& NovoTotal, const TDecimal& Valor1,
+                              const std::string& Flag2, const TDecimal& Valor2) {
+  const TDecimal Extras = (Flag1 == "S" ? Valor1 : TDecimal()) + (Flag2 == "S" ? Valor2 : TDecimal());
+  const TDecimal &Anterior = TotalAnterior, &Novo = NovoTotal;
   // Each installment rounded once to the cent; the last takes the rest.
   const TDecimal Parte = TDecimal::Quociente(Novo - Extras, TDecimal(NumeroParcelas, 0), 2);
   TDecimal Soma;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 class TClientDataSet;
 
@@ -43,8 +44,8 @@ void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& 
 // Proportional to the previous values when TotalAnterior is not 0, else in
 // equal parts with the flagged extras on installment 1.
 void RecalculaValoresParcelas(TClientDataSet& Parcelas, int NumeroParcelas, const std::string& Flag1,
-                              long double TotalAnterior, long double NovoTotal, long double Valor1,
-                              const std::string& Flag2, long double Valor2);
+                              const TDecimal& TotalAnterior, const TDecimal& NovoTotal, const TDecimal& Valor1,
+                              const std::string& Flag2, const TDecimal& Valor2);
 
 void DeslocaVencimentosDataEmissao(TClientDataSet& Parcelas, int Entidade, TDateTime DataAnterior,
                                    TDateTime NovaData);

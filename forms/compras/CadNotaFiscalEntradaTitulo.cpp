@@ -359,8 +359,7 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
   if (ValorAnterior.EhZero() || P.IsEmpty() || RegeraParcelas)
     GeraParcelasTitulo(0, Parcelas, Ti, P, Condicao.Parcelamento, FlagST, ST.ParaReal(), FlagIpi, Ipi.ParaReal());
   else if (Total.ComEscala(2) != ValorAnterior.ComEscala(2))
-    RecalculaValoresParcelas(P, Parcelas, FlagST, ValorAnterior.ParaReal(), Total.ParaReal(), ST.ParaReal(), FlagIpi,
-                             Ipi.ParaReal());
+    RecalculaValoresParcelas(P, Parcelas, FlagST, ValorAnterior, Total, ST, FlagIpi, Ipi);
   P.EnableControls();
   RateiaCentroCustoPorItens();
   Financeiro->HabilitaFinanceiro(true);
@@ -402,9 +401,9 @@ void TCadNotaFiscalEntrada::ParcelasDoPlano(const std::vector<GeracaoNotaEntrada
   if (Total.ComEscala(2) != Soma.ComEscala(2) && Parcelas > 0 && !Soma.EhZero()) {
     const TCondicaoEntrada Condicao = CondicaoEntrada(Ti.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
     TKvClientDataSet& N = DataSet();
-    RecalculaValoresParcelas(P, Parcelas, Condicao.IcmsST1aParcela ? "S" : "N", Soma.ParaReal(), Total.ParaReal(),
-                             (N.FieldByName("VALORICMSSUBTRIBUT").AsBCD() + N.FieldByName("VALORFCPST").AsBCD()).ParaReal(),
-                             Condicao.Ipi1aParcela ? "S" : "N", N.FieldByName("TOTALIPI").AsBCD().ParaReal());
+    RecalculaValoresParcelas(P, Parcelas, Condicao.IcmsST1aParcela ? "S" : "N", Soma, Total,
+                             N.FieldByName("VALORICMSSUBTRIBUT").AsBCD() + N.FieldByName("VALORFCPST").AsBCD(),
+                             Condicao.Ipi1aParcela ? "S" : "N", N.FieldByName("TOTALIPI").AsBCD());
   }
   P.EnableControls();
 }

@@ -514,7 +514,7 @@ void TGeraNFEntradaPeloXML::HabilitaQuantidadeEstoque() {
   const int Grade = I.FieldByName("FK_GRADEPRODUTO").AsInteger();
   const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
-  const TDecimal Fator = TDecimal::DeDuplo(FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade), 6);
+  const TDecimal Fator = FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade);
   const bool Editavel =
       RegrasItemNotaEntrada::QuantidadeEstoqueEditavel(Produto.ControlaEstoque, Unidade, Produto.UnidadeEstoque, Fator);
   DBENQuantidadeEstoque->SetEnabled(Editavel);
@@ -528,7 +528,7 @@ void TGeraNFEntradaPeloXML::ConverteQuantidadeEstoque() {
   const TProdutoEntradaXML Produto = ProdutoDaGradeEntradaXML(Grade);
   if (Grade == 0 || Unidade == 0 || Produto.UnidadeEstoque == Unidade) return;
   // Without a known factor the stock quantity is the user's to type.
-  if (FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade) == 0) return;
+  if (FatorUnidadeEstoque(Unidade, Produto.UnidadeEstoque, Grade).EhZero()) return;
   cdsConverteUnidadeMedida.Close();
   cdsConverteUnidadeMedida.FetchParams();
   TParams& P = cdsConverteUnidadeMedida.Params;

@@ -283,7 +283,7 @@ public:
   bool ConfereNumerosSerieItens();
   std::string MontaTextoLotesItem();
   std::string MontaTextoNumerosSerieItem(bool ComIdentificador);
-  bool VerificaSaldoEstoqueItem(double Quantidade);
+  bool VerificaSaldoEstoqueItem(const TDecimal& Quantidade);
   // "Estoque [ F12 ]": the products available for sale (by the customer's
   // codes with UtilizaCodigoProdutoCliente); the one picked starts an item
   // with its quantity next, while the invoice is edited.
@@ -447,7 +447,7 @@ private:
   void LigaLotesSeries();
   void LigaSelecaoGrade();
   int FProdutoGravadoItem = 0;
-  double FQuantidadeGravadaItem = 0;
+  TDecimal FQuantidadeGravadaItem;
   // The header's controls' entry and exit handlers.
   void LigaCabecalho();
   std::shared_ptr<void> FCabecalho;

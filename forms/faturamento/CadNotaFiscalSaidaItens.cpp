@@ -524,7 +524,7 @@ bool TItensNota::ConfereGravacao() {
   LimpaExportacaoVazia();
   LimpaCombustivelVazio();
   TWinControl* Quantidade = Controle("DbENQuantidadeItem");
-  if (!LojaNotaSim("EditaQuantidadeItem") && !T.VerificaSaldoEstoqueItem(Item("QUANTIDADEITEM").AsFloat())) {
+  if (!LojaNotaSim("EditaQuantidadeItem") && !T.VerificaSaldoEstoqueItem(Item("QUANTIDADEITEM").AsBCD())) {
     HabilitaEdicao(Quantidade, true);
     if (Quantidade->CanFocus()) Quantidade->SetFocus();
     return false;

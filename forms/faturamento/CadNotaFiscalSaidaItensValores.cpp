@@ -342,16 +342,16 @@ void TValoresItens::LigaValoresNota() {
     if (const auto& Comissoes = RotinasNotaSaida().RecalculaComissoesVendedores) Comissoes(T);
   };
   AoSairMudado(Edit("DBENPercDesconto1"), Editando, [this, &N, Totaliza] {
-    N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(RINV::PrimeiroDesconto(T.DescontoNota()));
+    N.FieldByName("VALORPRIMEIRODESC").SetAsBCD(RINV::PrimeiroDesconto(T.DescontoNota()));
     Totaliza();
   });
   AoSairMudado(Edit("DBENPercDesconto2"), Editando, [this, &N, Totaliza] {
-    N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(RINV::SegundoDesconto(T.DescontoNota()));
+    N.FieldByName("VALORSEGUNDODESCONT").SetAsBCD(RINV::SegundoDesconto(T.DescontoNota()));
     Totaliza();
   });
   struct TValorDesconto {
     const char* Nome;
-    double RINV::TDescontoNota::*Valor;
+    TDecimal RINV::TDescontoNota::*Valor;
   };
   for (const auto& [Nome, Valor] :
        {TValorDesconto{"DBENValorDesconto1", &RINV::TDescontoNota::ValorPrimeiroDesconto},
@@ -359,7 +359,7 @@ void TValoresItens::LigaValoresNota() {
     AoSairMudado(Edit(Nome), Editando, Totaliza);
     Valida(Nome, N, [this, Valor](double Digitado) -> std::optional<std::string> {
       RINV::TDescontoNota Descontos = T.DescontoNota();
-      Descontos.*Valor = Digitado;
+      Descontos.*Valor = TDecimal::DeDuplo(Digitado, 2);
       if (RINV::DescontoNotaValido(Descontos)) return std::nullopt;
       return RINV::MensagemDescontoNota;
     });

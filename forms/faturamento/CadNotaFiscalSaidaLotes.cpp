@@ -91,7 +91,7 @@ void TCadNotaFiscalSaida::LigaLotesSeries() {
     TKvClientDataSet& I = cdsItensNotaFiscalSaida;
     const bool Alterando = BarraDosItens(*this).Modo() == 2;
     FProdutoGravadoItem = Alterando ? I.FieldByName("FK_GRADEPRODUTOS").AsInteger() : 0;
-    FQuantidadeGravadaItem = Alterando ? I.FieldByName("QUANTIDADEITEM").AsFloat() : 0;
+    FQuantidadeGravadaItem = Alterando ? I.FieldByName("QUANTIDADEITEM").AsBCD() : TDecimal();
     HabilitaBotoesLoteSerie();
   };
   // The buttons follow the product and its nature.
@@ -114,7 +114,7 @@ void TCadNotaFiscalSaida::LigaLotesSeries() {
     Edit->SetOnValida([this, Quantidade, Antes = Edit->OnValida()](TComponent* S, bool& Valido) {
       if (Antes) Antes(S, Valido);
       if (Valido && cdsItensNotaFiscalSaida.EmEdicao())
-        Valido = VerificaSaldoEstoqueItem(static_cast<double>(Quantidade->LeAsFloat()));
+        Valido = VerificaSaldoEstoqueItem(Quantidade->LeAsBCD());
     });
   }
   auto* Estoque = dynamic_cast<TKvDbEditNum*>(FindComponent("DBENQuantidadeEstoque"));
@@ -325,7 +325,7 @@ std::string TCadNotaFiscalSaida::MontaTextoNumerosSerieItem(bool ComIdentificado
   return RLI::TextoNumerosSerie(Itens, ComIdentificador);
 }
 
-bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(double Quantidade) {
+bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(const TDecimal& Quantidade) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   TKvClientDataSet& N = DataSet();
   const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
@@ -333,12 +333,12 @@ bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(double Quantidade) {
   const TKvClientDataSet& P = Produto.Dados();
   const TEstoqueNatureza Natureza = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
   const bool ComProduto = P.Active() && !P.IsEmpty();
-  const double Verificar = RLI::QuantidadeAVerificar(
+  const TDecimal Verificar = RLI::QuantidadeAVerificar(
       {.Quantidade = Quantidade,
        .QuantidadeGravada = FQuantidadeGravadaItem,
        .FatorEstoque = ComProduto ? FatorUnidadeEstoque(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(),
                                                          P.FieldByName("FK_UNIDADEESTOQUE").AsInteger(), Grade)
-                                  : 0,
+                                  : TDecimal(),
        .AlteraItemGravado = Barra().Modo() == 2 && BarraDosItens(*this).Modo() == 2 && Grade == FProdutoGravadoItem,
        .Servico = ItemServico(),
        .ControlaEstoque = ComProduto && P.FieldByName("CONTROLAESTOQUE").AsString() == "S",
@@ -346,7 +346,7 @@ bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(double Quantidade) {
        .Finalidade = FinalidadeOperacao(),
        .SaldoNegativoPermitido = LojaNota("ProdutoSaldoNegativoNota").AsString() != "N",
        .OperacaoPermiteNegativo = Natureza.PermiteNegativo});
-  if (Verificar == 0) return true;
+  if (Verificar.EhZero()) return true;
   TKvClientDataSet& S = cdsSaldoEstoqueProduto;
   const auto Parametro = [&S](const char* Nome) { return S.Params.FindParam(Nome); };
   // Read again unless it already holds this product's balance in this stock.
@@ -365,9 +365,9 @@ bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(double Quantidade) {
     S.Open();
   }
   const RLI::TSaldoConsultado Saldo{
-      .SaldoEstoque = S.IsEmpty() ? 0 : S.FieldByName("SALDOESTOQUE").AsFloat(),
-      .SaldoFisico = S.IsEmpty() ? 0 : S.FieldByName("SALDOFISICO").AsFloat(),
-      .QtdePedido = NotaGeradaDePedido ? I.FieldByName("QTDEPEDIDO").AsFloat() : 0};
+      .SaldoEstoque = S.IsEmpty() ? TDecimal() : S.FieldByName("SALDOESTOQUE").AsBCD(),
+      .SaldoFisico = S.IsEmpty() ? TDecimal() : S.FieldByName("SALDOFISICO").AsBCD(),
+      .QtdePedido = NotaGeradaDePedido ? I.FieldByName("QTDEPEDIDO").AsBCD() : TDecimal()};
   const auto Recusa = RLI::RecusaSaldo(I.FieldByName("CODIGOPRODUTO").AsString(),
                                        I.FieldByName("DESCRICAOPRODUTO").AsString(), Saldo, Verificar, DecimaisQtdeNota());
   if (!Recusa) return true;

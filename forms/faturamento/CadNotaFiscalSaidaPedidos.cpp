@@ -63,7 +63,7 @@ TCopiaPedidoNota& TCadNotaFiscalSaida::CopiaPedido() {
     RegistraMensagemItem();
   };
   Nota.ItemConferido = [this] {
-    if (!VerificaSaldoEstoqueItem(cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEITEM").AsFloat())) return false;
+    if (!VerificaSaldoEstoqueItem(cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEITEM").AsBCD())) return false;
     CalculaValorTotalItem();
     RecalculaImpostosItem();
     ConverteQuantidadeEstoque();

@@ -551,7 +551,7 @@ void TCadNotaFiscalSaida::AtualizaRetencoesAnteriores() {
 
 RINV::TDescontoNota TCadNotaFiscalSaida::DescontoNota() {
   TKvClientDataSet& N = DataSet();
-  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsBCD(); };
   return {.TotalMercadorias = V("TOTALMERCADORIAS"),
           .ValorServico = V("VALORSERVICO"),
           .PercPrimeiroDesconto = V("PERCPRIMEIRODESCONT"),
@@ -564,9 +564,9 @@ void TCadNotaFiscalSaida::AtualizaDescontoNota() {
   TKvClientDataSet& N = DataSet();
   const RINV::TDescontosCalculados D = RINV::AtualizaDescontoNota(DescontoNota());
   // A field that holds its value already is left alone.
-  const auto Grava = [&N](const char* Campo, double Valor) {
+  const auto Grava = [&N](const char* Campo, const TDecimal& Valor) {
     TField& F = N.FieldByName(Campo);
-    if (F.IsNull() || F.AsFloat() != Valor) F.SetAsFloat(Valor);
+    if (F.IsNull() || F.AsBCD() != Valor) F.SetAsBCD(Valor);
   };
   Grava("VALORPRIMEIRODESC", D.ValorPrimeiroDesconto);
   Grava("VALORSEGUNDODESCONT", D.ValorSegundoDesconto);

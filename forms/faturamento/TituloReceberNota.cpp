@@ -315,7 +315,8 @@ void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnter
     return;
   }
   Edita();
-  if (ValorAnterior == 0) ValorAnterior = T.FieldByName("VALORTOTAL").AsFloat();
+  const TDecimal Anterior =
+      ValorAnterior != 0 ? TDecimal::DeReal(ValorAnterior, 2) : T.FieldByName("VALORTOTAL").AsBCD();
   AtualizaDadosTitulo();
   const TCondicaoTitulo Condicao = CondicaoTitulo(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
   if (Condicao.NumeroParcelas != 0) T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(Condicao.NumeroParcelas);
@@ -328,16 +329,15 @@ void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnter
   TKvClientDataSet& P = Parcelas();
   const int Quantidade = T.FieldByName("QUANTIDADEPARCELAS").AsInteger();
   // The ST and IPI the terms may put on the first installment (none on a service invoice).
-  const long double ST = (N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD()).ParaReal();
-  const long double Ipi = N.FieldByName("TOTALIPI").AsFloat();
-  const long double Total = T.FieldByName("VALORTOTAL").AsFloat();
+  const TDecimal ST = N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD();
+  const TDecimal Ipi = N.FieldByName("TOTALIPI").AsBCD();
+  const TDecimal Total = T.FieldByName("VALORTOTAL").AsBCD();
   P.DisableControls();
-  if (ValorAnterior == 0 || P.IsEmpty() || Forca)
-    GeraParcelasTitulo(0, Quantidade, T, P, Condicao.Parcelamento, Condicao.IcmsST1aParcela, ST, Condicao.Ipi1aParcela,
-                       Ipi);
-  else if (Arredonda(2, Total) != Arredonda(2, ValorAnterior))
-    RecalculaValoresParcelas(P, Quantidade, Condicao.IcmsST1aParcela, ValorAnterior, Total, ST, Condicao.Ipi1aParcela,
-                             Ipi);
+  if (Anterior.EhZero() || P.IsEmpty() || Forca)
+    GeraParcelasTitulo(0, Quantidade, T, P, Condicao.Parcelamento, Condicao.IcmsST1aParcela, ST.ParaReal(),
+                       Condicao.Ipi1aParcela, Ipi.ParaReal());
+  else if (Total.ComEscala(2) != Anterior.ComEscala(2))
+    RecalculaValoresParcelas(P, Quantidade, Condicao.IcmsST1aParcela, Anterior, Total, ST, Condicao.Ipi1aParcela, Ipi);
   P.EnableControls();
   FApropriacoes.Recalcula();
   HabilitaFinanceiro(true);

@@ -9,10 +9,6 @@ namespace RegrasItemNota {
 
 namespace {
 
-// A value of a column (up to 6 decimals), exact; and back.
-TDecimal Dec(double Valor) { return TDecimal::DeDuplo(Valor, 6); }
-double Real(const TDecimal& Valor) { return static_cast<double>(Valor.ParaReal()); }
-
 // Valor at 2 decimals shared by the bases of the items marked Incluido: each
 // takes floor(cents x base / sum), then the cents left, fewer than the items,
 // go to the largest remainders, the later item first on a tie. Nothing is
@@ -100,15 +96,14 @@ TDecimal QuantidadeTributavel(const TDecimal& ValorTotal, const TDecimal& ValorU
   return TDecimal::Quociente(ValorTotal, ValorUnitarioTributavel, 6);
 }
 
-double PrimeiroDesconto(const TDescontoNota& N) {
-  if (N.PercPrimeiroDesconto == 0) return N.ValorPrimeiroDesconto;
-  return Real(TDecimal::Percentual(Dec(N.PercPrimeiroDesconto), Dec(N.TotalMercadorias) + Dec(N.ValorServico), 2));
+TDecimal PrimeiroDesconto(const TDescontoNota& N) {
+  if (N.PercPrimeiroDesconto.EhZero()) return N.ValorPrimeiroDesconto;
+  return TDecimal::Percentual(N.PercPrimeiroDesconto, N.TotalMercadorias + N.ValorServico, 2);
 }
 
-double SegundoDesconto(const TDescontoNota& N) {
-  if (N.PercSegundoDesconto == 0) return N.ValorSegundoDesconto;
-  const TDecimal Base = Dec(N.TotalMercadorias) + Dec(N.ValorServico) - Dec(N.ValorPrimeiroDesconto);
-  return Real(TDecimal::Percentual(Dec(N.PercSegundoDesconto), Base, 2));
+TDecimal SegundoDesconto(const TDescontoNota& N) {
+  if (N.PercSegundoDesconto.EhZero()) return N.ValorSegundoDesconto;
+  return TDecimal::Percentual(N.PercSegundoDesconto, N.TotalMercadorias + N.ValorServico - N.ValorPrimeiroDesconto, 2);
 }
 
 TDescontosCalculados AtualizaDescontoNota(const TDescontoNota& Nota) {
@@ -116,12 +111,12 @@ TDescontosCalculados AtualizaDescontoNota(const TDescontoNota& Nota) {
   N.ValorPrimeiroDesconto = PrimeiroDesconto(N);
   N.ValorSegundoDesconto = SegundoDesconto(N);
   return {N.ValorPrimeiroDesconto, N.ValorSegundoDesconto,
-          Real((Dec(N.ValorPrimeiroDesconto) + Dec(N.ValorSegundoDesconto)).ComEscala(2))};
+          (N.ValorPrimeiroDesconto + N.ValorSegundoDesconto).ComEscala(2)};
 }
 
 bool DescontoNotaValido(const TDescontoNota& N) {
-  return (Dec(N.TotalMercadorias) + Dec(N.ValorServico)).ComEscala(2) >=
-         (Dec(N.ValorPrimeiroDesconto) + Dec(N.ValorSegundoDesconto)).ComEscala(2);
+  return (N.TotalMercadorias + N.ValorServico).ComEscala(2) >=
+         (N.ValorPrimeiroDesconto + N.ValorSegundoDesconto).ComEscala(2);
 }
 
 std::optional<std::vector<TDecimal>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens,

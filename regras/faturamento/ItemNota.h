@@ -28,16 +28,17 @@ TDecimal QuantidadeTributavel(const TDecimal& ValorTotal, const TDecimal& ValorU
 
 // The header's two discounts: a percentage of 0 leaves its typed value.
 struct TDescontoNota {
-  double TotalMercadorias = 0, ValorServico = 0;
-  double PercPrimeiroDesconto = 0, ValorPrimeiroDesconto = 0;
-  double PercSegundoDesconto = 0, ValorSegundoDesconto = 0;
+  TDecimal TotalMercadorias, ValorServico;
+  TDecimal PercPrimeiroDesconto, ValorPrimeiroDesconto;
+  TDecimal PercSegundoDesconto, ValorSegundoDesconto;
 };
-// The first on goods and services, the second on what the first left.
-double PrimeiroDesconto(const TDescontoNota& Nota);
-double SegundoDesconto(const TDescontoNota& Nota);
+// The first on goods and services, the second on what the first left, each
+// rounded once half-up to the cent.
+TDecimal PrimeiroDesconto(const TDescontoNota& Nota);
+TDecimal SegundoDesconto(const TDescontoNota& Nota);
 // Both recalculated; ValorTotalDesconto is their sum.
 struct TDescontosCalculados {
-  double ValorPrimeiroDesconto = 0, ValorSegundoDesconto = 0, ValorTotalDesconto = 0;
+  TDecimal ValorPrimeiroDesconto, ValorSegundoDesconto, ValorTotalDesconto;
 };
 TDescontosCalculados AtualizaDescontoNota(const TDescontoNota& Nota);
 // The typed values may not pass goods and services (both at 2 decimals).

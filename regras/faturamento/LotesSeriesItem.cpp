@@ -13,9 +13,8 @@ std::string QuantidadeLote(double Valor, int Decimais) {
   return Inicio == std::string::npos ? "" : Texto.substr(Inicio);
 }
 
-// The invoice's quantities come as reals of six decimals at most.
-TDecimal DaNota(double Valor) { return TDecimal::DeDuplo(Valor, 6); }
-TDecimal NoEstoque(double Valor, const TDecimal& Fator) { return TDecimal::Produto(DaNota(Valor), Fator, 6); }
+// The invoice's quantities have six decimals at most.
+TDecimal NoEstoque(const TDecimal& Valor, const TDecimal& Fator) { return TDecimal::Produto(Valor, Fator, 6); }
 
 }  // namespace
 
@@ -56,29 +55,27 @@ std::string TextoNumerosSerie(const std::vector<TNumeroSerieItem>& Series, bool 
   return Texto;
 }
 
-double QuantidadeAVerificar(const TSaldoItem& Item) {
-  if (!Item.NotaDeSaida || (Item.Finalidade != 1 && Item.Finalidade != 4)) return 0;
-  const TDecimal Fator = DaNota(Item.FatorEstoque != 0 ? Item.FatorEstoque : 1);
-  return static_cast<double>(
-      RegrasItemPedido::QuantidadeAVerificar({.Quantidade = NoEstoque(Item.Quantidade, Fator),
-                                              .QuantidadeGravada = NoEstoque(Item.QuantidadeGravada, Fator),
-                                              .AlteraItemGravado = Item.AlteraItemGravado,
-                                              .Servico = Item.Servico,
-                                              .ControlaEstoque = Item.ControlaEstoque,
-                                              .SaldoNegativoPermitido = Item.SaldoNegativoPermitido,
-                                              .OperacaoPermiteNegativo = Item.OperacaoPermiteNegativo})
-          .ParaReal());
+TDecimal QuantidadeAVerificar(const TSaldoItem& Item) {
+  if (!Item.NotaDeSaida || (Item.Finalidade != 1 && Item.Finalidade != 4)) return {};
+  const TDecimal Fator = Item.FatorEstoque.EhZero() ? TDecimal(1, 0) : Item.FatorEstoque;
+  return RegrasItemPedido::QuantidadeAVerificar({.Quantidade = NoEstoque(Item.Quantidade, Fator),
+                                                 .QuantidadeGravada = NoEstoque(Item.QuantidadeGravada, Fator),
+                                                 .AlteraItemGravado = Item.AlteraItemGravado,
+                                                 .Servico = Item.Servico,
+                                                 .ControlaEstoque = Item.ControlaEstoque,
+                                                 .SaldoNegativoPermitido = Item.SaldoNegativoPermitido,
+                                                 .OperacaoPermiteNegativo = Item.OperacaoPermiteNegativo});
 }
 
 std::optional<std::string> RecusaSaldo(const std::string& CodigoProduto, const std::string& DescricaoProduto,
-                                       const TSaldoConsultado& Saldo, double Quantidade, int DecimaisQtde) {
+                                       const TSaldoConsultado& Saldo, const TDecimal& Quantidade, int DecimaisQtde) {
   namespace RIP = RegrasItemPedido;
   // The orders' quantity already left the balance for this invoice.
-  const TDecimal Estoque = DaNota(Saldo.SaldoEstoque), Fisico = DaNota(Saldo.SaldoFisico);
-  const TDecimal Pedido = DaNota(Saldo.QtdePedido), Pedida = DaNota(Quantidade);
-  if (!RIP::SaldoInsuficiente({.SaldoEstoque = Estoque + Pedido, .SaldoFisico = Fisico}, Pedida)) return std::nullopt;
-  return RIP::MensagemSaldoInsuficiente(
-      CodigoProduto, DescricaoProduto, {.SaldoEstoque = Estoque, .SaldoFisico = Fisico}, Pedida - Pedido, DecimaisQtde);
+  const TDecimal &Estoque = Saldo.SaldoEstoque, &Fisico = Saldo.SaldoFisico;
+  if (!RIP::SaldoInsuficiente({.SaldoEstoque = Estoque + Saldo.QtdePedido, .SaldoFisico = Fisico}, Quantidade))
+    return std::nullopt;
+  return RIP::MensagemSaldoInsuficiente(CodigoProduto, DescricaoProduto, {.SaldoEstoque = Estoque, .SaldoFisico = Fisico},
+                                        Quantidade - Saldo.QtdePedido, DecimaisQtde);
 }
 
 }  // namespace RegrasLotesItem

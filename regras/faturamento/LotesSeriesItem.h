@@ -40,10 +40,10 @@ std::string TextoNumerosSerie(const std::vector<TNumeroSerieItem>& Series, bool 
 
 // The stock check of an item's quantity X.
 struct TSaldoItem {
-  double Quantidade = 0;           // X, as typed in the item's unit
-  double QuantidadeGravada = 0;    // subtracted when changing a stored item
+  TDecimal Quantidade;             // X, as typed in the item's unit
+  TDecimal QuantidadeGravada;      // subtracted when changing a stored item
   // The item's unit to the stock unit; 0 (none) compares as typed.
-  double FatorEstoque = 1;
+  TDecimal FatorEstoque{1, 0};
   bool AlteraItemGravado = false;  // invoice and item changed, same product
   bool Servico = false;
   bool ControlaEstoque = false;
@@ -54,14 +54,14 @@ struct TSaldoItem {
 };
 // The quantity the balance must hold, in the stock unit; 0 when the check
 // does not apply.
-double QuantidadeAVerificar(const TSaldoItem& Item);
+TDecimal QuantidadeAVerificar(const TSaldoItem& Item);
 struct TSaldoConsultado {
-  double SaldoEstoque = 0, SaldoFisico = 0;
-  double QtdePedido = 0;  // already committed by the orders the invoice comes from
+  TDecimal SaldoEstoque, SaldoFisico;
+  TDecimal QtdePedido;  // already committed by the orders the invoice comes from
 };
 // The refusal of Quantidade (from QuantidadeAVerificar) with the balances
 // shown; none when the balance plus the orders' quantity can give it.
 std::optional<std::string> RecusaSaldo(const std::string& CodigoProduto, const std::string& DescricaoProduto,
-                                       const TSaldoConsultado& Saldo, double Quantidade, int DecimaisQtde);
+                                       const TSaldoConsultado& Saldo, const TDecimal& Quantidade, int DecimaisQtde);
 
 }  // namespace RegrasLotesItem

@@ -541,10 +541,12 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
                       .PesoLiquido = TDecimal::DeDuplo(Peso(P.PesoLiquido), 3)});
     Mercadorias += Total;
   }
-  const double Desconto =
-      RIN::AtualizaDescontoNota({.TotalMercadorias = Mercadorias, .PercPrimeiroDesconto = 5}).ValorTotalDesconto;
+  const TDecimal DescontoNota = RIN::AtualizaDescontoNota({.TotalMercadorias = TDecimal::DeDuplo(Mercadorias, 2),
+                                                           .PercPrimeiroDesconto = TDecimal(5, 0)})
+                                     .ValorTotalDesconto;
+  const double Desconto = static_cast<double>(DescontoNota.ParaReal());
   const std::vector<RIN::TValoresProporcionais> Partes =
-      RIN::RateiaValoresProporcionais(Rateio, {.Desconto = TDecimal::DeDuplo(Desconto, 2), .Frete = TDecimal(10, 0)},
+      RIN::RateiaValoresProporcionais(Rateio, {.Desconto = DescontoNota, .Frete = TDecimal(10, 0)},
                                       false);
 
   const auto Numeros = [this](const std::string& Sql) {

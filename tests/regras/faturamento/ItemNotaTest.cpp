@@ -43,27 +43,36 @@ TEST(ItemNota, UnidadeTributavel) {
 }
 
 TEST(ItemNota, DescontosDaNota) {
+  const auto D = [](const char* Texto) { return TDecimal::DeTexto(Texto); };
   const struct {
-    RIN::TDescontoNota Nota;
-    double Primeiro, Segundo, Total;
+    const char *Mercadorias, *Servico, *Perc1, *Valor1, *Perc2, *Valor2;
+    const char *Primeiro, *Segundo, *Total;
     bool Valido;
   } Casos[] = {
-      {{.TotalMercadorias = 100, .PercPrimeiroDesconto = 10, .PercSegundoDesconto = 10}, 10, 9, 19, true},
-      {{.TotalMercadorias = 80, .ValorServico = 20, .PercPrimeiroDesconto = 10}, 10, 0, 10, true},
+      {"100", "0", "10", "0", "10", "0", "10", "9", "19", true},
+      {"80", "20", "10", "0", "0", "0", "10", "0", "10", true},
       // A percentage of 0 keeps the typed value.
-      {{.TotalMercadorias = 100, .ValorPrimeiroDesconto = 7.5, .ValorSegundoDesconto = 2.5}, 7.5, 2.5, 10, true},
-      {{.TotalMercadorias = 100, .ValorPrimeiroDesconto = 60, .ValorSegundoDesconto = 40}, 60, 40, 100, true},
-      {{.TotalMercadorias = 100, .ValorPrimeiroDesconto = 60, .ValorSegundoDesconto = 40.01}, 60, 40.01, 100.01,
-       false},
+      {"100", "0", "0", "7.5", "0", "2.5", "7.5", "2.5", "10", true},
+      {"100", "0", "0", "60", "0", "40", "60", "40", "100", true},
+      {"100", "0", "0", "60", "0", "40.01", "60", "40.01", "100.01", false},
+      // 10% of 10 000 000 000 000 000.05 is 1 000 000 000 000 000.005, half-up .01; a double holds
+      // the goods as 10^16 and gives .00. The second: 10% of 9 000 000 000 000 000.04 exactly.
+      {"10000000000000000.05", "0", "10", "0", "10", "0", "1000000000000000.01", "900000000000000.00",
+       "1900000000000000.01", true},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(testing::Message() << C.Nota.TotalMercadorias << " " << C.Nota.PercPrimeiroDesconto << " "
-                                    << C.Nota.ValorPrimeiroDesconto);
-    const RIN::TDescontosCalculados D = RIN::AtualizaDescontoNota(C.Nota);
-    EXPECT_DOUBLE_EQ(D.ValorPrimeiroDesconto, C.Primeiro);
-    EXPECT_DOUBLE_EQ(D.ValorSegundoDesconto, C.Segundo);
-    EXPECT_DOUBLE_EQ(D.ValorTotalDesconto, C.Total);
-    EXPECT_EQ(RIN::DescontoNotaValido(C.Nota), C.Valido);
+    SCOPED_TRACE(testing::Message() << C.Mercadorias << " " << C.Perc1 << " " << C.Valor1);
+    const RIN::TDescontoNota Nota{.TotalMercadorias = D(C.Mercadorias),
+                                  .ValorServico = D(C.Servico),
+                                  .PercPrimeiroDesconto = D(C.Perc1),
+                                  .ValorPrimeiroDesconto = D(C.Valor1),
+                                  .PercSegundoDesconto = D(C.Perc2),
+                                  .ValorSegundoDesconto = D(C.Valor2)};
+    const RIN::TDescontosCalculados Calculados = RIN::AtualizaDescontoNota(Nota);
+    EXPECT_EQ(Calculados.ValorPrimeiroDesconto, D(C.Primeiro));
+    EXPECT_EQ(Calculados.ValorSegundoDesconto, D(C.Segundo));
+    EXPECT_EQ(Calculados.ValorTotalDesconto, D(C.Total));
+    EXPECT_EQ(RIN::DescontoNotaValido(Nota), C.Valido);
   }
   EXPECT_STREQ(RIN::MensagemDescontoNota, "O valor do desconto não pode ser maior que o total das mercadorias");
 }

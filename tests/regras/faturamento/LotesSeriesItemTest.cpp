@@ -13,6 +13,8 @@ namespace {
 
 namespace RLI = RegrasLotesItem;
 
+TDecimal QtdeLote(const char* Texto) { return TDecimal::DeTexto(Texto); }
+
 TEST(LotesSeriesItem, QuaisNotasSugeremLotes) {
   const struct {
     const char* EntradaSaida;
@@ -74,43 +76,68 @@ TEST(LotesSeriesItem, TextosDosLotesEDasSeries) {
 }
 
 TEST(LotesSeriesItem, QuantidadeQueOSaldoDeveTer) {
-  const RLI::TSaldoItem Base{.Quantidade = 12, .ControlaEstoque = true, .NotaDeSaida = true, .Finalidade = 1};
+  const RLI::TSaldoItem Base{
+      .Quantidade = QtdeLote("12"), .ControlaEstoque = true, .NotaDeSaida = true, .Finalidade = 1};
   const auto Com = [&Base](auto Muda) {
     RLI::TSaldoItem Item = Base;
     Muda(Item);
     return RLI::QuantidadeAVerificar(Item);
   };
-  EXPECT_EQ(RLI::QuantidadeAVerificar(Base), 12);
-  EXPECT_EQ(Com([](auto& I) { I.Finalidade = 4; }), 12);
-  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = 10, I.AlteraItemGravado = true; }), 2);
-  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = 10; }), 12);
-  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = 12, I.AlteraItemGravado = true; }), 0);
-  EXPECT_EQ(Com([](auto& I) { I.SaldoNegativoPermitido = true; }), 0);
-  EXPECT_EQ(Com([](auto& I) { I.OperacaoPermiteNegativo = true; }), 0);
-  EXPECT_EQ(Com([](auto& I) { I.Servico = true; }), 0);
-  EXPECT_EQ(Com([](auto& I) { I.ControlaEstoque = false; }), 0);
-  EXPECT_EQ(Com([](auto& I) { I.NotaDeSaida = false; }), 0);
-  EXPECT_EQ(Com([](auto& I) { I.Finalidade = 2; }), 0);
+  EXPECT_EQ(RLI::QuantidadeAVerificar(Base), QtdeLote("12"));
+  const TDecimal Zero;
+  EXPECT_EQ(Com([](auto& I) { I.Finalidade = 4; }), QtdeLote("12"));
+  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = QtdeLote("10"), I.AlteraItemGravado = true; }), QtdeLote("2"));
+  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = QtdeLote("10"); }), QtdeLote("12"));
+  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = QtdeLote("12"), I.AlteraItemGravado = true; }), Zero);
+  EXPECT_EQ(Com([](auto& I) { I.SaldoNegativoPermitido = true; }), Zero);
+  EXPECT_EQ(Com([](auto& I) { I.OperacaoPermiteNegativo = true; }), Zero);
+  EXPECT_EQ(Com([](auto& I) { I.Servico = true; }), Zero);
+  EXPECT_EQ(Com([](auto& I) { I.ControlaEstoque = false; }), Zero);
+  EXPECT_EQ(Com([](auto& I) { I.NotaDeSaida = false; }), Zero);
+  EXPECT_EQ(Com([](auto& I) { I.Finalidade = 2; }), Zero);
   // Boxes of 12: 12 boxes are 144 in stock; from 10 stored boxes 2 more are 24; no factor: as typed.
-  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = 12; }), 144);
-  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = 12, I.QuantidadeGravada = 10, I.AlteraItemGravado = true; }), 24);
-  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = 0; }), 12);
+  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = QtdeLote("12"); }), QtdeLote("144"));
+  EXPECT_EQ(Com([](auto& I) {
+              I.FatorEstoque = QtdeLote("12"), I.QuantidadeGravada = QtdeLote("10"), I.AlteraItemGravado = true;
+            }),
+            QtdeLote("24"));
+  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = TDecimal(); }), QtdeLote("12"));
+  // 999 999 999 999,999999 typed over 999 999 999 999,999998 stored is 0,000001 more; as doubles both
+  // are 10^12 and nothing would be checked.
+  EXPECT_EQ(Com([](auto& I) {
+              I.Quantidade = QtdeLote("999999999999.999999"), I.QuantidadeGravada = QtdeLote("999999999999.999998");
+              I.AlteraItemGravado = true;
+            }),
+            QtdeLote("0.000001"));
 }
 
 TEST(LotesSeriesItem, SaldoRecusadoComOsSaldos) {
-  const auto Recusa = RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10}, 8, 2);
+  const RLI::TSaldoConsultado Seis{.SaldoEstoque = QtdeLote("6"), .SaldoFisico = QtdeLote("10")};
+  const auto Recusa = RLI::RecusaSaldo("080", "TUBO", Seis, QtdeLote("8"), 2);
   ASSERT_TRUE(Recusa);
   EXPECT_EQ(*Recusa,
             "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO\r"
             "Saldo Fisico...........: 10,00\rSaldo Empenhado.: -4,00\rSaldo Disponivel....: 6,00\r"
             "Para a Operacao....: 8,00");
-  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10}, 6, 2));
+  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", Seis, QtdeLote("6"), 2));
   // The orders' 3 already left the balance: 8 fits 6 + 3, the message shows what goes beyond them.
-  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10, .QtdePedido = 3}, 8, 2));
-  const auto ComPedido = RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10, .QtdePedido = 1}, 8, 2);
+  RLI::TSaldoConsultado ComTres = Seis, ComUm = Seis;
+  ComTres.QtdePedido = QtdeLote("3");
+  ComUm.QtdePedido = QtdeLote("1");
+  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", ComTres, QtdeLote("8"), 2));
+  const auto ComPedido = RLI::RecusaSaldo("080", "TUBO", ComUm, QtdeLote("8"), 2);
   ASSERT_TRUE(ComPedido);
   EXPECT_NE(ComPedido->find("Para a Operacao....: 7,00"), std::string::npos);
-  EXPECT_TRUE(RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 0, .SaldoFisico = 0}, 0.5, 2));
+  EXPECT_TRUE(RLI::RecusaSaldo("080", "TUBO", {}, QtdeLote("0.5"), 2));
+  // A balance of 999 999 999 999,999998 lacks 0,000001 for 999 999 999 999,999999 (equal as doubles),
+  // and holds 0,1 + 0,2 for 0,3 (0.30000000000000004 as doubles).
+  const RLI::TSaldoConsultado Grande{.SaldoEstoque = QtdeLote("999999999999.999998"),
+                                     .SaldoFisico = QtdeLote("999999999999.999998")};
+  EXPECT_TRUE(RLI::RecusaSaldo("080", "TUBO", Grande, QtdeLote("999999999999.999999"), 6));
+  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", Grande, QtdeLote("999999999999.999998"), 6));
+  const RLI::TSaldoConsultado Tres{
+      .SaldoEstoque = QtdeLote("0.3"), .SaldoFisico = QtdeLote("0.3")};
+  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", Tres, QtdeLote("0.1") + QtdeLote("0.2"), 2));
 }
 
 }  // namespace

@@ -316,15 +316,24 @@ TEST_F(ParcelasTitulo, ValoresRecalculados) {
     const char* Caso;
     std::vector<double> Antes;
     const char* Flag;
-    double Extra, Anterior, Novo;
+    const char *Extra, *Anterior, *Novo;
     std::vector<std::string> Depois;
   } Casos[] = {
-      {"proportional", {100, 100, 100}, "N", 0, 300, 330, {"110.00", "110.00", "110.00"}},
-      {"equal", {0, 0, 0}, "N", 0, 0, 100, {"33.33", "33.33", "33.34"}},
-      {"proportional with extras", {400, 300, 300}, "S", 100, 1000, 950, {"380.00", "285.00", "285.00"}},
-      {"equal with extras", {0, 0, 0}, "S", 100, 0, 1100, {"433.33", "333.33", "333.34"}},
+      {"proportional", {100, 100, 100}, "N", "0", "300", "330", {"110.00", "110.00", "110.00"}},
+      {"equal", {0, 0, 0}, "N", "0", "0", "100", {"33.33", "33.33", "33.34"}},
+      {"proportional with extras", {400, 300, 300}, "S", "100", "1000", "950", {"380.00", "285.00", "285.00"}},
+      {"equal with extras", {0, 0, 0}, "S", "100", "0", "1100", {"433.33", "333.33", "333.34"}},
       // 0.15 x 0.10 / 1.00 = 0.015, up to 0.02; 0.15 x 0.20 = 0.03; the last 0.15 - 0.05.
-      {"proportional half cent", {0.10, 0.20, 0.70}, "N", 0, 1.00, 0.15, {"0.02", "0.03", "0.10"}},
+      {"proportional half cent", {0.10, 0.20, 0.70}, "N", "0", "1.00", "0.15", {"0.02", "0.03", "0.10"}},
+      // 10 000 000 000 000.00 x 30 000 000 000 000.03 / 30 000 000 000 000.00 = 10 000 000 000 000.01 each;
+      // 19 digits no binary real holds to the cent.
+      {"proportional trillions",
+       {1e13, 1e13, 1e13},
+       "N",
+       "0",
+       "30000000000000.00",
+       "30000000000000.03",
+       {"10000000000000.01", "10000000000000.01", "10000000000000.01"}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -333,7 +342,8 @@ TEST_F(ParcelasTitulo, ValoresRecalculados) {
       D.Parcela(static_cast<int>(I) + 1, "4512-" + std::to_string(I + 1) + "/3", C.Antes[I]);
     D.Parcelas.First();
     D.Parcelas.Next();
-    RecalculaValoresParcelas(D.Parcelas, 3, "N", C.Anterior, C.Novo, 0, C.Flag, C.Extra);
+    RecalculaValoresParcelas(D.Parcelas, 3, "N", TDecimal::DeTexto(C.Anterior), TDecimal::DeTexto(C.Novo), TDecimal(),
+                             C.Flag, TDecimal::DeTexto(C.Extra));
     EXPECT_EQ(D.Parcelas.FieldByName("NumeroDaParcela").AsInteger(), 2);  // back on the current row
     EXPECT_EQ(D.Valores(), C.Depois);
   }
@@ -347,7 +357,7 @@ TEST_F(ParcelasTitulo, AbatimentoForaDoValorTotal) {
   D.Parcelas.Edit();
   D.Parcelas.FieldByName("ValorAbatimento").SetAsFloat(15);
   D.Parcelas.Post();
-  RecalculaValoresParcelas(D.Parcelas, 2, "N", 200, 300, 0, "N", 0);
+  RecalculaValoresParcelas(D.Parcelas, 2, "N", TDecimal(200, 0), TDecimal(300, 0), TDecimal(), "N", TDecimal());
   D.Parcelas.First();
   EXPECT_EQ(D.Parcelas.FieldByName("ValorParcela").AsFloat(), 150);
   EXPECT_EQ(D.Parcelas.FieldByName("ValorTotal").AsFloat(), 135);
