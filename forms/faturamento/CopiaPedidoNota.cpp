@@ -361,10 +361,9 @@ void TCopiaPedidoNota::GeraParcelas(TDadosTrabalhoPedido& Trabalho) {
     const std::string IcmsST = Q->IsEmpty() ? "" : Q->FieldByName("ICMSST1APARCELA").AsString();
     const std::string Ipi = Q->IsEmpty() ? "" : Q->FieldByName("IPI1APARCELA").AsString();
     RecalculaValoresParcelas(
-        Parcelas, T.FieldByName("QUANTIDADEPARCELAS").AsInteger(), IcmsST, TotalPlano.ParaReal(),
-        T.FieldByName("VALORTOTAL").AsBCD().ParaReal(),
-        (N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD()).ParaReal(), Ipi,
-        N.FieldByName("TOTALIPI").AsBCD().ParaReal());
+        Parcelas, T.FieldByName("QUANTIDADEPARCELAS").AsInteger(), IcmsST, TotalPlano, T.FieldByName("VALORTOTAL").AsBCD(),
+        N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD(), Ipi,
+        N.FieldByName("TOTALIPI").AsBCD());
   }
   AtualizaCondicao();
 }
