@@ -208,7 +208,11 @@ std::string PictureAteDigitado(const std::string& Digitado, const std::string& P
   const std::u32string P = Utf8::ParaUtf32(Picture);
   std::u32string R;
   for (char32_t c : Utf8::ParaUtf32(Digitado)) {
-    if (P.find(c) != std::u32string::npos && !Entrada(c)) continue;
+    if (P.find(c) != std::u32string::npos && !Entrada(c)) {
+      // A literal typed where the picture has it ends the level there.
+      if (R.size() < P.size() && P[R.size()] == c) R += c;
+      continue;
+    }
     size_t i = R.size();
     while (i < P.size() && !Entrada(P[i])) ++i;
     if (i >= P.size() || !CaractereValido(c, Picture, static_cast<int>(i) + 1)) continue;

@@ -35,7 +35,8 @@ std::string ColaTexto(const std::string& Text, const std::string& Picture, const
 std::string CortaTamanho(const std::string& Text, int n);
 // The characters of Digitado that are not the picture's literals, in
 // picture form up to the last of them; one the picture refuses at its
-// position, or beyond its end, is left out.
+// position, or beyond its end, is left out. A literal is kept only where
+// the picture has it next.
 std::string PictureAteDigitado(const std::string& Digitado, const std::string& Picture);
 // A picture that is blank after trimming counts as none.
 bool PictureVazia(const std::string& Picture);

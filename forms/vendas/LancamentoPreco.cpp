@@ -14,6 +14,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -86,6 +87,7 @@ void TLancamentoPreco::CriaSelecao() {
   EDDataAtualizacao->AtribuiValorData(Date());
   DbLCBFamiliaProduto = CaixaComDescricao(*this, D, "DbLCBFamiliaProduto", "Familia do Produto", FDados.LookupFamilia,
                                           120, "Todos as Familias");
+  DbLCBFamiliaProduto->AtribuiPicture(LeMascaraCodigoProduto().Mascara);
   DbLCBGrupoProduto = CaixaComDescricao(*this, D, "DbLCBGrupoProduto", "Grupo Produto", "GrupoProdutos", 80,
                                         "Todos os Grupos de Produto");
   DbLCBFornecedor =

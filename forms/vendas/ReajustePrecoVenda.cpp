@@ -14,6 +14,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -414,7 +415,12 @@ std::vector<DefinicaoCampo> CamposReajusteCliente() {
   return C;
 }
 
-void HojeNoReajuste(TTelaGenerica& Tela) { Tela.DataSet().FieldByName("DataAtualizacao").SetAsDateTime(Date()); }
+// Today's date, and the family box takes the company's product code mask.
+void AbreReajusteTabela(TTelaGenerica& Tela) {
+  Tela.DataSet().FieldByName("DataAtualizacao").SetAsDateTime(Date());
+  dynamic_cast<TKvDbLookupComboBox&>(*Tela.ControleDoCampo("FK_Familia"))
+      .AtribuiPicture(LeMascaraCodigoProduto().Mascara);
+}
 
 TReajustePreco& Reajuste(TTelaGenerica& Tela) { return dynamic_cast<TReajustePreco&>(Tela); }
 
@@ -437,7 +443,7 @@ extern const DefinicaoTela CadReajustePrecoVenda{
     .Campos = CamposReajusteTabela(),
     .Padroes = {{"IncluiInativos", "N"}, {"PorGrade", "N"}, {"PercentualReajuste", "0"}, {"Arredondamento", "0"},
                 {"ValorDeduzir", "0"}},
-    .Eventos = {{"TCadReajustePrecoVenda", "OnShow", HojeNoReajuste}},
+    .Eventos = {{"TCadReajustePrecoVenda", "OnShow", AbreReajusteTabela}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadReajustePrecoVenda(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>&) {

@@ -1261,8 +1261,9 @@ TEST_F(NotaFiscalSaida, LinhasDeApropriacaoDigitadas) {
   });
 }
 
-// The financial class typed as digits takes the company's class mask, a
-// character the mask refuses or beyond its end left out, and finds its class.
+// The financial class typed as digits takes the company's class mask (a dot
+// typed where the mask has one kept), a character the mask refuses or beyond
+// its end left out, and finds its class.
 TEST_F(NotaFiscalSaida, ClasseFinanceiraDigitadaPelaMascara) {
   Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', MASCARACLASSFINANCEIRA = '99.99.999'",
                   "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
@@ -1282,7 +1283,7 @@ TEST_F(NotaFiscalSaida, ClasseFinanceiraDigitadaPelaMascara) {
       const char* Digitado;
       const char* Texto;
     } Casos[] = {{"0", "0"},        {"1", "01"},         {"A", "01"},         {"0", "01.0"},
-                 {"2.", "01.02"},   {"0", "01.02.0"},    {"03", "01.02.003"}, {"4", "01.02.003"}};
+                 {"2.", "01.02."},  {"0", "01.02.0"},    {"03", "01.02.003"}, {"4", "01.02.003"}};
     for (const auto& Caso : Casos) {
       SCOPED_TRACE(Caso.Digitado);
       Driver::Digita(Caso.Digitado);

@@ -543,3 +543,34 @@ TEST_F(PrecosVendaDemonstracao, FamiliaDaDemonstracao) {
   EXPECT_EQ(R, "01.001.0001:0.94 01.001.0002:1.21 ");
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
+
+// The family box of both screens takes the demonstration's code mask:
+// "01001." typed reads "01.001.", the family of the two screws.
+TEST_F(PrecosVendaDemonstracao, FamiliaDigitadaNaMascara) {
+  const struct {
+    const char* Classe;
+    const char *Tabela, *Familia, *Depois, *Botao;
+  } Casos[] = {{"TCadReajustePrecoVenda", "DbLCBTabelaPrecoVenda", "DbLCBProduto", "DbLCBGrupoProduto", "BtnCalcula"},
+               {"TLancamentoPrecoProduto", "DbLCBTabelaPreco", "DbLCBFamiliaProduto", "DbLCBGrupoProduto",
+                "BtnPesquisa"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Classe);
+    const size_t Perguntas = Roteiro.Textos().size();
+    const DefinicaoTela& T = TelaDaClasse(C.Classe);
+    std::unique_ptr<TTelaGenerica> Tela(T.Fabrica ? T.Fabrica(nullptr) : new TTelaGenerica(nullptr, T));
+    ASSERT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    DigitaESai(*Tela, C.Tabela, "1", "EDDataAtualizacao");
+    DigitaESai(*Tela, C.Familia, "01001.", C.Depois);
+    EXPECT_EQ(dynamic_cast<TKvDbLookupComboBox&>(*Tela->FindComponent(C.Familia)).LeText().substr(0, 7), "01.001.");
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, C.Botao));
+    auto* R = dynamic_cast<TCadReajustePrecoVenda*>(Tela.get());
+    TKvClientDataSet& L = R ? R->cdsReajustePreco : Tela->DataSet();
+    const char* Coluna = R ? "CalcCodigoProduto" : "CODIGOPRODUTO";
+    std::string Codigos;
+    for (L.First(); !L.Eof(); L.Next()) Codigos += L.FieldByName(Coluna).AsString() + " ";
+    EXPECT_EQ(Codigos, "01.001.0001 01.001.0002 ");
+    EXPECT_EQ(Roteiro.Textos().size(), Perguntas) << testing::PrintToString(Roteiro.Textos());
+    Tela->Close();
+  }
+}

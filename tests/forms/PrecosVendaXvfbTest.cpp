@@ -1,7 +1,7 @@
 // The price entry through the Qt windows on the demonstration data: opened
 // by its routine, table 1 typed and its five prices read, the second one's
 // price typed over, saved on its toolbar and confirmed; the price stored as
-// typed with today's date and "L".
+// typed with today's date and "L"; the family typed in the code mask.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -83,3 +83,27 @@ TEST_F(PrecosVendaXvfb, PrecoDigitadoNaTabelaDaDemonstracao) {
 }
 
 }  // namespace
+
+// The family typed in the code mask of the demonstration, "01001.", reads
+// "01.001." and lists only its two screws.
+TEST_F(PrecosVendaXvfb, FamiliaDigitadaNaMascaraDaDemonstracao) {
+  std::string Lidos, Familia;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T == QString::fromUtf8("Lançamento Preço por produto"); }, [&](QWidget& Janela) {
+        auto* L = dynamic_cast<TLancamentoPreco*>(Screen().ActiveForm());
+        ASSERT_NE(L, nullptr);
+        PreenchePreco(*L, "DbLCBTabelaPreco", "1");
+        PreenchePreco(*L, "DbLCBFamiliaProduto", "01001.");
+        Familia = L->DbLCBFamiliaProduto->LeText();
+        ClicaPreco(*L, "BtnPesquisa");
+        if (UsuarioQt::Espera([&] { return L->DataSet().Active() && L->DataSet().RecordCount() == 2; }))
+          for (L->DataSet().First(); !L->DataSet().Eof(); L->DataSet().Next())
+            Lidos += L->DataSet().FieldByName("CODIGOPRODUTO").AsString() + ";";
+        ClicaPreco(*L, "BtnCancela");
+        ASSERT_TRUE(UsuarioQt::Espera([&] { return !L->DataSet().Active() && Janela.isActiveWindow(); }));
+        UsuarioQt::Tecla(Qt::Key_Escape);
+      });
+  AbreRotina("AbreLancamentoPrecoProduto", nullptr, {});
+  EXPECT_EQ(Familia.substr(0, 7), "01.001.");
+  EXPECT_EQ(Lidos, "01.001.0001;01.001.0002;");
+}

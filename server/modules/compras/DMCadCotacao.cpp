@@ -4,6 +4,7 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/compras/LigacaoRequisicao.h"
+#include "server/modules/consultas/FiltrosConsulta.h"
 
 // The supplier quotation as one nest (header, the suppliers asked, the items
 // with each supplier's price row) and what its form reads around it: the
@@ -70,7 +71,7 @@ const char* const SqlFornecedoresProduto =
 
 // The company's requisitions neither quoted nor ordered, by limit date (the
 // empty date leaves it open), product, brand and group (0: any).
-const char* const SqlRequisicaoCompraCotacao =
+const std::string SqlRequisicaoCompraCotacao =
     "select R.Pk, R.FK_CentroCusto, R.FK_Usuarios, R.FK_GradeProduto, R.Codigo, R.Data, R.DataLimite,\n"
     "  R.Quantidade, R.DescricaoProduto, R.Observacao, R.FK_ItensCotacao\n"
     "from RequisicaoCompra R\n"
@@ -81,8 +82,7 @@ const char* const SqlRequisicaoCompraCotacao =
     "  and (coalesce(cast(:iFK_GradeProduto as integer), 0) = 0 or R.FK_GradeProduto = :iFK_GradeProduto)\n"
     "  and (coalesce(cast(:dLimite as date), date '1899-12-30') = date '1899-12-30' or R.DataLimite <= :dLimite)\n"
     "  and (coalesce(cast(:iFK_Marca as integer), 0) = 0 or PR.FK_Marcas = :iFK_Marca)\n"
-    "  and (coalesce(cast(:iFK_GrupoProduto as integer), 0) = 0 or exists(select 1 from GrupoPorProduto GP\n"
-    "    where GP.FK_Produtos = PR.Pk and GP.FK_GrupoProdutos = :iFK_GrupoProduto))\n"
+    "  and " + FiltroGrupoProduto("iFK_GrupoProduto", "PR.Pk", true) + "\n"
     "order by R.Codigo";
 
 // The quotation links requisitions to its items; a requisition is linked

@@ -4,6 +4,7 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/compras/LigacaoRequisicao.h"
+#include "server/modules/consultas/FiltrosConsulta.h"
 
 // The purchase order as one nest (header, items with their delivery
 // schedules, the payment definition with its installments) and the services
@@ -108,7 +109,7 @@ const char* const SqlComposicaoItemOrcamento =
 
 // The company's requisitions neither quoted nor ordered, by limit date (the
 // empty date leaves it open), product, type, brand and group (0: any).
-const char* const SqlRequisicaoCompraPedido =
+const std::string SqlRequisicaoCompraPedido =
     "select R.Pk, R.FK_CentroCusto, R.FK_GradeProduto, R.FK_ItensPedidoCompra, R.Codigo, R.Data, R.DataLimite,\n"
     "  R.Quantidade, R.DescricaoProduto, G.CodigoProduto\n"
     "from RequisicaoCompra R\n"
@@ -120,8 +121,7 @@ const char* const SqlRequisicaoCompraPedido =
     "  and (coalesce(cast(:iFK_GradeProduto as integer), 0) = 0 or R.FK_GradeProduto = :iFK_GradeProduto)\n"
     "  and (coalesce(cast(:iFK_TipoProduto as integer), 0) = 0 or PR.FK_TipoProduto = :iFK_TipoProduto)\n"
     "  and (coalesce(cast(:iFK_Marcas as integer), 0) = 0 or PR.FK_Marcas = :iFK_Marcas)\n"
-    "  and (coalesce(cast(:iFk_GrupoProduto as integer), 0) = 0 or exists(select 1 from GrupoPorProduto GP\n"
-    "    where GP.FK_Produtos = PR.Pk and GP.FK_GrupoProdutos = :iFk_GrupoProduto))\n"
+    "  and " + FiltroGrupoProduto("iFk_GrupoProduto", "PR.Pk", true) + "\n"
     "order by R.Codigo";
 
 // The order links requisitions to its items; a requisition is linked only to

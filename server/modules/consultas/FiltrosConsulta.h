@@ -76,9 +76,13 @@ inline std::string FiltrosCliente(const std::string& E) {
 // the supplier's conditions are written "+ 0": each product's lookup then
 // goes by its own key only, not also through every row of the group's (the
 // supplier's) index, which made a large group's read grow with its square.
-inline std::string FiltroGrupoProduto(const std::string& Parametro, const std::string& Produto) {
-  return SenaoZero(Parametro, "exists(select 1 from GrupoPorProduto GP where GP.FK_Produtos = " + Produto +
-                                  " and GP.FK_GrupoProdutos + 0 = :" + Parametro + ")");
+// With NuloComoZero a null :Parametro, as 0, asks for any group.
+inline std::string FiltroGrupoProduto(const std::string& Parametro, const std::string& Produto,
+                                      bool NuloComoZero = false) {
+  const std::string NoGrupo = "exists(select 1 from GrupoPorProduto GP where GP.FK_Produtos = " + Produto +
+                              " and GP.FK_GrupoProdutos + 0 = :" + Parametro + ")";
+  if (!NuloComoZero) return SenaoZero(Parametro, NoGrupo);
+  return "(coalesce(cast(:" + Parametro + " as integer), 0) = 0 or " + NoGrupo + ")";
 }
 
 // The supplier :Parametro over the product key column.

@@ -171,6 +171,12 @@ TEST(CadCotacao, RequisicoesPendentesPelosFiltros) {
                                      {"PK"})),
               C.Requisicoes);
   }
+  // A null group, as 0, any group.
+  EXPECT_EQ(Juntas(LeQueryDoModulo(B.Banco, "TRDMCadCotacao", "QRequisicaoCompra",
+                                   {{"iFK_Empresas", I(1)}, {"dLimite", Data(1899, 12, 30)},
+                                    {"iFK_GradeProduto", I(0)}, {"iFK_Marca", I(0)}, {"iFK_GrupoProduto", TValor()}},
+                                   {"PK"})),
+            "1 2");
 }
 
 // A listed price row without a supplier takes the one named; a linked row

@@ -190,6 +190,13 @@ TEST(CadPedidoCompra, RequisicoesAbertasPelosFiltros) {
       Lidas += (Lidas.empty() ? "" : " ") + L.at(0);
     EXPECT_EQ(Lidas, C.Requisicoes);
   }
+  // A null group, as 0, any group.
+  EXPECT_EQ(ConsultaPedidoCompra(B, "TRDMCadPedidoCompra", "QRequisicaoCompra", "PK",
+                                 {{"iFK_Empresas", I(1)}, {"dLimite", Data(1899, 12, 30)}, {"iFK_GradeProduto", I(0)},
+                                  {"iFK_TipoProduto", I(0)}, {"iFK_Marcas", I(0)}, {"iFk_GrupoProduto", TValor()}},
+                                 "PK")
+                .size(),
+            2u);
 }
 
 // The bought components of quoted items that became sales order items of
