@@ -11,6 +11,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "regras/compras/NFeEntrada.h"
@@ -116,7 +117,7 @@ private:
   // Every item's serial numbers, then lots, against its stock quantity
   // (else its quantity); the first that fails stays current.
   bool ConfereLotesSeries();
-  double FEstoqueAoEditar = 0;
+  TDecimal FEstoqueAoEditar;
   // The purchase order of the item being changed, when it entered edit mode.
   int FPedidoAoEditar = 0, FPedidoAoEntrar = 0;
   std::string FItemPedidoAoEntrar;

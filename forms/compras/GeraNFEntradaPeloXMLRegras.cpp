@@ -132,7 +132,7 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   BarraItens->SetDataSet(&cdsItensNotaFiscalEntrada);
   BarraItens->SetGrid(DbGItens);
   BarraItens->OnAfterModoEdicao = [this](TComponent*) {
-    FEstoqueAoEditar = cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    FEstoqueAoEditar = cdsItensNotaFiscalEntrada.FieldByName("QUANTIDADEESTOQUE").AsBCD();
     FPedidoAoEditar = PedidoDoItem();
     HabilitaLotesSeries();
     HabilitaItemPedido();
@@ -186,8 +186,8 @@ void TGeraNFEntradaPeloXML::CriaItens(TWinControl& Pagina) {
   // A stock quantity changed opens the lots and then the serial numbers.
   DBENQuantidadeEstoque->OnExit = [this](TComponent*) {
     TKvClientDataSet& I = cdsItensNotaFiscalEntrada;
-    if (!I.EmEdicao() || I.FieldByName("QUANTIDADEESTOQUE").AsFloat() == FEstoqueAoEditar) return;
-    FEstoqueAoEditar = I.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    if (!I.EmEdicao() || I.FieldByName("QUANTIDADEESTOQUE").AsBCD() == FEstoqueAoEditar) return;
+    FEstoqueAoEditar = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
     if (ItemControla("CONTROLALOTEPRODUTO")) BtnLotesClick();
     if (ItemControla("CONTROLANUMEROSERIE")) BtnNumeroSerieClick();
   };
