@@ -359,7 +359,9 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
       CampoItem(Campo).SetAsCurrency(Valor);
     if (const auto Aliquota = RNX::AliquotaII(Imp.II.vII.ParaReal(), Imp.II.vBC.ParaReal()))
       CampoItem("ALIQUOTAII").SetAsFloat(*Aliquota);
-    std::string Ipi = RNX::SituacaoIpiDigitada(Crt, Importacao, ConverteCstIpiEmTexto(Imp.IPI.CST));
+    // An item without an IPI group (whose cEnq is required) carries no CST of it.
+    std::string Ipi = RNX::SituacaoIpiDigitada(Crt, Importacao,
+                                               Imp.IPI.cEnq.empty() ? "" : ConverteCstIpiEmTexto(Imp.IPI.CST));
     int SituacaoIpi = Ipi.empty() ? 0 : ChaveDoCodigo("SITUACAOTRIBUTARIAIPI", "CODIGO", TValor::Inteiro32(std::stoi(Ipi)));
     if (SituacaoIpi == 0)
       SituacaoIpi = ChaveDoCodigo("SITUACAOTRIBUTARIAIPI", "CODIGO",

@@ -1294,6 +1294,7 @@ TEST_F(GeraNFSaidaPeloXML, SituacoesTributariasNosLookupsDoItem) {
       {true, "3", "41", Icms00, "", Pis01, "900", nullptr, nullptr},
       {false, "3", "40", Icms00, Ipi("50"), Pis01, nullptr, "0", "1"},
       {false, "3", "40", Icms00, Ipi("99"), Pis01, nullptr, "49", nullptr},
+      {false, "3", "40", Icms00, "", Pis01, nullptr, "3", nullptr},
       {false, "3", "42", Icms00, "", Pis01, nullptr, nullptr, "70"},
       {false, "3", "42", Icms00, "",
        "<PIS><PISOutr><CST>49</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISOutr></PIS>", nullptr,
