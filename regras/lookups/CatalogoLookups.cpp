@@ -2955,7 +2955,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .LinhasDaEmpresaNoGrupo = true},
       // The scope's products with grid items that a sale table prices (listed
       // with their barcode and reference): the code begins with :sCodigoFamilia, of the brand :iFK_Marcas, supplied
-      // by :iFK_Entidades and in the group :iFK_GrupoProdutos, each unless 0.
+      // by :iFK_Entidades and in the group :iFK_GrupoProdutos, each unless 0. The supplier's and group's
+      // conditions are written "+ 0" so each product is looked up by its own key only.
       {.Nome = "ProdutosPrecoVenda",
        .Tabela = "PRODUTOS",
        .CampoCodigo = "CODIGOPRODUTO",
@@ -2965,9 +2966,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " and PRODUTOS.CODIGOPRODUTO starting with coalesce(cast(:sCodigoFamilia as varchar(60)), '')"
                    " and (cast(:iFK_Marcas as integer) = 0 or PRODUTOS.FK_MARCAS = :iFK_Marcas)"
                    " and (cast(:iFK_Entidades as integer) = 0 or exists(select 1 from FORNECEDORPRODUTO FP"
-                   " where FP.FK_PRODUTOS = PRODUTOS.PK and FP.FK_ENTIDADES = :iFK_Entidades))"
+                   " where FP.FK_PRODUTOS = PRODUTOS.PK and FP.FK_ENTIDADES + 0 = :iFK_Entidades))"
                    " and (cast(:iFK_GrupoProdutos as integer) = 0 or exists(select 1 from GRUPOPORPRODUTO GP"
-                   " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos))",
+                   " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS + 0 = :iFK_GrupoProdutos))",
        .Colunas = {{"PRODUTOS.CODIGOPRODUTO", "Código"},
                    {"PRODUTOS.CODIGOBARRA", "Código de Barras"},
                    {"PRODUTOS.REFERENCIA", "Referência"},
@@ -2982,9 +2983,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "GRADEPRODUTO.CODIGOPRODUTO starting with coalesce(cast(:sCodigoFamilia as varchar(60)), '')"
                    " and (cast(:iFK_Marcas as integer) = 0 or PRODUTOS.FK_MARCAS = :iFK_Marcas)"
                    " and (cast(:iFK_Entidades as integer) = 0 or exists(select 1 from FORNECEDORPRODUTO FP"
-                   " where FP.FK_PRODUTOS = PRODUTOS.PK and FP.FK_ENTIDADES = :iFK_Entidades))"
+                   " where FP.FK_PRODUTOS = PRODUTOS.PK and FP.FK_ENTIDADES + 0 = :iFK_Entidades))"
                    " and (cast(:iFK_GrupoProdutos as integer) = 0 or exists(select 1 from GRUPOPORPRODUTO GP"
-                   " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS = :iFK_GrupoProdutos))",
+                   " where GP.FK_PRODUTOS = PRODUTOS.PK and GP.FK_GRUPOPRODUTOS + 0 = :iFK_GrupoProdutos))",
        .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código de Barras"},
                    {"GRADEPRODUTO.CODIGOPRODUTO", "Código"},
                    {"GRADEPRODUTO.REFERENCIA", "Referência"},
