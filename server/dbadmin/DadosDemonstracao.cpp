@@ -2213,14 +2213,24 @@ void CarregaDadosDemonstracao(const std::string& Caminho) {
   }
   CarregaMunicipios(Banco, Transacao);
   if (!EhBancoEmServidor(Caminho)) {
-    // The NF-e files beside a database of this machine.
-    TKvQuery Q;
-    Q.SetDatabase(&Banco);
-    Q.SetTransaction(&Transacao);
-    Q.SetSQLText("update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = :PASTA"
-                 " where FK_EMPRESAS = 1 and DIRETORIONFEARQUIVOSXML is null");
-    Q.Params().ParamByName("PASTA").AsString((std::filesystem::absolute(Caminho).parent_path() / "NFe").string());
-    Q.ExecutaSQL();
+    // The fiscal documents' files beside a database of this machine, each
+    // kept where the company already set one.
+    const struct {
+      const char *Tabela, *Coluna, *Pasta;
+    } Pastas[] = {{"CONFIGURACAOFATURAMENTO", "DIRETORIONFEARQUIVOSXML", "NFe"},
+                  {"CONFIGURACAOFATURAMENTO", "DIRETORIONFSEARQUIVOSXML", "NFSe"},
+                  {"CONFIGURACAOFATURAMENTO", "DIRETORIOMDFEARQUIVOSXML", "MDFe"},
+                  {"CONFIGURACAOFATURAMENTO", "DIRETORIOGNREARQUIVOSXML", "GNRE"},
+                  {"CONFIGURACAOCOMPRAS", "DIRETORIOARQUIVOSXMLENTRADA", "NFeEntrada"}};
+    for (const auto& P : Pastas) {
+      TKvQuery Q;
+      Q.SetDatabase(&Banco);
+      Q.SetTransaction(&Transacao);
+      Q.SetSQLText(std::string("update ") + P.Tabela + " set " + P.Coluna + " = :PASTA where FK_EMPRESAS = 1 and " +
+                   P.Coluna + " is null");
+      Q.Params().ParamByName("PASTA").AsString((std::filesystem::absolute(Caminho).parent_path() / P.Pasta).string());
+      Q.ExecutaSQL();
+    }
   }
   Transacao.Commit();
 }

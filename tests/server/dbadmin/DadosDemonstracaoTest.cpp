@@ -91,7 +91,7 @@ TEST_F(DadosDemonstracao, MunicipiosDoIbge) {
 // The company: its address in a municipality of the table and of its state,
 // CNPJ and state registration valid for SP, the normal tax regime; the NF-e
 // in homologation (environment 2), the paper form FS-DA for a contingency,
-// no certificate nor password stored; the NF-e files beside the database.
+// no certificate nor password stored; the fiscal documents' files beside the database.
 TEST_F(DadosDemonstracao, EmpresaComEnderecoDocumentosERegime) {
   const TLinhas E = L("select E.CNPJ, E.INSCRESTAD, E.SIMPLESNACIONAL, S.SIGLAESTADOS, M.UF_LOCAL, M.NOME_LOCAL,"
                       " E.MUNICIPIO, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CEP from EMPRESAS E"
@@ -109,8 +109,12 @@ TEST_F(DadosDemonstracao, EmpresaComEnderecoDocumentosERegime) {
               " coalesce(SENHACERTIFICADODIGITAL, '-'), coalesce(NUMEROCERTIFICADODIGITAL, '-')"
               " from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
             (TLinhas{{"N", "3", "N", "-", "-"}}));
-  EXPECT_EQ(L("select DIRETORIONFEARQUIVOSXML from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
-            (TLinhas{{(fs::path(*Arquivo).parent_path() / "NFe").string()}}));
+  const std::string Pasta = fs::path(*Arquivo).parent_path().string();
+  EXPECT_EQ(L("select DIRETORIONFEARQUIVOSXML, DIRETORIONFSEARQUIVOSXML, DIRETORIOMDFEARQUIVOSXML,"
+              " DIRETORIOGNREARQUIVOSXML from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+            (TLinhas{{Pasta + "/NFe", Pasta + "/NFSe", Pasta + "/MDFe", Pasta + "/GNRE"}}));
+  EXPECT_EQ(L("select DIRETORIOARQUIVOSXMLENTRADA from CONFIGURACAOCOMPRAS where FK_EMPRESAS = 1"),
+            (TLinhas{{Pasta + "/NFeEntrada"}}));
 }
 
 // Series 1 of the NF-e, of the NFC-e and of the communication-service
