@@ -318,7 +318,7 @@ public:
   // flags are given) bill with the first installment, and whether they bill
   // any; the title's terms (0: no title) (CadNotaFiscalSaidaFinanceiro.cpp).
   struct TTituloAnterior {
-    long double Valor = 0;
+    TDecimal Valor;
     bool ImpostosPrimeiraParcela = false;
   };
   TTituloAnterior TituloAnteriorTotais(bool IcmsST1aParcela, bool Ipi1aParcela);
