@@ -131,7 +131,7 @@ public:
   void EditaTituloReceber();
   bool NotaGeraFinanceiro();
   // The Simples rate of the issue date; the rates are read again only when that date changed.
-  double AliquotaIcmsSimplesVigente();
+  TDecimal AliquotaIcmsSimplesVigente();
   // PedidosDaNota extended by the orders of the items' delivery rows.
   void ListaPedidosNota();
   // The filter button's active flag.
