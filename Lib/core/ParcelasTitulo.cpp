@@ -18,8 +18,7 @@ namespace {
 constexpr int DiasDeBusca = 366;
 constexpr int Segunda = 2, Sexta = 6;
 
-// Money handed in as a real, exact at 6 decimals; the installments at 2.
-TDecimal Exato(long double Valor) { return TDecimal::DeReal(Valor, 6); }
+// The installments at 2 decimals.
 TDecimal Centavos(const TDecimal& Valor) { return Valor.ComEscala(2); }
 
 // The customer's payment weekdays, days of the month and start-of-charging rule.
@@ -193,13 +192,13 @@ TDateTime CalculaInicioCobranca(int Regra, TDateTime Data) {
 }
 
 void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& Titulo, TClientDataSet& Parcelas,
-                        std::string Plano, const std::string& Flag1, long double Valor1, const std::string& Flag2,
-                        long double Valor2) {
+                        std::string Plano, const std::string& Flag1, const TDecimal& Valor1, const std::string& Flag2,
+                        const TDecimal& Valor2) {
   const int P = ParcelaInicial, N = NumeroParcelas;
   TControlesDesligados Desligados(Parcelas);
   TGeracaoTitulo G{Titulo, Parcelas, N};
   const TDecimal Mantido = G.ApagaAcimaDe(P);
-  const TDecimal Extras = (Flag1 == "S" ? Exato(Valor1) : TDecimal()) + (Flag2 == "S" ? Exato(Valor2) : TDecimal());
+  const TDecimal Extras = (Flag1 == "S" ? Valor1 : TDecimal()) + (Flag2 == "S" ? Valor2 : TDecimal());
   const TDecimal Total = Titulo.FieldByName("ValorTotal").AsBCD();
   // Installment 1 carries the extras: generated, the split leaves them out; kept, they are in Mantido.
   const TDecimal Repartido = Total - Mantido - (P == 0 ? Extras : TDecimal());

@@ -38,8 +38,8 @@ TDateTime CalculaInicioCobranca(int Regra, TDateTime Data);
 
 // An extra flagged "S" belongs wholly to installment 1.
 void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& Titulo, TClientDataSet& Parcelas,
-                        std::string Plano, const std::string& Flag1, long double Valor1, const std::string& Flag2,
-                        long double Valor2);
+                        std::string Plano, const std::string& Flag1, const TDecimal& Valor1, const std::string& Flag2,
+                        const TDecimal& Valor2);
 
 // Proportional to the previous values when TotalAnterior is not 0, else in
 // equal parts with the flagged extras on installment 1.

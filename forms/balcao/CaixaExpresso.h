@@ -108,7 +108,7 @@ private:
   void RecalculaImpostosItens();
   TContextoTributacao ContextoTributacaoVenda();
   // The company's Simples rate at the sale's date, read again when the date changes.
-  double AliquotaIcmsSimplesVigente();
+  TDecimal AliquotaIcmsSimplesVigente();
   TOperacaoTributacao FOperacaoTributacao;
   int FClienteTributacaoLido = -1;
   TClienteTributacao FClienteTributacao;

@@ -135,7 +135,7 @@ void TCaixaExpresso::GeraComissaoVendedor() {
   }
 }
 
-double TCaixaExpresso::AliquotaIcmsSimplesVigente() {
+TDecimal TCaixaExpresso::AliquotaIcmsSimplesVigente() {
   const TDateTime Data = Venda("DATAEMISSAO").AsDateTime();
   TKvClientDataSet& A = cdsAliquotaIcmsSimples;
   if (!A.Active() || Data != FDataAliquotaSimples) {
@@ -146,7 +146,7 @@ double TCaixaExpresso::AliquotaIcmsSimplesVigente() {
     A.Open();
     FDataAliquotaSimples = Data;
   }
-  return A.IsEmpty() ? 0 : A.FieldByName("ALIQUOTAICMS").AsFloat();
+  return A.IsEmpty() ? TDecimal() : A.FieldByName("ALIQUOTAICMS").AsBCD();
 }
 
 TContextoTributacao TCaixaExpresso::ContextoTributacaoVenda() {
@@ -161,7 +161,7 @@ TContextoTributacao TCaixaExpresso::ContextoTributacaoVenda() {
   C.FK_EstadosEmpresa = KvAmbiente().PkEstadoEmpresa;
   C.DataEmissao = Venda("DATAEMISSAO").AsDateTime();
   C.FK_TipoCalculoIcms = Venda("FK_TIPOCALCULOICMS").AsInteger();
-  C.AliquotaIcmsSimples = Venda("ALIQUOTAICMSSIMPLES").AsFloat();
+  C.AliquotaIcmsSimples = Venda("ALIQUOTAICMSSIMPLES").AsBCD();
   C.FreteSeguroDespAcessBaseIpi = Venda("FRETESEGURODESPACESSBASEIPI").AsString();
   C.AliquotaIcmsSimplesVigente = [this] { return AliquotaIcmsSimplesVigente(); };
   return C;

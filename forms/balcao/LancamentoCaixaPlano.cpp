@@ -518,7 +518,7 @@ void TLancamentoCaixa::GeraTituloPedido(const TDecimal& Valor) {
   const std::string Plano = ChaveEscolhida(*DbLCBCondicaoPagamento) == 0
                                 ? std::string()
                                 : DbLCBCondicaoPagamento->Dados().FieldByName("PARCELAMENTO").AsString();
-  GeraParcelasTitulo(0, Parcelas, T, cdsParcelasPagarReceber, Plano, "N", 0, "N", 0);
+  GeraParcelasTitulo(0, Parcelas, T, cdsParcelasPagarReceber, Plano, "N", TDecimal(), "N", TDecimal());
 }
 
 // The installments of every title summed per number.

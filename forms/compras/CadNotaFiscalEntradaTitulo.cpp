@@ -357,7 +357,7 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
   const std::string FlagST = Condicao.IcmsST1aParcela ? "S" : "N", FlagIpi = Condicao.Ipi1aParcela ? "S" : "N";
   P.DisableControls();
   if (ValorAnterior.EhZero() || P.IsEmpty() || RegeraParcelas)
-    GeraParcelasTitulo(0, Parcelas, Ti, P, Condicao.Parcelamento, FlagST, ST.ParaReal(), FlagIpi, Ipi.ParaReal());
+    GeraParcelasTitulo(0, Parcelas, Ti, P, Condicao.Parcelamento, FlagST, ST, FlagIpi, Ipi);
   else if (Total.ComEscala(2) != ValorAnterior.ComEscala(2))
     RecalculaValoresParcelas(P, Parcelas, FlagST, ValorAnterior, Total, ST, FlagIpi, Ipi);
   P.EnableControls();

@@ -1,5 +1,8 @@
 #include "forms/estoque/ConsultaPorEstoque.h"
 
+#include <memory>
+#include <string>
+
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
@@ -12,6 +15,7 @@
 #include "forms/estoque/ConsultasEstoque.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
+#include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -122,6 +126,7 @@ TConsultaPorEstoque::TConsultaPorEstoque(TComponent* AOwner) : TForm(AOwner) {
   ShCConProdutoPorEstoque.ChildName = "DMConProdutoPorEstoque";
   cdsProdutosInventario.RemoteServer = &ShCConProdutoPorEstoque;
   cdsProdutosInventario.ProviderName = "dspConProdutoPorEstoque";
+  cdsProdutosInventario.PacketRecords = PacoteConsulta;
   cdsProdutosInventario.AfterScroll = [this](TClientDataSet&) { MostraProduto(); };
   cdsProdutosInventario.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"SALDOATUAL", FormatoQuantidadeConsulta()}, {"PRECOMEDIO", "#0.000000"},
@@ -142,15 +147,10 @@ TConsultaPorEstoque::TConsultaPorEstoque(TComponent* AOwner) : TForm(AOwner) {
   TDisposicao Disposicao(*this, 0);
   GrdProdutos->SetHeight(380);
   Disposicao.Campo("", *GrdProdutos, 800);
-  FDefinicoes = {{"SaldoTotal", "", "SALDOATUAL", "Total Saldo", FormatoQuantidadeConsulta()},
-                 {"ValorTotal", "", "VALORESTOQUEPRECOMEDIO", "Total Valor", "#,##0.00"}};
-  Disposicao.Linha();
-  for (const DefinicaoTotal& T : FDefinicoes) {
-    auto* Edit = EditPorEstoque(*this, ("Ed" + T.Nome).c_str());
-    Disposicao.Campo(T.Titulo, *Edit, 120);
-    cdsProdutosInventario.CriaAgregado(T.Nome, {TFuncaoAgregado::Soma, T.Campo, ""});
-    FTotais.push_back(std::make_unique<TTotalGrade>(T, cdsProdutosInventario, *Edit));
-  }
+  EdSaldoTotal = EditPorEstoque(*this, "EdSaldoTotal");
+  EdValorTotal = EditPorEstoque(*this, "EdValorTotal");
+  Disposicao.Linha().Campo("Total Saldo", *EdSaldoTotal, 120);
+  Disposicao.Campo("Total Valor", *EdValorTotal, 120);
   Disposicao.Linha().Campo("Descrição", *EdDescricao, 420);
   Disposicao.Linha().Campo("Mínimo", *EdMinimoEstoque, 100);
   Disposicao.Campo("Máximo", *EdMaximoEstoque, 100);
@@ -192,6 +192,12 @@ void TConsultaPorEstoque::Carrega() {
                                             {"sSaldoZero", TValor::Texto(F.SaldoZero)},
                                             {"sSaldoNegativo", TValor::Texto(F.SaldoNegativo)}});
   cdsProdutosInventario.Reabre();
+  const auto Total = [this](const char* Campo, const std::string& Formato) {
+    const TClientDataSet& D = cdsProdutosInventario;
+    return FormataNumero(Formato, TValor::Decimal(D.IsEmpty() ? TDecimal() : D.FieldByName(Campo).AsBCD()));
+  };
+  EdSaldoTotal->SetText(Total("SALDODACONSULTA", FormatoQuantidadeConsulta()));
+  EdValorTotal->SetText(Total("VALORDACONSULTA", "#,##0.00"));
   MostraProduto();
 }
 

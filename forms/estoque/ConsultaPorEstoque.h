@@ -1,15 +1,12 @@
 #pragma once
 // The balance query in one stock: the selection of its filters and balance
 // kinds, and the list of the products with balance, average and value.
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/core/KvClientDataSet.h"
-#include "forms/comum/CamposCalculados.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -64,6 +61,8 @@ public:
   explicit TConsultaPorEstoque(TComponent* AOwner);
 
   TKvSharedConnection ShCConProdutoPorEstoque;
+  // The products read PacoteConsulta at a time as the grid moves on, each
+  // with the balance and value totals of them all, summed by the server.
   TKvClientDataSet cdsProdutosInventario;
   TDataSource dsProdutosInventario{&cdsProdutosInventario};
   TKvDbGrid* GrdProdutos;
@@ -71,15 +70,16 @@ public:
   TEdit* EdMinimoEstoque;
   TEdit* EdMaximoEstoque;
   TEdit* EdPrecoCusto;
+  TEdit* EdSaldoTotal;
+  TEdit* EdValorTotal;
   TButton* BtnSair;
   TFiltrosConsultaPorEstoque Filtros;
 
+  // The first packet of the filters' products and their totals.
   void Carrega();
 
 private:
   void MostraProduto();
-  std::vector<DefinicaoTotal> FDefinicoes;
-  std::vector<std::unique_ptr<TTotalGrade>> FTotais;
 };
 
 void AbreSelConSaldoEstoque(TComponent* Dono);

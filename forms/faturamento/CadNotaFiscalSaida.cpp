@@ -51,7 +51,7 @@ bool TCadNotaFiscalSaida::NotaGeraFinanceiro() {
                                          ColunaOperacao("FINANCEIROPELOCAIXA") == "S");
 }
 
-double TCadNotaFiscalSaida::AliquotaIcmsSimplesVigente() {
+TDecimal TCadNotaFiscalSaida::AliquotaIcmsSimplesVigente() {
   const TDateTime Data = DataSet().FieldByName("DATAEMISSAO").AsDateTime();
   TKvClientDataSet& A = cdsAliquotaIcmsSimples;
   if (!A.Active() || Data != FDataAliquotaSimples) {
@@ -62,7 +62,7 @@ double TCadNotaFiscalSaida::AliquotaIcmsSimplesVigente() {
     A.Open();
     FDataAliquotaSimples = Data;
   }
-  return A.IsEmpty() ? 0 : A.FieldByName("ALIQUOTAICMS").AsFloat();
+  return A.IsEmpty() ? TDecimal() : A.FieldByName("ALIQUOTAICMS").AsBCD();
 }
 
 void TCadNotaFiscalSaida::ListaPedidosNota() {

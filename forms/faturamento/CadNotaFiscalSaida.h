@@ -131,7 +131,7 @@ public:
   void EditaTituloReceber();
   bool NotaGeraFinanceiro();
   // The Simples rate of the issue date; the rates are read again only when that date changed.
-  double AliquotaIcmsSimplesVigente();
+  TDecimal AliquotaIcmsSimplesVigente();
   // PedidosDaNota extended by the orders of the items' delivery rows.
   void ListaPedidosNota();
   // The filter button's active flag.
@@ -318,7 +318,7 @@ public:
   // flags are given) bill with the first installment, and whether they bill
   // any; the title's terms (0: no title) (CadNotaFiscalSaidaFinanceiro.cpp).
   struct TTituloAnterior {
-    long double Valor = 0;
+    TDecimal Valor;
     bool ImpostosPrimeiraParcela = false;
   };
   TTituloAnterior TituloAnteriorTotais(bool IcmsST1aParcela, bool Ipi1aParcela);

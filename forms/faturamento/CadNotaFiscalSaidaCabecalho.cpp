@@ -148,7 +148,7 @@ private:
     if (Tipo == 1 || Tipo == 2 || Tipo == 6) Totaliza();
   }
   void MoedaMudou() {
-    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, false, 0);
+    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, false, TDecimal());
   }
   // Leaving for the toolbar (a save, a cancel) checks nothing.
   bool SaiParaBarra() {
@@ -358,7 +358,7 @@ private:
       if (const int Tipo = Cliente.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger())
         Titulo.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
     }
-    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, Condicao != 0, 0);
+    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, Condicao != 0, TDecimal());
   }
 
   TCadNotaFiscalSaida& T;

@@ -38,15 +38,14 @@ TCadNotaFiscalSaida::TTituloAnterior TCadNotaFiscalSaida::TituloAnteriorTotais(b
   const RegrasPedidoVenda::TPlanoAnterior Plano = RegrasPedidoVenda::PlanoAnterior(
       Tem ? T.FieldByName("VALORTOTAL").AsBCD() : TDecimal(), IcmsST, Ipi, N.FieldByName("VALORICMSSUBSTTRIB").AsBCD(),
       N.FieldByName("VALORFCPST").AsBCD(), N.FieldByName("TOTALIPI").AsBCD());
-  // The invoice's installments take the plan's amount as a real.
-  return {.Valor = Plano.ValorSemImpostos.ParaReal(), .ImpostosPrimeiraParcela = IcmsST || Ipi};
+  return {.Valor = Plano.ValorSemImpostos, .ImpostosPrimeiraParcela = IcmsST || Ipi};
 }
 
 namespace FinanceiroNotaSaida {
 
 void HabilitaCamposTitulo(TCadNotaFiscalSaida& Tela) { Tela.TituloReceber.HabilitaCamposTitulo(); }
 bool ConfereApropriacoes(TCadNotaFiscalSaida& Tela) { return Tela.TituloReceber.ConfereApropriacoes(); }
-void GeraParcelasCondicao(TCadNotaFiscalSaida& Tela, bool Forca, long double ValorAnterior) {
+void GeraParcelasCondicao(TCadNotaFiscalSaida& Tela, bool Forca, const TDecimal& ValorAnterior) {
   Tela.TituloReceber.GeraParcelasCondicao(Forca, ValorAnterior);
 }
 void SugereTipoECondicaoPagamento(TCadNotaFiscalSaida& Tela) { Tela.TituloReceber.SugereTipoECondicaoPagamento(); }

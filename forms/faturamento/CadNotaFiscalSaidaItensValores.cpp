@@ -79,10 +79,10 @@ private:
   void AoMudar(const char* Nome, std::function<void()> Acao);
   // The number typed refused with the text answered while D is edited.
   void Valida(const char* Nome, TKvClientDataSet& D,
-              std::function<std::optional<std::string>(double Digitado)> Recusa);
+              std::function<std::optional<std::string>(const TDecimal& Digitado)> Recusa);
 
   void SaiQuantidade(bool Mudou);
-  std::optional<std::string> RecusaQuantidade(double Digitada);
+  std::optional<std::string> RecusaQuantidade(const TDecimal& Digitada);
   void SaiUnidade(const std::string& TextoNaEntrada);
   void MostraUnidadeTributavel();
   void SaiValorTotal();
@@ -120,11 +120,11 @@ void TValoresItens::AoMudar(const char* Nome, std::function<void()> Acao) {
 }
 
 void TValoresItens::Valida(const char* Nome, TKvClientDataSet& D,
-                           std::function<std::optional<std::string>(double)> Recusa) {
+                           std::function<std::optional<std::string>(const TDecimal&)> Recusa) {
   TKvDbEditNum& E = Edit(Nome);
   E.SetOnValida([&D, &E, Recusa = std::move(Recusa)](TComponent*, bool& Valido) {
     if (!D.EmEdicao()) return;
-    if (const auto Texto = Recusa(static_cast<double>(E.LeAsFloat()))) {
+    if (const auto Texto = Recusa(E.LeAsBCD())) {
       Mensagem(*Texto, 1);
       Valido = false;
     }
@@ -150,7 +150,7 @@ void TValoresItens::Liga() {
     if (Cancela) Cancela(S);
   };
   for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
-    Valida(Nome, I, [this](double Digitada) { return RecusaQuantidade(Digitada); });
+    Valida(Nome, I, [this](const TDecimal& Digitada) { return RecusaQuantidade(Digitada); });
 
   for (const char* Nome : {"DbLCBUnidade", "DbLCBUnidadeTributavel"}) {
     TWinControl* E = Lookup(Nome).Edit();
@@ -212,16 +212,16 @@ void TValoresItens::Liga() {
     T.CalculaPercentualDescontoItem();
     T.CalculaValorTotalItem();
   });
-  Valida("DbENValorUnitario", I, [this](double Digitado) {
-    return RIPV::RecusaValorUnitario(TDecimal::DeDuplo(Digitado, 6), Item("VALORUNITARIOBRUTO").AsBCD());
+  Valida("DbENValorUnitario", I, [this](const TDecimal& Digitado) {
+    return RIPV::RecusaValorUnitario(Digitado.ComEscala(6), Item("VALORUNITARIOBRUTO").AsBCD());
   });
   AoMudar("DBENPercDescontoItem", [this] {
     T.AplicaDescontoItem();
     T.CalculaValorTotalItem();
     T.RecalculaImpostosItem();
   });
-  Valida("DBENPercDescontoItem", I, [this](double Digitado) {
-    return RIPV::RecusaDesconto(TDecimal::DeDuplo(Digitado, 4), Item("PERCDESCONTOMAXIMO").AsBCD());
+  Valida("DBENPercDescontoItem", I, [this](const TDecimal& Digitado) {
+    return RIPV::RecusaDesconto(Digitado.ComEscala(4), Item("PERCDESCONTOMAXIMO").AsBCD());
   });
   AoMudar("DBENValorTotal", [this] { SaiValorTotal(); });
 
@@ -256,14 +256,10 @@ void TValoresItens::SaiQuantidade(bool Mudou) {
   T.CalculaValorTotalItem();
 }
 
-std::optional<std::string> TValoresItens::RecusaQuantidade(double Digitada) {
-  const double Pedido = Item("QTDEPEDIDO").AsFloat();
-  const int Decimais = DecimaisQtdeNota();
-  if (Pedido == 0 || Arredonda(Decimais, Pedido) <= Arredonda(Decimais, Digitada)) return std::nullopt;
+std::optional<std::string> TValoresItens::RecusaQuantidade(const TDecimal& Digitada) {
   const int DecimaisEntrada =
       LojaNota("CasasDecimaisQtdeEntrada").IsNull() ? 3 : LojaNota("CasasDecimaisQtdeEntrada").AsInteger();
-  return "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada: " +
-         StrPicture(16, DecimaisEntrada, Pedido);
+  return RINV::RecusaQuantidadePedido(Item("QTDEPEDIDO").AsBCD(), Digitada, DecimaisQtdeNota(), DecimaisEntrada);
 }
 
 void TValoresItens::SaiUnidade(const std::string& TextoNaEntrada) {
@@ -357,9 +353,9 @@ void TValoresItens::LigaValoresNota() {
        {TValorDesconto{"DBENValorDesconto1", &RINV::TDescontoNota::ValorPrimeiroDesconto},
         TValorDesconto{"DBENValorDesconto2", &RINV::TDescontoNota::ValorSegundoDesconto}}) {
     AoSairMudado(Edit(Nome), Editando, Totaliza);
-    Valida(Nome, N, [this, Valor](double Digitado) -> std::optional<std::string> {
+    Valida(Nome, N, [this, Valor](const TDecimal& Digitado) -> std::optional<std::string> {
       RINV::TDescontoNota Descontos = T.DescontoNota();
-      Descontos.*Valor = TDecimal::DeDuplo(Digitado, 2);
+      Descontos.*Valor = Digitado.ComEscala(2);
       if (RINV::DescontoNotaValido(Descontos)) return std::nullopt;
       return RINV::MensagemDescontoNota;
     });

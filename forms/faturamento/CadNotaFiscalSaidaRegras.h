@@ -23,7 +23,7 @@ class TKvClientDataSet;
 namespace FinanceiroNotaSaida {
 void HabilitaCamposTitulo(TCadNotaFiscalSaida& Tela);
 bool ConfereApropriacoes(TCadNotaFiscalSaida& Tela);
-void GeraParcelasCondicao(TCadNotaFiscalSaida& Tela, bool Forca, long double ValorAnterior);
+void GeraParcelasCondicao(TCadNotaFiscalSaida& Tela, bool Forca, const TDecimal& ValorAnterior);
 void SugereTipoECondicaoPagamento(TCadNotaFiscalSaida& Tela);
 void AtualizaDadosTitulo(TCadNotaFiscalSaida& Tela);
 void AtualizaDocumentoTitulo(TCadNotaFiscalSaida& Tela);
@@ -185,7 +185,7 @@ struct TRotinasNotaSaida {
   TConfere ConfereApropriacoes = FinanceiroNotaSaida::ConfereApropriacoes;  // at saving; false stops
   TAcao ConfiguraVendedores = VendedoresNotaSaida::ConfiguraVendedores;  // the sellers tab shown
   TAcao HabilitaCamposTitulo = FinanceiroNotaSaida::HabilitaCamposTitulo;  // the title's controls
-  std::function<void(TCadNotaFiscalSaida&, bool Forca, long double ValorAnterior)> GeraParcelasCondicao =
+  std::function<void(TCadNotaFiscalSaida&, bool Forca, const TDecimal& ValorAnterior)> GeraParcelasCondicao =
       FinanceiroNotaSaida::GeraParcelasCondicao;
   TAcao SugereTipoECondicaoPagamento = FinanceiroNotaSaida::SugereTipoECondicaoPagamento;
   TAcao AtualizaDadosTitulo = FinanceiroNotaSaida::AtualizaDadosTitulo;

@@ -43,8 +43,8 @@ TOperacaoTributacao OperacaoTributacao(int Operacao) {
   O.OperacaoVenda = Texto("OPERACAOVENDA");
   O.FK_FinalidadeEmissaoNF = Q->FieldByName("FK_FINALIDADEEMISSAONF").AsInteger();
   O.BasePisCofinsManual = Texto("BASEPISCOFINSMANUAL");
-  O.PercentualPis = Q->FieldByName("PERCENTUALPIS").AsFloat();
-  O.PercentualCofins = Q->FieldByName("PERCENTUALCOFINS").AsFloat();
+  O.PercentualPis = Q->FieldByName("PERCENTUALPIS").AsBCD();
+  O.PercentualCofins = Q->FieldByName("PERCENTUALCOFINS").AsBCD();
   O.RecalculoAutomaticoImpostos = Texto("RECALCULOAUTOMATICOIMPOSTOS");
   O.CalculaII = Texto("CALCULAII");
   O.CalculaIcms = Texto("CALCULAICMS");
@@ -79,12 +79,12 @@ TClienteTributacao ClienteTributacao(int Entidade) {
 // The item values outside the taxation dialog's fields, by column.
 struct TColunaValorItem {
   const char* Campo;
-  long double (*Le)(const TValoresTributosItem&);
+  const TDecimal& (*Le)(const TValoresTributosItem&);
   void (*Acrescenta)(TLeituraItemNFSaida&, const TField*);
 };
 #define KV_COLUNA(Nome)                                                                              \
   {                                                                                                  \
-    #Nome, [](const TValoresTributosItem& I) -> long double { return I.Nome; },                      \
+    #Nome, [](const TValoresTributosItem& I) -> const TDecimal& { return I.Nome.Decimal(); },        \
         [](TLeituraItemNFSaida& L, const TField* F) { L.Acrescenta(F, &TValoresTributosItem::Nome); } \
   }
 const TColunaValorItem ColunasValorItem[] = {
@@ -143,16 +143,16 @@ void EscreveItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos, cons
   for (const TColunaValorItem& C : ColunasValorItem) {
     if (C.Le(Lido) == C.Le(Item)) continue;
     EditaDataSetTributado(I);
-    I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(C.Le(Item)));
+    I.FieldByName(C.Campo).SetAsBCD(C.Le(Item));
   }
 }
 
 // The header's Simples rate as the rules left it.
 void GravaAliquotaSimples(TClientDataSet& N, const TContextoTributacao& Contexto) {
   TField& Simples = N.FieldByName("ALIQUOTAICMSSIMPLES");
-  if (Contexto.AliquotaIcmsSimples != static_cast<long double>(Arredonda(2, Simples.AsFloat()))) {
+  if (Contexto.AliquotaIcmsSimples.Decimal() != Simples.AsBCD().ComEscala(2)) {
     EditaDataSetTributado(N);
-    Simples.SetAsFloat(static_cast<double>(Contexto.AliquotaIcmsSimples));
+    Simples.SetAsBCD(Contexto.AliquotaIcmsSimples.Decimal());
   }
 }
 
@@ -207,7 +207,7 @@ TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
   C.FK_EstadosEmpresa = KvAmbiente().PkEstadoEmpresa;
   C.DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime();
   C.FK_TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger();
-  C.AliquotaIcmsSimples = N.FieldByName("ALIQUOTAICMSSIMPLES").AsFloat();
+  C.AliquotaIcmsSimples = N.FieldByName("ALIQUOTAICMSSIMPLES").AsBCD();
   C.FreteSeguroDespAcessBaseIpi = N.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString();
   C.AliquotaIcmsSimplesVigente = [this] { return AliquotaIcmsSimplesVigente(); };
   return C;
@@ -288,7 +288,7 @@ void TCadNotaFiscalSaida::CarregaSTAnteriorItem() {
   const int Grade = cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger();
   const bool DoProduto = Linha && Linha->Active() && !Linha->IsEmpty() && Linha->FieldByName("PK").AsInteger() == Grade;
   if (DoProduto) {
-    const auto Le = [Linha](const char* Coluna) -> long double { return Linha->FieldByName(Coluna).AsFloat(); };
+    const auto Le = [Linha](const char* Coluna) { return Linha->FieldByName(Coluna).AsBCD(); };
     Produto = {.BaseIcmsSTAnterior = Le("BaseIcmsSTAnterior"),
                .PercIcmsSTAnterior = Le("PercIcmsSTAnterior"),
                .ValorIcmsSTAnterior = Le("ValorIcmsSTAnterior"),

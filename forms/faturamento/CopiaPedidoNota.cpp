@@ -298,7 +298,7 @@ void TCopiaPedidoNota::GeraParcelas(TDadosTrabalhoPedido& Trabalho) {
   const auto AtualizaCondicao = [this] {
     if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(F.Tela->FindComponent("DbLCBCondicaoPagamento")))
       Combo->AtualizaExibicao();
-    F.Titulo->GeraParcelasCondicao(false, 0);
+    F.Titulo->GeraParcelasCondicao(false);
   };
   if (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 && T.FieldByName("QUANTIDADEPARCELAS").AsInteger() == 0) {
     if (const int Condicao = ClienteGeracaoPedido(Cliente).CondicaoPagamento; Condicao != 0) {
@@ -325,7 +325,7 @@ void TCopiaPedidoNota::GeraParcelas(TDadosTrabalhoPedido& Trabalho) {
     T.FieldByName("VALORCREDITO").SetAsBCD(Credito);
     T.FieldByName("FK_CONDICAOPAGAMENTO").Clear();
   }
-  F.Titulo->GeraParcelasCondicao(true, 0);
+  F.Titulo->GeraParcelasCondicao(true);
   // Nothing to finance: no title, no installments to fill.
   if (T.IsEmpty()) return;
   TKvClientDataSet& Parcelas = F.Titulo->Parcelas();

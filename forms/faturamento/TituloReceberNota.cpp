@@ -38,6 +38,11 @@ TDecimal AbatimentosDoTitulo(const TClientDataSet& Titulo) {
   return Titulo.FieldByName("VALORDESCONTO").AsBCD() + Titulo.FieldByName("VALORCREDITO").AsBCD();
 }
 
+// The original value less the discount and credit, to the cent.
+TDecimal AbatidoDoOriginal(const TClientDataSet& Titulo) {
+  return (Titulo.FieldByName("VALORORIGINAL").AsBCD() - AbatimentosDoTitulo(Titulo)).ComEscala(2);
+}
+
 bool ConfiguracaoTituloSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Nome, int Chave) {
@@ -278,10 +283,7 @@ void TTituloReceberNota::CriaTituloReceber(const TDecimal& Valor) {
       CotacaoMoeda(T.FieldByName("FK_MOEDAS").AsInteger(), N.FieldByName("DATAEMISSAO").AsDateTime());
   T.FieldByName("VALORORIGINAL")
       .SetAsBCD(Cotacao.EhZero() ? Valor.ComEscala(2) : TDecimal::Quociente(Valor, Cotacao, 2));
-  T.FieldByName("VALORTOTAL")
-      .SetAsBCD((T.FieldByName("VALORORIGINAL").AsBCD() - T.FieldByName("VALORDESCONTO").AsBCD() -
-                 T.FieldByName("VALORCREDITO").AsBCD())
-                    .ComEscala(2));
+  T.FieldByName("VALORTOTAL").SetAsBCD(AbatidoDoOriginal(T));
   if (T.FieldByName("FK_HISTORICOS").AsInteger() == 0) {
     if (const int Historico = FNota.HistoricoOperacao(); Historico != 0) {
       T.FieldByName("FK_HISTORICOS").SetAsInteger(Historico);
@@ -301,7 +303,7 @@ void TTituloReceberNota::CriaTituloReceber(const TDecimal& Valor) {
   FApropriacoes.Recalcula();
 }
 
-void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnterior) {
+void TTituloReceberNota::GeraParcelasCondicao(bool Forca, const TDecimal& ValorAnterior) {
   TKvClientDataSet& N = FTela.DataSet();
   if (!N.EmEdicao()) return;
   const TDecimal Valor = FNota.ValorFinanciado();
@@ -315,8 +317,7 @@ void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnter
     return;
   }
   Edita();
-  const TDecimal Anterior =
-      ValorAnterior != 0 ? TDecimal::DeReal(ValorAnterior, 2) : T.FieldByName("VALORTOTAL").AsBCD();
+  const TDecimal Anterior = !ValorAnterior.EhZero() ? ValorAnterior : T.FieldByName("VALORTOTAL").AsBCD();
   AtualizaDadosTitulo();
   const TCondicaoTitulo Condicao = CondicaoTitulo(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
   if (Condicao.NumeroParcelas != 0) T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(Condicao.NumeroParcelas);
@@ -334,8 +335,8 @@ void TTituloReceberNota::GeraParcelasCondicao(bool Forca, long double ValorAnter
   const TDecimal Total = T.FieldByName("VALORTOTAL").AsBCD();
   P.DisableControls();
   if (Anterior.EhZero() || P.IsEmpty() || Forca)
-    GeraParcelasTitulo(0, Quantidade, T, P, Condicao.Parcelamento, Condicao.IcmsST1aParcela, ST.ParaReal(),
-                       Condicao.Ipi1aParcela, Ipi.ParaReal());
+    GeraParcelasTitulo(0, Quantidade, T, P, Condicao.Parcelamento, Condicao.IcmsST1aParcela, ST, Condicao.Ipi1aParcela,
+                       Ipi);
   else if (Total.ComEscala(2) != Anterior.ComEscala(2))
     RecalculaValoresParcelas(P, Quantidade, Condicao.IcmsST1aParcela, Anterior, Total, ST, Condicao.Ipi1aParcela, Ipi);
   P.EnableControls();
@@ -384,14 +385,14 @@ void TTituloReceberNota::SaiCondicaoPagamento() {
     if (Novo != 0) Tipo.SetAsInteger(Novo);
     else Tipo.Clear();
   }
-  if (Trocada) GeraParcelasCondicao(true, 0);
+  if (Trocada) GeraParcelasCondicao(true);
 }
 
 void TTituloReceberNota::SaiQuantidadeParcelas() {
   TKvClientDataSet& T = Titulo();
   if (TemTitulo(T) && T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 &&
       T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != FParcelasNaEntrada) {
-    GeraParcelasCondicao(true, 0);
+    GeraParcelasCondicao(true);
     if (T.FieldByName("QUANTIDADEPARCELAS").AsInteger() == 0)
       if (TWinControl* Grava = FTela.Barra().BotaoGrava(); Grava && Grava->CanFocus()) FTela.FocusControl(Grava);
   }
@@ -402,7 +403,7 @@ void TTituloReceberNota::SaiQuantidadeParcelas() {
 void TTituloReceberNota::SaiValorTitulo() {
   const TKvClientDataSet& T = Titulo();
   if (!T.EmEdicao()) return;
-  if (AbatimentosDoTitulo(T) != FAbatimentosNaEntrada) GeraParcelasCondicao(false, 0);
+  if (AbatimentosDoTitulo(T) != FAbatimentosNaEntrada) GeraParcelasCondicao(false);
 }
 
 void TTituloReceberNota::Liga() {
@@ -411,10 +412,8 @@ void TTituloReceberNota::Liga() {
     Edit.SetOnValida([this, &Edit](TComponent*, bool& Valido) {
       Edit.AtualizaRegistro();
       const TKvClientDataSet& T = Titulo();
-      const long double Original = T.FieldByName("VALORORIGINAL").AsFloat();
-      if (Original == 0 ||
-          Arredonda(2, Original - T.FieldByName("VALORDESCONTO").AsFloat() - T.FieldByName("VALORCREDITO").AsFloat()) > 0)
-        return;
+      const TDecimal Original = T.FieldByName("VALORORIGINAL").AsBCD();
+      if (Original.EhZero() || AbatidoDoOriginal(T) > TDecimal()) return;
       Mensagem("Valor Total do Título deve ser maior que zero.", 1);
       Edit.AtribuiAsFloat(Edit.ValorEntrada());
       Valido = false;
@@ -484,9 +483,9 @@ void TTituloReceberNota::AbreParcelasTitulo() {
 
 void TTituloReceberNota::AjustaEmAbertoParcela() {
   TKvClientDataSet& P = Parcelas();
-  const long double Valor = Arredonda(2, P.FieldByName("VALORPARCELA").AsFloat());
-  if (Valor != Arredonda(2, P.FieldByName("VALOREMABERTOPARCELA").AsFloat()))
-    P.FieldByName("VALOREMABERTOPARCELA").SetAsFloat(Valor);
+  const TDecimal Valor = P.FieldByName("VALORPARCELA").AsBCD().ComEscala(2);
+  if (Valor != P.FieldByName("VALOREMABERTOPARCELA").AsBCD().ComEscala(2))
+    P.FieldByName("VALOREMABERTOPARCELA").SetAsBCD(Valor);
 }
 
 // The line of 100 % a cost centre alone gives, without a template.

@@ -56,7 +56,7 @@ public:
 
   // Builds or refreshes the title; Forca regenerates the installments,
   // ValorAnterior is the title's value before the change (0: unknown).
-  void GeraParcelasCondicao(bool Forca, long double ValorAnterior);
+  void GeraParcelasCondicao(bool Forca, const TDecimal& ValorAnterior = TDecimal());
   void CriaTituloReceber(const TDecimal& Valor);
   void AtualizaDadosTitulo();
   void AtualizaDocumentoTitulo();

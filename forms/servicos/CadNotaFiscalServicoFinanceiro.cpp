@@ -85,7 +85,7 @@ void TCadNotaFiscalServico::HabilitaPaginasFinanceiro(bool Habilitadas) {
 void TCadNotaFiscalServico::AjustaFinanceiroOperacao() {
   if (!DataSet().EmEdicao()) return;
   const bool Gera = NotaGeraFinanceiro();
-  if (!Gera) TituloReceber.GeraParcelasCondicao(false, 0);
+  if (!Gera) TituloReceber.GeraParcelasCondicao(false);
   HabilitaPaginasFinanceiro(Gera);
   TituloReceber.HabilitaFinanceiro(Gera && TituloReceber.Existe());
   TituloReceber.HabilitaCamposTitulo();
@@ -107,7 +107,7 @@ void TCadNotaFiscalServico::MudaClienteTitulo() {
     if (const int Tipo = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(); Tipo != 0)
       T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
   }
-  TituloReceber.GeraParcelasCondicao(Condicao != 0, 0);
+  TituloReceber.GeraParcelasCondicao(Condicao != 0);
 }
 
 void TCadNotaFiscalServico::VendedorDoCliente() {

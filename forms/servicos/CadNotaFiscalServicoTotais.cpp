@@ -220,7 +220,7 @@ void TCadNotaFiscalServico::RecalculaTotais() {
   AtualizaMensagemCalculada();
   // The sellers' commissions and the installments follow the new values.
   VendedoresNota.Comissoes().RecalculaVendedores();
-  TituloReceber.GeraParcelasCondicao(false, 0);
+  TituloReceber.GeraParcelasCondicao(false);
 }
 
 void TCadNotaFiscalServico::IncluiMensagemFiscal(int Chave) {

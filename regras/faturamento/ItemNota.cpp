@@ -4,6 +4,7 @@
 
 #include "platform/base/Decimal.h"
 #include "platform/base/Erros.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace RegrasItemNota {
 
@@ -180,6 +181,13 @@ TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoPr
 
 TDecimal ValorMaoObraBenef(bool LancaMatPrimaBenef, const TDecimal& ValorTotal, const TDecimal& ValorMatPrimaBenef) {
   return LancaMatPrimaBenef ? (ValorTotal - ValorMatPrimaBenef).ComEscala(2) : TDecimal().ComEscala(2);
+}
+
+std::optional<std::string> RecusaQuantidadePedido(const TDecimal& QtdePedido, const TDecimal& Quantidade, int Decimais,
+                                                  int DecimaisTexto) {
+  if (QtdePedido.EhZero() || QtdePedido.ComEscala(Decimais) <= Quantidade.ComEscala(Decimais)) return std::nullopt;
+  return "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada: " +
+         StrPicture(16, DecimaisTexto, QtdePedido.ComEscala(DecimaisTexto).ParaReal());
 }
 
 }  // namespace RegrasItemNota

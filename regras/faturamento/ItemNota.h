@@ -94,4 +94,9 @@ TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoPr
 // The labour of an item of processing: its total less the raw material.
 TDecimal ValorMaoObraBenef(bool LancaMatPrimaBenef, const TDecimal& ValorTotal, const TDecimal& ValorMatPrimaBenef);
 
+// A quantity below what orders invoiced on the item (both at Decimais) is
+// refused with that quantity shown at DecimaisTexto; none was invoiced at 0.
+std::optional<std::string> RecusaQuantidadePedido(const TDecimal& QtdePedido, const TDecimal& Quantidade, int Decimais,
+                                                  int DecimaisTexto);
+
 }  // namespace RegrasItemNota

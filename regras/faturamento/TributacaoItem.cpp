@@ -82,10 +82,9 @@ void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao
   }
   I.ValorIcmsZFM = 0;
   if (DescontoZFM(C))
-    I.ValorIcmsZFM = Arredonda(
-        2, BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), Dec(I.ReducaoIcms), Dec(I.AliquotaIcms))
-                   .ParaReal() *
-               7 / 100);
+    I.ValorIcmsZFM = TDecimal::Percentual(
+        TDecimal(7, 0),
+        BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), Dec(I.ReducaoIcms), Dec(I.AliquotaIcms)), 2);
 }
 
 void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) {
@@ -207,7 +206,7 @@ int PercentualPartilhaDoAno(int Ano) {
 
 template <int N>
 void NaoNegativo(TValorColuna<N>& Valor) {
-  if (Valor < 0) Valor = 0;
+  if (Valor.Decimal() < TDecimal()) Valor = TDecimal();
 }
 
 }  // namespace
@@ -277,9 +276,8 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
     Item.ValorFCPUFDestino = CalculaFcpProprio(Dec(Item.BaseIcms), Dec(Item.AliquotaFCPUFDestino));
     return;
   }
-  const TDecimal BaseDecimal = BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Dec(Item.ValorTotal),
-                                              Dec(Item.ReducaoIcms), Dec(Item.AliquotaIcms));
-  const long double Base = BaseDecimal.ParaReal();
+  const TDecimal Base = BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Dec(Item.ValorTotal),
+                                       Dec(Item.ReducaoIcms), Dec(Item.AliquotaIcms));
   const bool Simples = EmpresaSimples(Contexto);
   if (Simples && !Ligado(Contexto.Configuracao.CalculaPartilhaIcms)) {
     // The destination's FCP rate goes; a value already stored stays unless negative.
@@ -290,7 +288,7 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
   }
   static const TDateTime DifalDaLeiComplementar = EncodeDate(2021, 9, 1);
   if (Contexto.DataEmissao >= DifalDaLeiComplementar) {
-    const TDifal Difal = CalculaDifal(BaseDecimal, Dec(Item.AliquotaIcmsInterestadual), Dec(Item.AliquotaIcmsUFDestino),
+    const TDifal Difal = CalculaDifal(Base, Dec(Item.AliquotaIcmsInterestadual), Dec(Item.AliquotaIcmsUFDestino),
                                       Dec(Item.AliquotaFCPUFDestino), Ligado(Contexto.Cliente.DifalBaseDupla),
                                       Ligado(Contexto.Cliente.FcpNaBaseDupla));
     Item.BaseIcmsUFDestino = Difal.Base;
@@ -301,12 +299,14 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
     return;
   }
   Item.BaseIcmsUFDestino = Base;
-  const long double Diferenca = Simples ? (Item.AliquotaIcmsUFDestino - Item.AliquotaIcmsInterestadual) * Base / 100
-                                        : Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Item.ValorIcms);
-  Item.PercPartilhaInterestadual = PercentualPartilhaDoAno(DecodeDate(Contexto.DataEmissao).Ano);
-  Item.ValorIcmsInterestUFDestino = Item.PercPartilhaInterestadual * Diferenca / 100;
-  Item.ValorIcmsInterestUFRemetente = Diferenca - Item.ValorIcmsInterestUFDestino;
-  Item.ValorFCPUFDestino = Item.AliquotaFCPUFDestino * Base / 100;
+  // Exact: rates and base of 2 decimals make 6 decimals of a percentage.
+  const TDecimal Diferenca =
+      Simples ? TDecimal::Percentual(Dec(Item.AliquotaIcmsUFDestino) - Dec(Item.AliquotaIcmsInterestadual), Base, 6)
+              : (TDecimal::Percentual(Dec(Item.AliquotaIcmsUFDestino), Base, 6) - Dec(Item.ValorIcms)).ComEscala(2);
+  Item.PercPartilhaInterestadual = TDecimal(PercentualPartilhaDoAno(DecodeDate(Contexto.DataEmissao).Ano), 0);
+  Item.ValorIcmsInterestUFDestino = TDecimal::Percentual(Dec(Item.PercPartilhaInterestadual), Diferenca, 2);
+  Item.ValorIcmsInterestUFRemetente = Diferenca - Dec(Item.ValorIcmsInterestUFDestino);
+  Item.ValorFCPUFDestino = TDecimal::Percentual(Dec(Item.AliquotaFCPUFDestino), Base, 2);
   NaoNegativo(Item.ValorIcmsInterestUFDestino);
   NaoNegativo(Item.ValorIcmsInterestUFRemetente);
   NaoNegativo(Item.ValorFCPUFDestino);
@@ -321,7 +321,7 @@ struct TCamposPisCofins {
   const TValor4& ValorUnitario;
   TValor2& Valor;
   TValor2& ValorZFM;
-  long double PercentualOperacao;
+  const TValor2& PercentualOperacao;
   TDecimal (*ValorPorBase)(TDecimal Base, TDecimal Aliquota);
   TDecimal (*ValorPorUnidade)(TDecimal Quantidade, TDecimal ValorPorUnidade);
 };
@@ -337,7 +337,7 @@ void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C,
           Dec(I.ValorTotal), Dec(I.FreteProporcional), Dec(I.SeguroProporcional), Dec(I.DespAcessoriaProporcional),
           Dec(I.DescontoProporcional), Dec(I.ValorII), Ligado(C.Configuracao.AbateIcmsBasePisCofins), Dec(I.ValorIcms));
     Campos.Valor = Campos.ValorPorBase(Dec(Campos.Base), Dec(Campos.Aliquota));
-    Campos.ValorZFM = ZFM ? Arredonda(2, I.ValorTotal * Campos.PercentualOperacao / 100) : 0;
+    Campos.ValorZFM = ZFM ? TDecimal::Percentual(Dec(Campos.PercentualOperacao), Dec(I.ValorTotal), 2) : TDecimal();
     return;
   }
   Campos.Base = 0;
@@ -383,7 +383,7 @@ void CalculaMatPrimaBenefItem(TValoresTributosItem& Item, const TContextoTributa
     Item.ValorMatPrimaBenef = 0;
     return;
   }
-  Item.ValorMatPrimaBenef = Item.ValorTotal * Item.CalcPercMatPrimaBenef / 100;
+  Item.ValorMatPrimaBenef = TDecimal::Percentual(Dec(Item.CalcPercMatPrimaBenef), Dec(Item.ValorTotal), 2);
 }
 
 void CalculaPercMatPrimaBenefItem(TValoresTributosItem& Item) {
@@ -391,14 +391,15 @@ void CalculaPercMatPrimaBenefItem(TValoresTributosItem& Item) {
     Item.CalcPercMatPrimaBenef = 0;
     return;
   }
-  Item.CalcPercMatPrimaBenef = Arredonda(2, Item.ValorMatPrimaBenef / Item.ValorTotal * 100);
+  Item.CalcPercMatPrimaBenef =
+      TDecimal::Proporcao(Dec(Item.ValorMatPrimaBenef), TDecimal(100, 0), Dec(Item.ValorTotal), 2);
 }
 
 void CalculaValorTotalItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   if (Ligado(Contexto.Operacao.RecalculoAutomaticoImpostos) || Item.QuantidadeItem != 0)
-    Item.ValorTotal = Arredonda(2, Item.QuantidadeItem * Item.ValorUnitario);
+    Item.ValorTotal = TDecimal::Produto(Dec(Item.QuantidadeItem), Dec(Item.ValorUnitario), 2);
   else
-    Item.ValorTotal = Item.ValorUnitario;  // a complementary item without quantity
+    Item.ValorTotal = Dec(Item.ValorUnitario);  // a complementary item without quantity
   CalculaMatPrimaBenefItem(Item, Contexto);
 }
 
@@ -407,14 +408,17 @@ void CarregaSTAnteriorItem(TValoresTributosItem& Item, const TSTAnteriorProduto&
     ZeraSTAnterior(Item);
     return;
   }
-  const long double Quantidade = Item.QuantidadeEstoque != 0 ? Item.QuantidadeEstoque : Item.QuantidadeItem;
+  const TDecimal Quantidade = QuantidadePorUnidade(Item);
+  const auto PorQuantidade = [&Quantidade](const TDecimal& PorUnidade) {
+    return TDecimal::Produto(PorUnidade, Quantidade, 2);
+  };
   Item.PercIcmsSTAnterior = Produto.PercIcmsSTAnterior;
   Item.PercFCPSTAnterior = Produto.PercFCPSTAnterior;
-  Item.BaseIcmsSTAnterior = Produto.BaseIcmsSTAnterior * Quantidade;
-  Item.ValorIcmsSTAnterior = Produto.ValorIcmsSTAnterior * Quantidade;
-  Item.BaseFCPSTAnterior = Produto.BaseFCPSTAnterior * Quantidade;
-  Item.ValorFCPSTAnterior = Produto.ValorFCPSTAnterior * Quantidade;
-  Item.ValorIcmsSubstituto = Produto.ValorIcmsSubstituto * Quantidade;
+  Item.BaseIcmsSTAnterior = PorQuantidade(Produto.BaseIcmsSTAnterior);
+  Item.ValorIcmsSTAnterior = PorQuantidade(Produto.ValorIcmsSTAnterior);
+  Item.BaseFCPSTAnterior = PorQuantidade(Produto.BaseFCPSTAnterior);
+  Item.ValorFCPSTAnterior = PorQuantidade(Produto.ValorFCPSTAnterior);
+  Item.ValorIcmsSubstituto = PorQuantidade(Produto.ValorIcmsSubstituto);
 }
 
 bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente) {

@@ -178,14 +178,14 @@ struct TContextoTributacao {
   int FK_TipoCalculoIcms = 1;
   TValor2 AliquotaIcmsSimples;  // taken from AliquotaIcmsSimplesVigente while 0
   std::string FreteSeguroDespAcessBaseIpi = "N";
-  std::function<long double()> AliquotaIcmsSimplesVigente;
+  std::function<TDecimal()> AliquotaIcmsSimplesVigente;
 };
 
 // The product's earlier-ST values per stock unit.
 struct TSTAnteriorProduto {
-  long double BaseIcmsSTAnterior = 0, PercIcmsSTAnterior = 0, ValorIcmsSTAnterior = 0;
-  long double BaseFCPSTAnterior = 0, PercFCPSTAnterior = 0, ValorFCPSTAnterior = 0;
-  long double ValorIcmsSubstituto = 0;
+  TDecimal BaseIcmsSTAnterior, PercIcmsSTAnterior, ValorIcmsSTAnterior;
+  TDecimal BaseFCPSTAnterior, PercFCPSTAnterior, ValorFCPSTAnterior;
+  TDecimal ValorIcmsSubstituto;
 };
 
 // II, IPI, the ICMS family and PIS/COFINS in the order the ICMS and the

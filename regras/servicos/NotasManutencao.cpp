@@ -249,7 +249,7 @@ void RecalculaItensNota(TNotaManutencao& Nota, const TTributacaoNotaManutencao& 
   if (Tributacao.AliquotaSimples) {
     auto* Leitor = Tributacao.AliquotaSimples;
     const TDateTime Emissao = Nota.DataEmissao;
-    Contexto.AliquotaIcmsSimplesVigente = [Leitor, Emissao] { return (*Leitor)(Emissao).ParaReal(); };
+    Contexto.AliquotaIcmsSimplesVigente = [Leitor, Emissao] { return (*Leitor)(Emissao); };
   }
   for (auto& Item : Nota.Itens) {
     CalculaValorTotalItem(Item.Valores, Contexto);

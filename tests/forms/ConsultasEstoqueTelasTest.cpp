@@ -182,6 +182,39 @@ TEST_F(ConsultasEstoqueTelas, MovimentoLidoPorPacotes) {
   EXPECT_EQ(Ultima, "NF220|131,00");
 }
 
+// 120 grid items 0300-001 to 0300-120 with an entry of 1 for 2,50 each in A
+// beside 0100-A's 11 worth 60,00 (10 for 50,00, 4 out at 5,00, 5 for 30,00):
+// the list opens on one packet of the 121 and shows the totals of them all,
+// 11 + 120 = 131,00 and 60,00 + 300,00 = 360,00; End reads the rest.
+TEST_F(ConsultasEstoqueTelas, SaldoPorEstoqueLidoPorPacotesComTotaisDeTodos) {
+  Sessao.Executa({"insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 1000 + N, 910, '0300-' || lpad(N, 3, '0'), 'ITEM ' || N, 'S' from N",
+                  "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,"
+                  " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL, DOCUMENTO, VALORUNITARIO)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 100 + N, 1, 1, 1000 + N, 900, date '2026-04-01', 1, 2.50, 'NF' || (100 + N), 2.50 from N"});
+  int LinhasAoAbrir = 0, LinhasNoFim = 0;
+  std::string Saldo, Valor, Ultima;
+  QuandoResultado<TConsultaPorEstoque>([&](TConsultaPorEstoque& R) {
+    TClientDataSet& D = R.cdsProdutosInventario;
+    LinhasAoAbrir = D.RecordCount();
+    Saldo = R.EdSaldoTotal->Text();
+    Valor = R.EdValorTotal->Text();
+    TDriverSemJanela::Clica(*R.GrdProdutos);
+    TDriverSemJanela::Pressiona(Teclas::VK_END);
+    LinhasNoFim = D.RecordCount();
+    Ultima = D.FieldByName("CODIGOPRODUTO").AsString() + "|" + D.FieldByName("SALDOATUAL").DisplayText() + "|" +
+             D.FieldByName("VALORESTOQUEPRECOMEDIO").DisplayText();
+  });
+  AbreConsultaPorEstoque(nullptr, {.Estoque = 901, .DataBase = Date()});
+  EXPECT_EQ(LinhasAoAbrir, PacoteConsulta);
+  EXPECT_EQ(Saldo, "131,00");
+  EXPECT_EQ(Valor, "360,00");
+  EXPECT_EQ(LinhasNoFim, 121);
+  EXPECT_EQ(Ultima, "0300-120|1,00|2,50");
+}
+
 // Opened from a product's registration, the selection holds its code, the
 // family of its grid items.
 TEST_F(ConsultasEstoqueTelas, MovimentoDoProdutoDoCadastro) {

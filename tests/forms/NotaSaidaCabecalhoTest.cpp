@@ -207,7 +207,7 @@ TEST_F(NotaSaidaCabecalho, PesosFreteEMoedaMudadosRefazemTotaisEParcelas) {
   Configura("ALTERATIPOCALCULOICMSLCTO = 'S'");
   TTextos Chamadas;
   RotinasNotaSaida().TotalizaNota = [&Chamadas](TCadNotaFiscalSaida&, bool, bool, bool) { Chamadas.push_back("totais"); };
-  RotinasNotaSaida().GeraParcelasCondicao = [&Chamadas](TCadNotaFiscalSaida&, bool Forca, long double) {
+  RotinasNotaSaida().GeraParcelasCondicao = [&Chamadas](TCadNotaFiscalSaida&, bool Forca, const TDecimal&) {
     Chamadas.push_back(Forca ? "parcelas forçadas" : "parcelas");
   };
   const struct {
@@ -260,7 +260,7 @@ TEST_F(NotaSaidaCabecalho, MoedaComACotacaoDaEmissao) {
     const char* Cotacao;  // empty: none
   } Casos[] = {{"4", {"Valor inválido para o campo."}, "", ""}, {"3", {}, "3", ""}, {"2", {}, "2", "5,25"}};
   // The title of no value stays: its installments are not this test's.
-  RotinasNotaSaida().GeraParcelasCondicao = [](TCadNotaFiscalSaida&, bool, long double) {};
+  RotinasNotaSaida().GeraParcelasCondicao = [](TCadNotaFiscalSaida&, bool, const TDecimal&) {};
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     MostraAba(Tela, "TSFinanceiro");
     auto* Moeda = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCMoeda");

@@ -167,7 +167,7 @@ TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
                   "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (12, 12, 'N', 'S')"});
   RecarregaConfiguracaoLoja();
   int Parcelas = 0;
-  RotinasNotaSaida().GeraParcelasCondicao = [&Parcelas](TCadNotaFiscalSaida&, bool, long double) { ++Parcelas; };
+  RotinasNotaSaida().GeraParcelasCondicao = [&Parcelas](TCadNotaFiscalSaida&, bool, const TDecimal&) { ++Parcelas; };
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
     int Leituras = 0;

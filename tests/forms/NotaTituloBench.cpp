@@ -80,7 +80,7 @@ void BM_ParcelasCondicaoNota(benchmark::State& Estado) {
     if (!Altera) throw std::runtime_error("sem o botão de alteração");
     TDriverSemJanela::Clica(*Altera);
     const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao;
-    for (auto _ : Estado) Gera(Tela, true, 0);
+    for (auto _ : Estado) Gera(Tela, true, TDecimal());
     if (Tela.cdsParcelasReceber().RecordCount() != ParcelasDoTitulo || Tela.cdsApropriacaoCentroCustos().RecordCount() != 3)
       throw std::runtime_error("parcelas ou rateio não gerados");
     Roteiro.Responde("Sim");

@@ -21,14 +21,17 @@ std::string AtributoGradeProdutoPorEstoque() {
 
 // The balance in one stock (of the company or, consolidated, of its group)
 // at a base date of every active grid item of the filters, listed by the
-// balance kinds asked: positive, zero, negative.
+// balance kinds asked: positive, zero, negative; read in packets, each row
+// with the balance and value totals of them all.
 extern const DefinicaoModulo DMConProdutoPorEstoque{
     .Classe = "TRDMConProdutoPorEstoque",
     .Transacoes = {{"TrConProdutoPorEstoque"}},
     .Queries = {{.Nome = "QConProdutoPorEstoque",
                  .Sql = "select G.CodigoProduto, G.Descricao, P.MinimoEstoque, P.MaximoEstoque, P.PrecoCusto,\n"
                         "  U.CodigoUnidade, S.NSaldoAtualFisico as SaldoAtual, S.NPrecoMedio as PrecoMedio,\n"
-                        "  S.NValorTotalEstoque as ValorEstoquePrecoMedio\n"
+                        "  S.NValorTotalEstoque as ValorEstoquePrecoMedio,\n"
+                        "  sum(S.NSaldoAtualFisico) over () as SaldoDaConsulta,\n"
+                        "  sum(S.NValorTotalEstoque) over () as ValorDaConsulta\n"
                         "from GradeProduto G\n"
                         "  join Produtos P on P.Pk = G.FK_Produtos\n"
                         "  left join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"

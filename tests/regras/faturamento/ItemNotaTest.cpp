@@ -286,4 +286,39 @@ TEST(ItemNota, ValorLiquidoEMaoDeObra) {
   EXPECT_EQ(RIN::ValorMaoObraBenef(true, Dec("1234567890123456.78"), Dec("0.01")), Dec("1234567890123456.77"));
 }
 
+// A quantity below what orders invoiced is refused; compared at the
+// invoice's decimals, shown at the entry's.
+TEST(ItemNota, QuantidadeAbaixoDaFaturadaDePedidos) {
+  const std::string Mensagem = "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada: ";
+  const struct {
+    const char *Pedido, *Digitada;
+    int Decimais, DecimaisTexto;
+    const char* Faturada;  // none: accepted
+  } Casos[] = {
+      {"0", "1", 3, 3, nullptr},
+      {"5", "3", 3, 3, "           5,000"},
+      {"5", "5", 3, 3, nullptr},
+      {"5", "7", 3, 3, nullptr},
+      // 4,9996 and 5 are both 5,000 at 3 decimals.
+      {"5", "4.9996", 3, 2, nullptr},
+      {"5", "4.9994", 3, 2, "            5,00"},
+      // Twelve digits and six decimals: as doubles both are 10^12, the one
+      // typed not below the other (the quantity is wider than the text's 16).
+      {"999999999999.999999", "999999999999.999998", 6, 6, ""},
+      {"999999999999.999999", "999999999999.999999", 6, 6, nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Pedido) + " " + C.Digitada);
+    const auto Recusa = RIN::RecusaQuantidadePedido(Dec(C.Pedido), Dec(C.Digitada), C.Decimais, C.DecimaisTexto);
+    if (!C.Faturada) {
+      EXPECT_FALSE(Recusa);
+      continue;
+    }
+    ASSERT_TRUE(Recusa);
+    if (*C.Faturada) {
+      EXPECT_EQ(*Recusa, Mensagem + C.Faturada);
+    }
+  }
+}
+
 }  // namespace

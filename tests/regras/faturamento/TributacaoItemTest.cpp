@@ -396,7 +396,7 @@ TEST(CalculaIcmsItem, SimplesNacional) {
       {"aliquota da nota vazia",
        [](TValoresTributosItem& I, TContextoTributacao& C) {
          I.FK_SituacaoTributariaSimples = 101;
-         C.AliquotaIcmsSimplesVigente = [] { return 1.25L; };
+         C.AliquotaIcmsSimplesVigente = [] { return TDecimal(125, 2); };
        },
        {0, 0, 12.50L, 0, 0, 0, 0, 0, 0, 1.25L}},
   };
@@ -778,29 +778,34 @@ TEST(CalculaTotalImpostosItem, LeiDaTransparencia) {
   }
 }
 
+// The total is quantity x price exact, rounded once half-up to the cent;
+// the raw material its percentage of that total.
 TEST(CalculaValorTotalItem, QuantidadeVezesPrecoLiquido) {
   const struct {
-    long double Quantidade, Preco;
-    const char* Automatico;
-    long double Total;
+    const char *Quantidade, *Preco, *Automatico, *Total, *MatPrima;
   } Casos[] = {
-      {3, 18.41L, "S", 55.23L},
-      {2.5L, 3.333333L, "S", 8.33L},
-      {0, 50, "N", 50},
-      {0, 50, "S", 0},
+      {"3", "18.41", "S", "55.23", "5.52"},
+      {"2.5", "3.333333", "S", "8.33", "0.83"},
+      {"0", "50", "N", "50.00", "5.00"},
+      {"0", "50", "S", "0.00", "0.00"},
+      // 1,5 x 0,35 = 0,525, up to 0,53.
+      {"1.5", "0.35", "S", "0.53", "0.05"},
+      // 0,199999 x 5.000,200001 = 1.000,034999999999, down to 1.000,03; in
+      // binary its sixteen digits read as 1.000,035 and went up to 1.000,04.
+      {"0.199999", "5000.200001", "S", "1000.03", "100.00"},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(testing::Message() << (double)C.Quantidade << " x " << (double)C.Preco << " " << C.Automatico);
+    SCOPED_TRACE(std::string(C.Quantidade) + " x " + C.Preco + " " + C.Automatico);
     TValoresTributosItem I = ItemMercadoria(0);
-    I.QuantidadeItem = C.Quantidade;
-    I.ValorUnitario = C.Preco;
+    I.QuantidadeItem = TDecimal::DeTexto(C.Quantidade);
+    I.ValorUnitario = TDecimal::DeTexto(C.Preco);
     I.LancaMatPrimaBenef = "S";
-    I.CalcPercMatPrimaBenef = 10;
+    I.CalcPercMatPrimaBenef = TDecimal(10, 0);
     TContextoTributacao Ctx = ContextoSP();
     Ctx.Operacao.RecalculoAutomaticoImpostos = C.Automatico;
     CalculaValorTotalItem(I, Ctx);
-    EXPECT_VALOR(I.ValorTotal, C.Total);
-    EXPECT_VALOR(I.ValorMatPrimaBenef, Arredonda(2, C.Total / 10));
+    EXPECT_EQ(I.ValorTotal.Decimal().ParaTexto(), C.Total);
+    EXPECT_EQ(I.ValorMatPrimaBenef.Decimal().ParaTexto(), C.MatPrima);
   }
 }
 
@@ -819,7 +824,8 @@ TEST(CalculaPercMatPrimaBenefItem, PercentualDoValorDigitado) {
 }
 
 TEST(CarregaSTAnteriorItem, ValoresDoProdutoPelaQuantidade) {
-  const TSTAnteriorProduto Produto{10, 18, 1.80L, 10, 2, 0.20L, 1.50L};
+  const TSTAnteriorProduto Produto{TDecimal(10, 0), TDecimal(18, 0), TDecimal(180, 2), TDecimal(10, 0),
+                                   TDecimal(2, 0),  TDecimal(20, 2), TDecimal(150, 2)};
   const struct {
     const char* Nome;
     int Cst, Csosn;

@@ -22,11 +22,9 @@ namespace {
 constexpr int ChaveCliente = 20;
 
 std::string Dia(TDateTime Data) { return FormatDateTime("dd/mm/yyyy", Data); }
-std::string Reais(double Valor) {
-  char Texto[32];
-  std::snprintf(Texto, sizeof Texto, "%.2f", Valor);
-  return Texto;
-}
+// The field's value to the cent, "1234.50".
+std::string Reais(const TField& Campo) { return Campo.AsBCD().ComEscala(2).ParaTexto(); }
+TDecimal Exato(const char* Texto) { return TDecimal::DeTexto(Texto); }
 TDateTime Data(const std::string& Texto) {
   return EncodeDate(std::stoi(Texto.substr(6)), std::stoi(Texto.substr(3, 2)), std::stoi(Texto.substr(0, 2)));
 }
@@ -129,10 +127,10 @@ struct TDataSets {
     Parcelas.CreateDataSet();
   }
 
-  void DefineTitulo(const std::string& Emissao, double Valor) {
+  void DefineTitulo(const std::string& Emissao, const char* Valor) {
     Titulo.Edit();
     Titulo.FieldByName("DataEmissao").SetAsDateTime(Data(Emissao));
-    Titulo.FieldByName("ValorTotal").SetAsFloat(Valor);
+    Titulo.FieldByName("ValorTotal").SetAsBCD(Exato(Valor));
     Titulo.Post();
   }
 
@@ -141,13 +139,13 @@ struct TDataSets {
     std::vector<std::string> L;
     for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next())
       L.push_back(Dia(Parcelas.FieldByName("DataVencimento").AsDateTime()) + " " +
-                  Reais(Parcelas.FieldByName("ValorParcela").AsFloat()));
+                  Reais(Parcelas.FieldByName("ValorParcela")));
     return L;
   }
   std::vector<std::string> Valores() {
     std::vector<std::string> L;
     for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next())
-      L.push_back(Reais(Parcelas.FieldByName("ValorParcela").AsFloat()));
+      L.push_back(Reais(Parcelas.FieldByName("ValorParcela")));
     return L;
   }
   void Parcela(int Numero, const std::string& Documento, double Valor, const std::string& Vencimento = "10/01/2024",
@@ -212,39 +210,44 @@ TEST_F(ParcelasTitulo, VencimentoPelosDiasDePagamento) {
 TEST_F(ParcelasTitulo, ParcelasGeradas) {
   DefineCliente("SSSSS", "", 1);
   const struct {
-    double Valor;
+    const char* Valor;
     int N;
     const char* Plano;
     const char *Flag1, *Flag2;
-    double Extra1, Extra2;
+    const char *Extra1, *Extra2;
     const char* Emissao;
     std::vector<std::string> Parcelas;
   } Casos[] = {
-      {100, 3, "", "N", "N", 0, 0, "15/01/2024", {"15/01/2024 33.33", "14/02/2024 33.33", "15/03/2024 33.34"}},
-      {1000, 3, "30-40;60-30;90-30;", "N", "N", 0, 0, "10/01/2024",
+      {"100", 3, "", "N", "N", "0", "0", "15/01/2024", {"15/01/2024 33.33", "14/02/2024 33.33", "15/03/2024 33.34"}},
+      {"1000", 3, "30-40;60-30;90-30;", "N", "N", "0", "0", "10/01/2024",
        {"09/02/2024 400.00", "10/03/2024 300.00", "09/04/2024 300.00"}},
-      {1000, 3, "30-33,33;60-33,33;90-33,34;", "N", "N", 0, 0, "10/01/2024",
+      {"1000", 3, "30-33,33;60-33,33;90-33,34;", "N", "N", "0", "0", "10/01/2024",
        {"09/02/2024 333.30", "10/03/2024 333.30", "09/04/2024 333.40"}},
-      {1100, 3, "", "N", "S", 0, 100, "15/01/2024", {"15/01/2024 433.33", "14/02/2024 333.33", "15/03/2024 333.34"}},
-      {550, 2, "30-50;60-50;", "S", "S", 30, 20, "10/01/2024", {"09/02/2024 300.00", "10/03/2024 250.00"}},
-      {100, 3, "30-50;", "N", "N", 0, 0, "10/01/2024", {"09/02/2024 50.00", "10/01/2024 0.00", "10/01/2024 50.00"}},
-      {100, 0, "", "N", "N", 0, 0, "10/01/2024", {}},
-      {100, 1, "30-40;", "S", "N", 10, 0, "10/01/2024", {"09/02/2024 100.00"}},
+      {"1100", 3, "", "N", "S", "0", "100", "15/01/2024", {"15/01/2024 433.33", "14/02/2024 333.33", "15/03/2024 333.34"}},
+      {"550", 2, "30-50;60-50;", "S", "S", "30", "20", "10/01/2024", {"09/02/2024 300.00", "10/03/2024 250.00"}},
+      {"100", 3, "30-50;", "N", "N", "0", "0", "10/01/2024", {"09/02/2024 50.00", "10/01/2024 0.00", "10/01/2024 50.00"}},
+      {"100", 0, "", "N", "N", "0", "0", "10/01/2024", {}},
+      {"100", 1, "30-40;", "S", "N", "10", "0", "10/01/2024", {"09/02/2024 100.00"}},
       // 0.05 / 2 = 0.025, up to 0.03; the last takes 0.02.
-      {0.05, 2, "", "N", "N", 0, 0, "15/01/2024", {"15/01/2024 0.03", "14/02/2024 0.02"}},
+      {"0.05", 2, "", "N", "N", "0", "0", "15/01/2024", {"15/01/2024 0.03", "14/02/2024 0.02"}},
       // 25 % of 0.10 = 0.025, up to 0.03; the last 0.07.
-      {0.10, 2, "30-25;60-75;", "N", "N", 0, 0, "10/01/2024", {"09/02/2024 0.03", "10/03/2024 0.07"}},
+      {"0.10", 2, "30-25;60-75;", "N", "N", "0", "0", "10/01/2024", {"09/02/2024 0.03", "10/03/2024 0.07"}},
       // 33.333333 % of 100 = 33.333333, to 33.33 twice; the last 33.34.
-      {100, 3, "30-33,333333;60-33,333333;90-33,333334;", "N", "N", 0, 0, "10/01/2024",
+      {"100", 3, "30-33,333333;60-33,333333;90-33,333334;", "N", "N", "0", "0", "10/01/2024",
        {"09/02/2024 33.33", "10/03/2024 33.33", "09/04/2024 33.34"}},
+      // An ST of 10 000 000 000 000.00 on installment 1 of 30 000 000 000 000.03 in three:
+      // 20 000 000 000 000.03 / 3 = 6 666 666 666 666.676..., to 6 666 666 666 666.68; the
+      // first 16 666 666 666 666.68 and the last the rest, 6 666 666 666 666.67.
+      {"30000000000000.03", 3, "", "S", "N", "10000000000000.00", "0", "15/01/2024",
+       {"15/01/2024 16666666666666.68", "14/02/2024 6666666666666.68", "15/03/2024 6666666666666.67"}},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(Reais(C.Valor) + " " + std::to_string(C.N) + " " + C.Plano);
+    SCOPED_TRACE(std::string(C.Valor) + " " + std::to_string(C.N) + " " + C.Plano);
     TDataSets D;
     D.DefineTitulo(C.Emissao, C.Valor);
     D.Parcela(1, "4512-1/2", 60);
     D.Parcela(2, "4512-2/2", 40);
-    GeraParcelasTitulo(0, C.N, D.Titulo, D.Parcelas, C.Plano, C.Flag1, C.Extra1, C.Flag2, C.Extra2);
+    GeraParcelasTitulo(0, C.N, D.Titulo, D.Parcelas, C.Plano, C.Flag1, Exato(C.Extra1), C.Flag2, Exato(C.Extra2));
     EXPECT_EQ(D.Lista(), C.Parcelas);
     EXPECT_FALSE(D.Parcelas.ControlsDisabled());
   }
@@ -255,8 +258,8 @@ TEST_F(ParcelasTitulo, CamposDaParcelaGerada) {
   for (bool Opcionais : {true, false}) {
     SCOPED_TRACE(Opcionais);
     TDataSets D(Opcionais);
-    D.DefineTitulo("10/01/2024", 1000);
-    GeraParcelasTitulo(0, 3, D.Titulo, D.Parcelas, "30-40;60-30;90-30;", "N", 0, "N", 0);
+    D.DefineTitulo("10/01/2024", "1000");
+    GeraParcelasTitulo(0, 3, D.Titulo, D.Parcelas, "30-40;60-30;90-30;", "N", TDecimal(), "N", TDecimal());
     EXPECT_EQ(D.Parcelas.FieldByName("NumeroDaParcela").AsInteger(), 1);  // positioned on installment 1
     int K = 0;
     for (D.Parcelas.First(); !D.Parcelas.Eof(); D.Parcelas.Next()) {
@@ -289,8 +292,8 @@ TEST_F(ParcelasTitulo, LinhaDeDiasPagamentoLidaUmaVezPorChamada) {
   IAppServer* const Real = KvAmbiente().RemoteServer;
   KvAmbiente().RemoteServer = &Conta;
   TDataSets D;
-  D.DefineTitulo("10/01/2024", 1200);
-  GeraParcelasTitulo(0, 12, D.Titulo, D.Parcelas, "", "N", 0, "N", 0);
+  D.DefineTitulo("10/01/2024", "1200");
+  GeraParcelasTitulo(0, 12, D.Titulo, D.Parcelas, "", "N", TDecimal(), "N", TDecimal());
   EXPECT_EQ(Conta.LeiturasClientes, 1);
   DeslocaVencimentosDataEmissao(D.Parcelas, ChaveCliente, Data("10/01/2024"), Data("15/01/2024"));
   EXPECT_EQ(Conta.LeiturasClientes, 2);
@@ -302,11 +305,11 @@ TEST_F(ParcelasTitulo, LinhaDeDiasPagamentoLidaUmaVezPorChamada) {
 TEST_F(ParcelasTitulo, ParcelasAcimaDaInicialRegeradas) {
   DefineCliente("SSSSS", "", 1);
   TDataSets D;
-  D.DefineTitulo("10/01/2024", 300);
+  D.DefineTitulo("10/01/2024", "300");
   D.Parcela(1, "4512-1/3", 150);
   D.Parcela(2, "4512-2/3", 100);
   D.Parcela(3, "4512-3/3", 50);
-  GeraParcelasTitulo(1, 3, D.Titulo, D.Parcelas, "", "N", 0, "N", 0);
+  GeraParcelasTitulo(1, 3, D.Titulo, D.Parcelas, "", "N", TDecimal(), "N", TDecimal());
   EXPECT_EQ(D.Valores(), (std::vector<std::string>{"150.00", "75.00", "75.00"}));
   EXPECT_EQ(D.Parcelas.RecordCount(), 3);
 }
@@ -465,8 +468,8 @@ TEST_F(ParcelasTitulo, RepassesDoCartao) {
       EXPECT_EQ(Repasses.FieldByName("FK_ControleCartao").AsInteger(), 9);
       EXPECT_EQ(Repasses.FieldByName("ValorEmAberto").AsFloat(), Repasses.FieldByName("ValorReceber").AsFloat());
       Lidos.push_back(Dia(Repasses.FieldByName("DataRepasse").AsDateTime()) + " " +
-                      Reais(Repasses.FieldByName("ValorParcela").AsFloat()) + " " +
-                      Reais(Repasses.FieldByName("ValorReceber").AsFloat()));
+                      Reais(Repasses.FieldByName("ValorParcela")) + " " +
+                      Reais(Repasses.FieldByName("ValorReceber")));
     }
     EXPECT_EQ(Lidos, C.Repasses);
   }
