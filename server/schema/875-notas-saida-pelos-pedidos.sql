@@ -17,10 +17,10 @@
      over the delivery one (type 4).
    - Each item keeps the rates and values its order item stores; an item
      invoiced for only part of its quantity (or a breakdown component) takes
-     each value in that proportion, rounded once to the cent. The totals are
-     the sums of the items; the invoice total adds to the goods that enter
-     it the freight, insurance, expenses, IPI, ST and FCP-ST and takes off
-     the discount.
+     each value in that proportion, exact and rounded once to the cent
+     (F_VALORPROPORCIONAL). The totals are the sums of the items; the
+     invoice total adds to the goods that enter it the freight, insurance,
+     expenses, IPI, ST and FCP-ST and takes off the discount.
    - Sellers: one row per seller of the order, with one row per invoiced
      billing item of its order items: base the item's total less its
      discount share, value the line's percentage of it, both to the cent;
@@ -45,6 +45,51 @@ create exception E_PEDIDONAOFATURAVEL 'O pedido @1 não pode ser faturado: @2';
 create exception E_SERIESEMNUMERACAO 'A série @1 não numera as notas fiscais.';
 
 set term ^ ;
+
+/* The value's part PARTE of TODO (both positive), exact and rounded once to
+   the cent, half away from zero; the value itself when the part is the
+   whole; 0 for a null value. */
+create or alter function F_VALORPROPORCIONAL (
+  VALOR numeric(18,2),
+  PARTE bigint,
+  TODO bigint)
+returns numeric(18,2)
+as
+declare variable CENTAVOS bigint;
+declare variable SINAL integer;
+declare variable RESTO bigint;
+declare variable RESTOVALOR bigint;
+declare variable QUOCIENTE bigint;
+declare variable ACUMULADO bigint;
+declare variable DIGITOS varchar(20);
+declare variable POSICAO integer;
+begin
+  if (VALOR is null) then
+    return 0;
+  if (PARTE = TODO) then
+    return VALOR;
+  SINAL = sign(VALOR);
+  CENTAVOS = cast(abs(VALOR) * 100 as bigint);
+  /* CENTAVOS * PARTE / TODO without the product: the whole part of
+     CENTAVOS / TODO times PARTE, plus RESTOVALOR * PARTE / TODO by PARTE's digits. */
+  QUOCIENTE = CENTAVOS / TODO * PARTE;
+  RESTOVALOR = mod(CENTAVOS, TODO);
+  RESTO = 0;
+  ACUMULADO = 0;
+  DIGITOS = cast(PARTE as varchar(20));
+  POSICAO = 1;
+  while (POSICAO <= char_length(DIGITOS)) do
+  begin
+    ACUMULADO = ACUMULADO * 10;
+    RESTO = RESTO * 10 + RESTOVALOR * cast(substring(DIGITOS from POSICAO for 1) as integer);
+    ACUMULADO = ACUMULADO + RESTO / TODO;
+    RESTO = mod(RESTO, TODO);
+    POSICAO = POSICAO + 1;
+  end
+  if (2 * RESTO >= TODO) then
+    ACUMULADO = ACUMULADO + 1;
+  return SINAL * (QUOCIENTE + ACUMULADO) * 0.01;
+end^
 
 /* One invoice of the order IPKPEDIDO; answers its key and number. */
 create or alter procedure P_GERANOTASAIDAPEDIDO (
@@ -72,7 +117,8 @@ declare variable QUANTIDADEITEM numeric(18,6);
 declare variable UNITARIO numeric(18,6);
 declare variable UNIDADE integer;
 declare variable GRADE integer;
-declare variable PROPORCAO double precision;
+declare variable PARTE bigint;
+declare variable TODO bigint;
 declare variable PERCENTUALPARTE numeric(18,4);
 declare variable MENSAGEM integer;
 declare variable TIPOMENSAGEM integer;
@@ -194,10 +240,8 @@ begin
   begin
     CODIGO = CODIGO + 1;
     ITEMNOTA = next value for G_ITENSNOTAFISCALSAIDA;
-    if (QUANTIDADE = QUANTIDADEITEM and PERCENTUALPARTE = 100) then
-      PROPORCAO = 1;
-    else
-      PROPORCAO = cast(QUANTIDADE as double precision) / nullif(QUANTIDADEITEM, 0) * PERCENTUALPARTE / 100;
+    PARTE = cast(QUANTIDADE * 1000000 as bigint) * cast(PERCENTUALPARTE * 100 as bigint);
+    TODO = cast(QUANTIDADEITEM * 1000000 as bigint) * 10000;
     insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,
         CODIGOPRODUTO, DESCRICAOPRODUTO, FK_NATUREZAFISCAL, QUANTIDADEITEM, QUANTIDADEESTOQUE, VALORUNITARIO,
         VALORUNITARIOBRUTO, PERCENTUALDESCONTO, NUMEROPEDIDOCLIENTE, ITEMPEDIDOCLIENTE, INCORPORANOTOTAL,
@@ -242,35 +286,34 @@ begin
           IP.ALIQUOTAIBSUF, IP.ALIQUOTAIBSMUN, IP.ALIQUOTACBS, IP.PERCREDUCAOIBS, IP.PERCREDUCAOCBS,
           IP.ALIQEFETIBSUF, IP.ALIQEFETIBSMUN, IP.ALIQEFETCBS, IP.PERCDIFERIMENTO, IP.CSTIS, IP.CCLASSTRIBIS,
           IP.ALIQUOTAIS,
-          iif(:PROPORCAO = 1, coalesce(IP.VALORTOTAL, 0), round(coalesce(IP.VALORTOTAL, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEICMS, 0), round(coalesce(IP.BASEICMS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORICMS, 0), round(coalesce(IP.VALORICMS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEIPI, 0), round(coalesce(IP.BASEIPI, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORIPI, 0), round(coalesce(IP.VALORIPI, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEICMSSUBSTTRIB, 0), round(coalesce(IP.BASEICMSSUBSTTRIB, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSSUBSTTRIB, 0), round(coalesce(IP.VALORICMSSUBSTTRIB, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEFCPST, 0), round(coalesce(IP.BASEFCPST, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORFCPST, 0), round(coalesce(IP.VALORFCPST, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSOPERACAO, 0), round(coalesce(IP.VALORICMSOPERACAO, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSDIFERIDO, 0), round(coalesce(IP.VALORICMSDIFERIDO, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEICMSUFDESTINO, 0), round(coalesce(IP.BASEICMSUFDESTINO, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORFCPUFDESTINO, 0), round(coalesce(IP.VALORFCPUFDESTINO, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSINTERESTUFDESTINO, 0), round(coalesce(IP.VALORICMSINTERESTUFDESTINO, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSINTERESTUFREMETENTE, 0),
-              round(coalesce(IP.VALORICMSINTERESTUFREMETENTE, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEIBSCBS, 0), round(coalesce(IP.BASEIBSCBS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORIBSUF, 0), round(coalesce(IP.VALORIBSUF, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORIBSMUN, 0), round(coalesce(IP.VALORIBSMUN, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORCBS, 0), round(coalesce(IP.VALORCBS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORDIFERIMENTOIBSUF, 0), round(coalesce(IP.VALORDIFERIMENTOIBSUF, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORDIFERIMENTOIBSMUN, 0), round(coalesce(IP.VALORDIFERIMENTOIBSMUN, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORDIFERIMENTOCBS, 0), round(coalesce(IP.VALORDIFERIMENTOCBS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORDEVTRIBIBSUF, 0), round(coalesce(IP.VALORDEVTRIBIBSUF, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORDEVTRIBIBSMUN, 0), round(coalesce(IP.VALORDEVTRIBIBSMUN, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORDEVTRIBCBS, 0), round(coalesce(IP.VALORDEVTRIBCBS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORIBS, 0), round(coalesce(IP.VALORIBS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.BASEIS, 0), round(coalesce(IP.BASEIS, 0) * :PROPORCAO, 2)),
-          iif(:PROPORCAO = 1, coalesce(IP.VALORIS, 0), round(coalesce(IP.VALORIS, 0) * :PROPORCAO, 2))
+          F_VALORPROPORCIONAL(IP.VALORTOTAL, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEICMS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORICMS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEIPI, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORIPI, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEICMSSUBSTTRIB, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORICMSSUBSTTRIB, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEFCPST, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORFCPST, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORICMSOPERACAO, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORICMSDIFERIDO, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEICMSUFDESTINO, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORFCPUFDESTINO, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORICMSINTERESTUFDESTINO, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORICMSINTERESTUFREMETENTE, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEIBSCBS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORIBSUF, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORIBSMUN, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORCBS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORDIFERIMENTOIBSUF, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORDIFERIMENTOIBSMUN, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORDIFERIMENTOCBS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORDEVTRIBIBSUF, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORDEVTRIBIBSMUN, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORDEVTRIBCBS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORIBS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.BASEIS, :PARTE, :TODO),
+          F_VALORPROPORCIONAL(IP.VALORIS, :PARTE, :TODO)
         from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N') I
           join ITENSPEDIDOVENDA IP on IP.PK = I.IFK_ITENSPEDIDOVENDA
           left join NATUREZAFISCAL NF on NF.PK = I.IFK_NATUREZAFISCAL

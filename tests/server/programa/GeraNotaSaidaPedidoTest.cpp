@@ -893,3 +893,25 @@ TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
     EXPECT_EQ(Situacao(*B, 1), C.Situacao);
   }
 }
+
+// Item 11 half invoiced before: the rest (5 of 10) goes as the transfer
+// gives it, its stored values halved exactly and rounded once, half up:
+// total 37.50, ICMS base 0.03 and value 0.09 give 0.02 and 0.05, IPI 3.75.
+TEST(GeraNotaSaidaPedido, ProcedimentoFaturaORestoDoItem) {
+  auto B = BancoDoProcedimento();
+  Executa(B->Banco, {"update ITENSPEDIDOVENDA set BASEICMS = 0.03, VALORICMS = 0.09 where PK = 11"});
+  FaturaNaNota(*B, 700, "FK_ITENSPEDIDOVENDA", 11, "5");
+  TTransferencia T(*B);
+  MarcaTudo(T, 501);
+  ASSERT_TRUE(T.Transfere());
+  const TNotasGeradas N = GeraNotas(*B, "1;", "N");
+  ASSERT_EQ(N.Chaves.size(), 1u);
+  const std::string Nota = std::to_string(N.Chaves[0]);
+  EXPECT_EQ(LinhasDoBanco(*B, "select " + Juntas(Lado(ItemDaNota, false), "") +
+                                  " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota),
+            LinhasDoTrabalho(T.WItens, "CalcFK_PedidoVenda", 1, Lado(ItemDaNota, true)));
+  EXPECT_EQ(LinhasDoBanco(*B, "select QUANTIDADEITEM, VALORTOTAL, BASEICMS, VALORICMS, BASEIPI, VALORIPI,"
+                              " FRETEPROPORCIONAL, DESCONTOPROPORCIONAL from ITENSNOTAFISCALSAIDA"
+                              " where FK_NOTAFISCALSAIDA = " + Nota),
+            std::vector<std::string>{"5|37.5|0.02|0.05|37.5|3.75|25|2.5"});
+}
