@@ -34,10 +34,15 @@
      (kind 2) becomes the invoice's calculated message. Their macros are
      left for the caller to expand.
    - SOPCAO "S" also writes the invoice's receivable title from the order's
-     plan: document the invoice number, one installment per distinct
-     installment number of the plan in ascending order (document number "/"
-     three-digit installment), due the plan's days after DEMISSAO, each with
-     its rows' sum; none when the plan is empty. "N" writes no title.
+     plan, as an invoice's title is written: document the invoice number (to
+     TAMANHONUMEROTITULO digits), history "TITULO A RECEBER " and the number
+     with the operation's history, the plan's payment kind (else 6), one
+     installment per distinct installment number of the plan in ascending
+     order (document "/" three-digit installment), due the plan's days after
+     DEMISSAO, each with its rows' sum, the title's total their sum; none
+     when the plan is empty or the operation makes no receivable
+     (GERAFINANCEIRO "N"). "N" writes no title: the cash register writes
+     its own.
    - Afterwards PROC_MUDASTATUSPEDIDOSVENDA sets the orders' situations over
      the same list. */
 
@@ -137,6 +142,7 @@ declare variable DIAS integer;
 declare variable VALOR numeric(18,2);
 declare variable TIPOPAGAMENTO integer;
 declare variable TEXTONUMERO varchar(15);
+declare variable TAMANHO integer;
 declare variable ENTREGA integer;
 declare variable TIPOENDERECO integer;
 declare variable ENDERECO varchar(40);
@@ -407,18 +413,25 @@ begin
       MENSAGEMFISCAL = :FISCAL, FK_MENSAGEMCALCULADA = :CALCULADA, MENSAGEMCALCULADA = :TEXTOCALCULADA;
 
   /* Batch invoicing: the receivable title from the order's plan. */
-  if (SOPCAO = 'S' and exists(select 1 from DEFINICAOPARCELASPEDIDO DP
+  if (SOPCAO = 'S'
+      and coalesce((select GERAFINANCEIRO from OPNOTAFISCAL where PK = :OPERACAO), 'S') <> 'N'
+      and exists(select 1 from DEFINICAOPARCELASPEDIDO DP
                                 join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
                               where DT.FK_PEDIDOVENDA = :IPKPEDIDO)) then
   begin
     TITULO = next value for G_TITULOPAGARRECEBER;
     TEXTONUMERO = ICODIGONOTA;
+    TAMANHO = 0;
+    select first 1 coalesce(TAMANHONUMEROTITULO, 0) from CONFIGURACAOFINANCEIRO where FK_EMPRESA = :EMPRESA
+      into :TAMANHO;
+    if (char_length(TEXTONUMERO) < TAMANHO) then
+      TEXTONUMERO = lpad(TEXTONUMERO, TAMANHO, '0');
     insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA,
-        FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, DATAEMISSAO, DATALANCAMENTO, DOCUMENTO,
+        FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, FK_HISTORICOS, DATAEMISSAO, DATALANCAMENTO, DOCUMENTO,
         DESCRICAOHISTORICO, QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL)
       select first 1 :TITULO, 'R', :EMPRESA, P.FK_ENTIDADES, :IPKNOTA, DT.FK_CONDICAOPAGAMENTO,
-          DT.FK_TIPOPAGAMENTORECEBIMENTO, :DEMISSAO, :DEMISSAO, :TEXTONUMERO,
-          'TITULO A RECEBER REFERENTE N.FISCAL ' || :TEXTONUMERO,
+          coalesce(DT.FK_TIPOPAGAMENTORECEBIMENTO, 6), O.FK_HISTORICO, :DEMISSAO, :DEMISSAO, :TEXTONUMERO,
+          'TITULO A RECEBER ' || :ICODIGONOTA,
           (select count(distinct DP.NUMEROPARCELA) from DEFINICAOPARCELASPEDIDO DP
              join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
            where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
@@ -430,6 +443,7 @@ begin
            where D2.FK_PEDIDOVENDA = :IPKPEDIDO)
         from PEDIDOVENDA P
           left join DEFINICAOTITULOPEDIDO DT on DT.FK_PEDIDOVENDA = P.PK
+          left join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL
         where P.PK = :IPKPEDIDO
         order by DT.PK;
     PARCELA = 0;

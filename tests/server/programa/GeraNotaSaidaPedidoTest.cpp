@@ -2,7 +2,9 @@
 // still to invoice (P_ITENSPEDIDOVENDAPARAFATURAR) as invoices deliver them
 // and as their deletion gives them back, the split components, the service
 // filter, the orders offered by situation and key, the credit still to use,
-// and the order packet of DMGeraNotaSaidaPedido with its nested levels.
+// the order packet of DMGeraNotaSaidaPedido with its nested levels, and the
+// invoices the database builds from orders, compared with what the transfer
+// gives for the same orders.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -849,7 +851,7 @@ TEST(GeraNotaSaidaPedido, ProcedimentoFazAsNotasDaTransferencia) {
   EXPECT_EQ(LinhasDoBanco(*B, "select T.PAGARRECEBER, T.FK_ENTIDADES, T.DOCUMENTO, T.DESCRICAOHISTORICO,"
                               " T.QUANTIDADEPARCELAS, T.VALORTOTAL, T.FK_TIPOPAGAMENTORECEBIMENTO, T.FK_NOTAFISCALSAIDA"
                               " from TITULOPAGARRECEBER T"),
-            std::vector<std::string>{"R|10|51|TITULO A RECEBER REFERENTE N.FISCAL 51|2|75|6|" + N1});
+            std::vector<std::string>{"R|10|51|TITULO A RECEBER 51|2|75|6|" + N1});
   EXPECT_EQ(LinhasDoBanco(*B, "select P.NUMERODAPARCELA, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO, P.VALORPARCELA,"
                               " P.VALOREMABERTOPARCELA, P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
                               " order by P.NUMERODAPARCELA"),
@@ -914,4 +916,22 @@ TEST(GeraNotaSaidaPedido, ProcedimentoFaturaORestoDoItem) {
                               " FRETEPROPORCIONAL, DESCONTOPROPORCIONAL from ITENSNOTAFISCALSAIDA"
                               " where FK_NOTAFISCALSAIDA = " + Nota),
             std::vector<std::string>{"5|37.5|0.02|0.05|37.5|3.75|25|2.5"});
+}
+
+// The title's document takes the company's title number digits; an
+// operation that makes no receivable writes no title even in batch.
+TEST(GeraNotaSaidaPedido, ProcedimentoTituloComoODaNota) {
+  auto B = BancoDoProcedimento();
+  Executa(B->Banco, {"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO)"
+                     " values (1, 6) matching (FK_EMPRESA)"});
+  GeraNotas(*B, "1;", "S");
+  EXPECT_EQ(Linhas(B->Banco, "select T.DOCUMENTO, list(P.DOCUMENTOPARCELA) from TITULOPAGARRECEBER T"
+                             " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK group by T.DOCUMENTO"),
+            (TLinhas{{"000051", "000051/001,000051/002"}}));
+  Executa(B->Banco, {"update OPNOTAFISCAL set GERAFINANCEIRO = 'N' where PK = 1",
+                     "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA) values (2, 2)",
+                     "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR)"
+                     " values (3, 2, 1, 100)"});
+  GeraNotas(*B, "2;", "S");
+  EXPECT_EQ(Linhas(B->Banco, "select count(*) from TITULOPAGARRECEBER"), (TLinhas{{"1"}}));
 }
