@@ -5,8 +5,9 @@
    ";". One transaction, the caller's: a refusal undoes every invoice.
    - One invoice per listed order, in the list's order, so the n-th key of
      the answer belongs to the n-th order. An order that does not exist, is
-     cancelled (situation 3) or has no goods left to invoice raises
-     E_PEDIDONAOFATURAVEL naming its number (its key when it does not exist).
+     cancelled (situation 3), lacks its customer or fiscal operation, or has
+     no goods left to invoice raises E_PEDIDONAOFATURAVEL naming its number
+     (its key when it does not exist).
    - The invoice is what the generation from orders copies with its default
      choices: the order's own operation and customer, every goods row that
      P_ITENSPEDIDOVENDAPARAFATURAR offers (the order's own breakdown flag)
@@ -15,6 +16,8 @@
      items' shares; the order's volumes, species and weights; the customer's
      billing, delivery and service addresses, the order's delivery address
      over the delivery one (type 4).
+   - An order item without a fiscal nature takes the product's under the
+     operation (P_NATUREZAFISCALPRODUTO), as a new invoice item does.
    - Each item keeps the rates and values its order item stores; an item
      invoiced for only part of its quantity (or a breakdown component) takes
      each value in that proportion, exact and rounded once to the cent
@@ -144,6 +147,8 @@ declare variable TIPOPAGAMENTO integer;
 declare variable TEXTONUMERO varchar(15);
 declare variable TAMANHO integer;
 declare variable ENTREGA integer;
+declare variable NATUREZA integer;
+declare variable SITUACAOICMS integer;
 declare variable TIPOENDERECO integer;
 declare variable ENDERECO varchar(40);
 declare variable NUMEROENDERECO varchar(6);
@@ -163,6 +168,8 @@ begin
     exception E_PEDIDONAOFATURAVEL using ('de chave ' || coalesce(IPKPEDIDO, 0), 'não existe.');
   if (SITUACAO = 3) then
     exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'está cancelado.');
+  if (ENTIDADE is null or OPERACAO is null) then
+    exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não tem cliente ou operação fiscal.');
   if (not exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N'))) then
     exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não há itens a faturar.');
 
@@ -234,16 +241,26 @@ begin
   TEXTOCALCULADA = null;
   for select I.IFK_ITENSPEDIDOVENDA, I.IFK_DESMEMBROITENSPEDVENDA, I.NQUANTIDADE, I.NVALORUNITARIO,
              I.IFK_UNIDADEMEDIDA, I.IFK_GRADEPRODUTO, IP.QUANTIDADE,
-             iif(I.IFK_DESMEMBROITENSPEDVENDA is null, 100, coalesce(D.PERCENTUAL, 0)),
-             MN.PK, MN.FK_TIPOMENSAGEM, MN.DESCRICAO
+             iif(I.IFK_DESMEMBROITENSPEDVENDA is null, 100, coalesce(D.PERCENTUAL, 0)), I.IFK_NATUREZAFISCAL,
+             I.IFK_SITUACAOTRIBUTARIAICMS
         from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N') I
           join ITENSPEDIDOVENDA IP on IP.PK = I.IFK_ITENSPEDIDOVENDA
           left join DESMEMBROITENSPEDVENDA D on D.PK = I.IFK_DESMEMBROITENSPEDVENDA
-          left join NATUREZAFISCAL NF on NF.PK = I.IFK_NATUREZAFISCAL
-          left join MENSAGEMPADRAO MN on MN.PK = NF.FK_MENSAGEMPADRAO
       into :ITEMPEDIDO, :DESMEMBRO, :QUANTIDADE, :UNITARIO, :UNIDADE, :GRADE, :QUANTIDADEITEM, :PERCENTUALPARTE,
-           :MENSAGEM, :TIPOMENSAGEM, :TEXTOMENSAGEM do
+           :NATUREZA, :SITUACAOICMS do
   begin
+    /* An order item without a nature takes the product's under the operation. */
+    if (NATUREZA is null) then
+      select first 1 IFK_NATUREZAFISCAL
+        from P_NATUREZAFISCALPRODUTO(:EMPRESA, :ENTIDADE, :GRADE, :OPERACAO, coalesce(:SITUACAOICMS, 0))
+        into :NATUREZA;
+    MENSAGEM = null;
+    TIPOMENSAGEM = null;
+    TEXTOMENSAGEM = null;
+    select MN.PK, MN.FK_TIPOMENSAGEM, MN.DESCRICAO
+      from NATUREZAFISCAL NF join MENSAGEMPADRAO MN on MN.PK = NF.FK_MENSAGEMPADRAO
+      where NF.PK = :NATUREZA
+      into :MENSAGEM, :TIPOMENSAGEM, :TEXTOMENSAGEM;
     CODIGO = CODIGO + 1;
     ITEMNOTA = next value for G_ITENSNOTAFISCALSAIDA;
     PARTE = cast(QUANTIDADE * 1000000 as bigint) * cast(PERCENTUALPARTE * 100 as bigint);
@@ -268,7 +285,7 @@ begin
         VALORDIFERIMENTOIBSUF, VALORDIFERIMENTOIBSMUN, VALORDIFERIMENTOCBS, VALORDEVTRIBIBSUF, VALORDEVTRIBIBSMUN,
         VALORDEVTRIBCBS, VALORIBS, BASEIS, VALORIS)
       select :ITEMNOTA, :IPKNOTA, :CODIGO, I.IFK_GRADEPRODUTO, I.IFK_UNIDADEMEDIDA, I.SCODIGOPRODUTO,
-          I.SDESCRICAOPRODUTO, I.IFK_NATUREZAFISCAL, I.NQUANTIDADE,
+          I.SDESCRICAOPRODUTO, :NATUREZA, I.NQUANTIDADE,
           coalesce((select C.NQUANTIDADECONVERTIDA
                     from P_CONVERTEUNIDADEESTOQUE(I.IFK_UNIDADEMEDIDA, I.IFK_GRADEPRODUTO, I.NQUANTIDADE,
                                                   I.NVALORUNITARIO) C), I.NQUANTIDADE),
@@ -322,7 +339,7 @@ begin
           F_VALORPROPORCIONAL(IP.VALORIS, :PARTE, :TODO)
         from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N') I
           join ITENSPEDIDOVENDA IP on IP.PK = I.IFK_ITENSPEDIDOVENDA
-          left join NATUREZAFISCAL NF on NF.PK = I.IFK_NATUREZAFISCAL
+          left join NATUREZAFISCAL NF on NF.PK = :NATUREZA
         where I.IFK_ITENSPEDIDOVENDA = :ITEMPEDIDO
           and I.IFK_DESMEMBROITENSPEDVENDA is not distinct from :DESMEMBRO;
     ENTREGA = next value for G_ENTREGAPEDVENDAREALIZADO;

@@ -871,8 +871,9 @@ TEST(GeraNotaSaidaPedido, ProcedimentoSemTituloNoCaixa) {
   EXPECT_EQ(Linhas(B->Banco, "select count(*) from NOTAFISCALSAIDA"), (TLinhas{{"2"}}));
 }
 
-// A cancelled order, one with nothing left to invoice, or an unknown key
-// refuses the whole list, naming the order; nothing is created.
+// A cancelled order, one with nothing left to invoice or without its fiscal
+// operation, or an unknown key refuses the whole list, naming the order;
+// nothing is created.
 TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
   auto B = BancoDoProcedimento();
   GeraNotas(*B, "2;", "S");
@@ -894,6 +895,11 @@ TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
     EXPECT_EQ(Depois, Antes.second);
     EXPECT_EQ(Situacao(*B, 1), C.Situacao);
   }
+  Executa(B->Banco, {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2, FK_OPNOTAFISCAL = null where PK = 1"});
+  const auto [Erro, Depois] = FalhaAoGerar(*B, "1;");
+  EXPECT_NE(Erro.find("O pedido 501 não pode ser faturado: não tem cliente ou operação fiscal."), std::string::npos)
+      << Erro;
+  EXPECT_EQ(Depois, Antes.second);
 }
 
 // Item 11 half invoiced before: the rest (5 of 10) goes as the transfer
@@ -934,4 +940,18 @@ TEST(GeraNotaSaidaPedido, ProcedimentoTituloComoODaNota) {
                      " values (3, 2, 1, 100)"});
   GeraNotas(*B, "2;", "S");
   EXPECT_EQ(Linhas(B->Banco, "select count(*) from TITULOPAGARRECEBER"), (TLinhas{{"1"}}));
+}
+
+// An order item stored without a fiscal nature takes the product's under
+// the operation (here the operation's own), with that nature's message.
+TEST(GeraNotaSaidaPedido, ProcedimentoDaANaturezaDoProdutoAoItemSemNatureza) {
+  auto B = BancoDoProcedimento();
+  Executa(B->Banco, {"update ITENSPEDIDOVENDA set FK_NATUREZAFISCAL = null where PK = 21",
+                     "update OPNOTAFISCAL set FK_NATUREZALOCAL = 1, FK_NATUREZAINTERESTADUAL = 1 where PK = 1"});
+  const std::string Nota = std::to_string(GeraNotas(*B, "2;", "N").Chaves.at(0));
+  EXPECT_EQ(Linhas(B->Banco, "select FK_NATUREZAFISCAL from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota +
+                                 " order by CODITEM"),
+            (TLinhas{{"1"}, {"1"}}));
+  EXPECT_EQ(Linhas(B->Banco, "select MENSAGEMFISCAL from NOTAFISCALSAIDA where PK = " + Nota),
+            (TLinhas{{"MENSAGEM DO CLIENTE\r\nMENSAGEM DA NATUREZA"}}));
 }

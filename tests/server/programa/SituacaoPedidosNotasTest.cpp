@@ -116,7 +116,10 @@ TEST_F(SituacaoPedidosNotas, NotasDosPedidosDoCaixaSoDaEmpresa) {
   {
     TBancoTeste B(Servidor.Arquivo());
     Executa(B.Banco, {"insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SEQUENCIAL, ULTIMONUMERO,"
-                      " ATIVO) values (1, 1, 1, 'SERIE 1', 'S', 30, 'S')"});
+                      " ATIVO) values (1, 1, 1, 'SERIE 1', 'S', 30, 'S')",
+                      "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO) values (1, 1, 1,"
+                      " 'VENDA', 'S')",
+                      "update PEDIDOVENDA set FK_OPNOTAFISCAL = 1"});
   }
   const auto Gera = [&](const char* Lista) {
     std::unique_ptr<TKvSocketConnection> C = Servidor.Conecta();
