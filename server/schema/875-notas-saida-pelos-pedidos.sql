@@ -42,7 +42,9 @@
      with the operation's history, the plan's payment kind (else 6), one
      installment per distinct installment number of the plan in ascending
      order (document "/" three-digit installment), due the plan's days after
-     DEMISSAO, each with its rows' sum, the title's total their sum; none
+     DEMISSAO, expected on the next working day of the company from then
+     (weekends and its holidays skipped), each with its rows' sum, the
+     title's total their sum; none
      when the plan is empty or the operation makes no receivable
      (GERAFINANCEIRO "N"). "N" writes no title: the cash register writes
      its own.
@@ -146,6 +148,11 @@ declare variable VALOR numeric(18,2);
 declare variable TIPOPAGAMENTO integer;
 declare variable TEXTONUMERO varchar(15);
 declare variable TAMANHO integer;
+declare variable VENCIMENTO date;
+declare variable PREVISAO date;
+declare variable ESTADOEMPRESA integer;
+declare variable MUNICIPIOEMPRESA integer;
+declare variable NOMEMUNICIPIOEMPRESA varchar(60);
 declare variable ENTREGA integer;
 declare variable NATUREZA integer;
 declare variable SITUACAOICMS integer;
@@ -463,6 +470,8 @@ begin
           left join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL
         where P.PK = :IPKPEDIDO
         order by DT.PK;
+    select FK_ESTADOS, CODIGOMUNICIPIO, MUNICIPIO from EMPRESAS where PK = :EMPRESA
+      into :ESTADOEMPRESA, :MUNICIPIOEMPRESA, :NOMEMUNICIPIOEMPRESA;
     PARCELA = 0;
     for select DP.NUMEROPARCELA, max(coalesce(DP.QTDEDIASPARCELA, 0)), sum(DP.VALOR),
                min(DP.FK_TIPOPAGAMENTORECEBIMENTO)
@@ -474,12 +483,17 @@ begin
         into :NUMEROPARCELA, :DIAS, :VALOR, :TIPOPAGAMENTO do
     begin
       PARCELA = PARCELA + 1;
+      VENCIMENTO = DEMISSAO + DIAS;
+      PREVISAO = VENCIMENTO;
+      while (extract(weekday from PREVISAO) in (0, 6)
+             or KV_EHFERIADO(PREVISAO, ESTADOEMPRESA, MUNICIPIOEMPRESA, NOMEMUNICIPIOEMPRESA) = 'S') do
+        PREVISAO = PREVISAO + 1;
       insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, FK_TIPOPAGAMENTORECEBIMENTO, NUMERODAPARCELA,
           DOCUMENTOPARCELA, DATAVENCIMENTO, DATAPREVISAO, DATAPRAZODESCONTO, DATAPRAZOMULTA, VALORPARCELA,
           VALORTOTAL, VALOREMABERTOPARCELA)
         values (next value for G_PARCPAGARRECEBER, :TITULO, :TIPOPAGAMENTO, :PARCELA,
-            :TEXTONUMERO || '/' || lpad(:PARCELA, 3, '0'), :DEMISSAO + :DIAS, :DEMISSAO + :DIAS,
-            :DEMISSAO + :DIAS, :DEMISSAO + :DIAS, :VALOR, :VALOR, :VALOR);
+            :TEXTONUMERO || '/' || lpad(:PARCELA, 3, '0'), :VENCIMENTO, :PREVISAO, :VENCIMENTO, :VENCIMENTO,
+            :VALOR, :VALOR, :VALOR);
     end
   end
   suspend;

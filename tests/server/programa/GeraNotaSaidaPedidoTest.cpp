@@ -924,16 +924,24 @@ TEST(GeraNotaSaidaPedido, ProcedimentoFaturaORestoDoItem) {
             std::vector<std::string>{"5|37.5|0.02|0.05|37.5|3.75|25|2.5"});
 }
 
-// The title's document takes the company's title number digits; an
-// operation that makes no receivable writes no title even in batch.
+// The title's document takes the company's title number digits; each
+// installment is expected on the next working day from its due date: the
+// holiday of Wednesday 03/02/2027 moves to the 4th, Saturday 06/03/2027 to
+// Monday the 8th. An operation that makes no receivable writes no title
+// even in batch.
 TEST(GeraNotaSaidaPedido, ProcedimentoTituloComoODaNota) {
   auto B = BancoDoProcedimento();
   Executa(B->Banco, {"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO)"
-                     " values (1, 6) matching (FK_EMPRESA)"});
+                     " values (1, 6) matching (FK_EMPRESA)",
+                     "insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO, DESCRICAO)"
+                     " values (1, '03/02', 'S', 'F', 'FERIADO')",
+                     "update DEFINICAOPARCELASPEDIDO set QTDEDIASPARCELA = 61 where PK = 2"});
   GeraNotas(*B, "1;", "S");
-  EXPECT_EQ(Linhas(B->Banco, "select T.DOCUMENTO, list(P.DOCUMENTOPARCELA) from TITULOPAGARRECEBER T"
-                             " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK group by T.DOCUMENTO"),
-            (TLinhas{{"000051", "000051/001,000051/002"}}));
+  EXPECT_EQ(Linhas(B->Banco, "select T.DOCUMENTO, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO, P.DATAPREVISAO"
+                             " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                             " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"000051", "000051/001", "03/02/2027", "04/02/2027"},
+                     {"000051", "000051/002", "06/03/2027", "08/03/2027"}}));
   Executa(B->Banco, {"update OPNOTAFISCAL set GERAFINANCEIRO = 'N' where PK = 1",
                      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA) values (2, 2)",
                      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR)"
