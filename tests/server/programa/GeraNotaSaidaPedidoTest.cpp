@@ -963,3 +963,21 @@ TEST(GeraNotaSaidaPedido, ProcedimentoDaANaturezaDoProdutoAoItemSemNatureza) {
   EXPECT_EQ(Linhas(B->Banco, "select MENSAGEMFISCAL from NOTAFISCALSAIDA where PK = " + Nota),
             (TLinhas{{"MENSAGEM DO CLIENTE\r\nMENSAGEM DA NATUREZA"}}));
 }
+
+// A seller line on an item invoiced by its components gives one line per
+// component: 1 % of 60.00 and of 40.00, the seller's sums 100.00 and 1.00.
+TEST(GeraNotaSaidaPedido, ProcedimentoComissaoPorComponente) {
+  auto B = BancoDoProcedimento();
+  Executa(B->Banco, {"insert into VENDEDOR (PK, CODIGO, NOME) values (2, 2, 'BETO')",
+                     "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO)"
+                     " values (2, 2, 2, 1)",
+                     "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO)"
+                     " values (3, 2, 21, 1)"});
+  const std::string Nota = std::to_string(GeraNotas(*B, "2;", "N").Chaves.at(0));
+  EXPECT_EQ(LinhasDoBanco(*B, "select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, N.CODITEM, I.BASECOMISSAO,"
+                              " I.VALORCOMISSAO from VENDEDORNOTAFISCAL V"
+                              " join ITENSVENDEDORNOTA I on I.FK_VENDEDORNOTAFISCAL = V.PK"
+                              " join ITENSNOTAFISCALSAIDA N on N.PK = I.FK_ITENSNOTAFISCALSAIDA"
+                              " where V.FK_NOTAFISCALSAIDA = " + Nota + " order by N.CODITEM"),
+            (std::vector<std::string>{"2|100|1|1|60|0.6", "2|100|1|2|40|0.4"}));
+}
