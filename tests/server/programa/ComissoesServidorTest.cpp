@@ -47,28 +47,34 @@ TFieldDef InteiroComissao(const char* Nome) { return {.Name = Nome, .DataType = 
 TFieldDef DecimalComissao(const char* Nome, int Casas) {
   return {.Name = Nome, .DataType = TFieldType::ftBCD, .Size = Casas, .Precision = 18};
 }
-TValor Decimal(const char* Texto) { return TValor::Decimal(TDecimal::DeTexto(Texto)); }
+TValor DecimalDaComissao(const char* Texto) { return TValor::Decimal(TDecimal::DeTexto(Texto)); }
 
 // A new seller row of the document (950.00 at 3.5 %, 33.25) with one item
 // row of the same values sent without a key.
 std::string VendedorNovo(const TModuloComissao& M, int Pk, int Documento, int Item) {
   const TFieldDefs Colunas = {
-      InteiroComissao("PK"), InteiroComissao("FK_VENDEDOR"), InteiroComissao(M.Documento),
-      DecimalComissao("BASECOMISSAO", 2), DecimalComissao("PERCENTUALCOMISSAO", 4), DecimalComissao("VALORCOMISSAO", 2),
+      InteiroComissao("PK"),
+      InteiroComissao("FK_VENDEDOR"),
+      InteiroComissao(M.Documento),
+      DecimalComissao("BASECOMISSAO", 2),
+      DecimalComissao("PERCENTUALCOMISSAO", 4),
+      DecimalComissao("VALORCOMISSAO", 2),
       {.Name = M.Nivel,
        .DataType = TFieldType::ftDataSet,
        .ChildDefs = {InteiroComissao("PK"), InteiroComissao(M.LigacaoVendedor), InteiroComissao(M.LigacaoItem),
                      DecimalComissao("BASECOMISSAO", 2), DecimalComissao("PERCENTUALCOMISSAO", 4),
                      DecimalComissao("VALORCOMISSAO", 2)}}};
-  const TLinhaDelta ItemVendedor{.Id = 2,
-                                 .Status = TUpdateStatus::usInserted,
-                                 .Novos = {TValor(), TValor::Inteiro32(Pk), TValor::Inteiro32(Item), Decimal("950.00"),
-                                           Decimal("3.5000"), Decimal("33.25")}};
-  const TLinhaDelta Vendedor{.Id = 1,
-                             .Status = TUpdateStatus::usInserted,
-                             .Novos = {TValor::Inteiro32(Pk), TValor::Inteiro32(7), TValor::Inteiro32(Documento),
-                                       Decimal("950.00"), Decimal("3.5000"), Decimal("33.25"), TValor()},
-                             .Aninhados = {{ItemVendedor}}};
+  const TLinhaDelta ItemVendedor{
+      .Id = 2,
+      .Status = TUpdateStatus::usInserted,
+      .Novos = {TValor(), TValor::Inteiro32(Pk), TValor::Inteiro32(Item), DecimalDaComissao("950.00"),
+                DecimalDaComissao("3.5000"), DecimalDaComissao("33.25")}};
+  const TLinhaDelta Vendedor{
+      .Id = 1,
+      .Status = TUpdateStatus::usInserted,
+      .Novos = {TValor::Inteiro32(Pk), TValor::Inteiro32(7), TValor::Inteiro32(Documento), DecimalDaComissao("950.00"),
+                DecimalDaComissao("3.5000"), DecimalDaComissao("33.25"), TValor()},
+      .Aninhados = {{ItemVendedor}}};
   return CodificaDelta({Colunas, {Vendedor}});
 }
 
@@ -102,23 +108,24 @@ protected:
     Itens.SetDataSetField(&Vendedores.FieldByName(M.Nivel));
     std::vector<std::string> R;
     for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next()) {
-      R.push_back("V " + Vendedores.FieldByName("PK").AsString() + " " + Vendedores.FieldByName(M.Documento).AsString() +
-                  " " + Vendedores.FieldByName("NOMEVENDEDOR").AsString() + " " +
-                  Vendedores.FieldByName("BASECOMISSAO").AsString() + " " +
-                  Vendedores.FieldByName("PERCENTUALCOMISSAO").AsString() + " " +
-                  Vendedores.FieldByName("VALORCOMISSAO").AsString());
+      R.push_back(
+          "V " + Vendedores.FieldByName("PK").AsString() + " " + Vendedores.FieldByName(M.Documento).AsString() + " " +
+          Vendedores.FieldByName("NOMEVENDEDOR").AsString() + " " + Vendedores.FieldByName("BASECOMISSAO").AsString() +
+          " " + Vendedores.FieldByName("PERCENTUALCOMISSAO").AsString() + " " +
+          Vendedores.FieldByName("VALORCOMISSAO").AsString());
       for (Itens.First(); !Itens.Eof(); Itens.Next())
         R.push_back(std::string("I ") + (Itens.FieldByName("PK").IsNull() ? "sem chave" : "com chave") + " " +
-                    Itens.FieldByName(M.LigacaoVendedor).AsString() + " " + Itens.FieldByName(M.LigacaoItem).AsString() +
-                    " " + Itens.FieldByName("BASECOMISSAO").AsString() + " " +
-                    Itens.FieldByName("PERCENTUALCOMISSAO").AsString() + " " +
+                    Itens.FieldByName(M.LigacaoVendedor).AsString() + " " +
+                    Itens.FieldByName(M.LigacaoItem).AsString() + " " + Itens.FieldByName("BASECOMISSAO").AsString() +
+                    " " + Itens.FieldByName("PERCENTUALCOMISSAO").AsString() + " " +
                     Itens.FieldByName("VALORCOMISSAO").AsString());
     }
     return R;
   }
   TLinhas Gravado(const TModuloComissao& M) {
     TBancoTeste B(Servidor.Arquivo());
-    TLinhas R = Linhas(B.Banco, std::string("select 'V', PK, ") + M.Documento + " from " + M.Vendedores + " order by PK");
+    TLinhas R =
+        Linhas(B.Banco, std::string("select 'V', PK, ") + M.Documento + " from " + M.Vendedores + " order by PK");
     const TLinhas Itens = Linhas(B.Banco, std::string("select 'I', ") + M.LigacaoVendedor + ", " + M.LigacaoItem +
                                               " from " + M.Itens + " order by " + M.LigacaoVendedor);
     R.insert(R.end(), Itens.begin(), Itens.end());
@@ -132,7 +139,8 @@ TEST_F(ComissoesServidor, VendedorDaEmpresaGravaComChaveDoItemPeloBancoELeIgual)
   for (const TModuloComissao& M : ModulosComissao) {
     SCOPED_TRACE(M.Modulo);
     EXPECT_EQ(Grava(M, VendedorNovo(M, 9, 702, 7021)), "");
-    EXPECT_EQ(Lido(M, 702), (std::vector<std::string>{"V 9 702 ANA 950 3,5 33,25", "I com chave 9 7021 950 3,5 33,25"}));
+    EXPECT_EQ(Lido(M, 702),
+              (std::vector<std::string>{"V 9 702 ANA 950 3,5 33,25", "I com chave 9 7021 950 3,5 33,25"}));
     EXPECT_EQ(Gravado(M), (TLinhas{{"V", "9", "702"}, {"I", "9", "7021"}}));
   }
 }
