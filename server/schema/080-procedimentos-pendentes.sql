@@ -61,19 +61,4 @@ begin
     suspend;
 end^
 
-/* DMFaturamentoPedVenda, DMLancamentoCaixa */
-create or alter procedure P_GERANOTASSAIDAPELOSPEDIDOS (
-  SFK_PEDIDOS blob sub_type text,
-  SOPCAO varchar(1),
-  IFK_SERIENOTA integer,
-  DEMISSAO date)
-returns (
-  SFK_NOTAS varchar(8000),
-  SNUMERONOTAS varchar(8000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 set term ; ^

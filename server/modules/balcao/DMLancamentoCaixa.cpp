@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/balcao/ConsultasCaixa.h"
 
@@ -135,7 +136,11 @@ extern const DefinicaoModulo DMLancamentoCaixa{
                          "       or position('[[' in N.MensagemFiscal) > 0)")}),
     .Provedores = ConsultasCaixa::Junta(
         {{.Nome = "dspTitulosPagarReceber", .DataSet = "QTitulosPagarReceber"},
-         {.Nome = "dspProcGeraNotasSaidaPedido", .DataSet = "QProcGeraNotasSaidaPedido"},
+         // Invoices only orders of the session's companies, with the insert right.
+         {.Nome = "dspProcGeraNotasSaidaPedido",
+          .DataSet = "QProcGeraNotasSaidaPedido",
+          .ChavesMestre = {{.Param = "sFK_Pedidos", .Tabela = "PEDIDOVENDA", .Lista = true}},
+          .Operacao = TipoDireito::Inclui},
          {.Nome = "dspAtualizaPedidosCaixa", .DataSet = "QAtualizaPedidos"},
          {.Nome = "dspSelecaoPedidosCaixa", .DataSet = "QSelecaoPedidos", .SomenteLeitura = true},
          {.Nome = "dspForcaFaturadoCaixa", .DataSet = "QForcaFaturado"},

@@ -554,3 +554,342 @@ TEST(GeraNotaSaidaPedido, TransfereValoresAoCentavo) {
             (std::vector<std::string>{"11|1,5|0,05|0,02", "13|4|0,02|0,04"}));
   EXPECT_EQ(T.Linhas(T.WPedido, {"CalcValorFrete", "CalcTotalVolumes"}), (std::vector<std::string>{"0,07|6"}));
 }
+
+namespace {
+
+// A number as its digits without trailing zeros ("7,500" and "7.5" alike),
+// null as empty; any other text as it is.
+std::string Normalizado(std::string Texto) {
+  if (Texto == "null") return "";
+  std::string Ponto = Texto;
+  for (char& C : Ponto)
+    if (C == ',') C = '.';
+  if (Ponto.empty() || Ponto.find_first_not_of("-0123456789.") != std::string::npos) return Texto;
+  if (Ponto.find('.') != std::string::npos) {
+    Ponto.erase(Ponto.find_last_not_of('0') + 1);
+    if (Ponto.back() == '.') Ponto.pop_back();
+  }
+  return Ponto;
+}
+
+// Of the work dataset, the row where Campo holds Valor, as those fields' texts
+// joined by "|"; of the database, the same of one row.
+std::vector<std::string> LinhasDoTrabalho(TClientDataSet& D, const char* Campo, int Valor,
+                                          const std::vector<const char*>& Campos) {
+  std::vector<std::string> R;
+  for (D.First(); !D.Eof(); D.Next()) {
+    if (D.FieldByName(Campo).AsInteger() != Valor) continue;
+    std::string L;
+    for (const char* C : Campos) L += (L.empty() ? "" : "|") + Normalizado(D.FieldByName(C).AsString());
+    R.push_back(L);
+  }
+  return R;
+}
+std::vector<std::string> LinhasDoBanco(TBancoTeste& B, const std::string& Sql) {
+  std::vector<std::string> R;
+  for (const auto& Linha : Linhas(B.Banco, Sql)) {
+    std::string L;
+    for (size_t I = 0; I < Linha.size(); ++I) L += (I ? "|" : "") + Normalizado(Linha[I]);
+    R.push_back(L);
+  }
+  return R;
+}
+
+// The work field and the invoice header's column it lands in.
+constexpr std::pair<const char*, const char*> CabecalhoDaNota[] = {
+    {"CalcFK_OpNotaFiscal", "FK_OPNOTAFISCAL"},
+    {"CalcFK_Entidades", "FK_ENTIDADES"},
+    {"CalcFK_TipoCalculoIcms", "FK_TIPOCALCULOICMS"},
+    {"CalcFK_TipoFrete", "FK_TIPOFRETE"},
+    {"CalcFK_TabelaPreco", "FK_TABELAPRECOVENDA"},
+    {"CalcFK_EntidadeTransportadora", "FK_ENTIDADETRANSPORTADORA"},
+    {"CalcFreteSeguroDespAcessBaseIpi", "FRETESEGURODESPACESSBASEIPI"},
+    {"CalcSeuPedido", "PEDIDOCLIENTE"},
+    {"CalcPercDesconto", "PERCPRIMEIRODESCONT"},
+    {"CalcValorDesconto", "VALORPRIMEIRODESC"},
+    {"CalcValorFrete", "VALORFRETE"},
+    {"CalcValorSeguro", "VALORSEGURO"},
+    {"CalcValorDespAcessoria", "VALORDESPACESSORIA"},
+    {"CalcTotalVolumes", "TOTALVOLUMES"},
+    {"CalcEspecie", "ESPECIECOMPLEMENTO"},
+    {"CalcPesoBruto", "TOTALPESOBRUTO"},
+    {"CalcPesoLiquido", "TOTALPESOLIQUIDO"},
+};
+
+// The work field and the invoice item's column.
+constexpr std::pair<const char*, const char*> ItemDaNota[] = {
+    {"CalcFK_GradeProduto", "FK_GRADEPRODUTOS"},
+    {"CalcCodigoItem", "ITEMPEDIDOCLIENTE"},
+    {"CalcFK_UnidadeMedida", "FK_UNIDADEMEDIDA"},
+    {"CalcCodigoProduto", "CODIGOPRODUTO"},
+    {"CalcDescricaoProduto", "DESCRICAOPRODUTO"},
+    {"CalcQuantidade", "QUANTIDADEITEM"},
+    {"CalcValorUnitario", "VALORUNITARIO"},
+    {"CalcValorUnitarioBruto", "VALORUNITARIOBRUTO"},
+    {"CalcPercentualDesconto", "PERCENTUALDESCONTO"},
+    {"CalcFK_NaturezaFiscal", "FK_NATUREZAFISCAL"},
+    {"CalcFK_SituacaoTributariaIcms", "FK_SITUACAOTRIBUTARIAICMS"},
+    {"CalcFK_SituacaoTributariaIpi", "FK_SITUACAOTRIBUTARIAIPI"},
+    {"CalcAliquotaIcms", "ALIQUOTAICMS"},
+    {"CalcReducaoIcms", "REDUCAOICMS"},
+    {"CalcAliquotaIpi", "ALIQUOTAIPI"},
+    {"CalcAliquotaFCP", "ALIQUOTAFCPUFDESTINO"},
+    {"CalcAliquotaIcmsInterestadual", "ALIQUOTAICMSINTERESTADUAL"},
+    {"CalcAliquotaIcmsUFDestino", "ALIQUOTAICMSUFDESTINO"},
+    {"CalcDescontoProporcional", "DESCONTOPROPORCIONAL"},
+    {"CalcFreteProporcional", "FRETEPROPORCIONAL"},
+    {"CalcSeguroProporcional", "SEGUROPROPORCIONAL"},
+    {"CalcDespacessoriaProporcional", "DESPACESSORIAPROPORCIONAL"},
+    {"CalcValorIcmsSTAnterior", "VALORICMSSTANTERIOR"},
+    {"CalcNumeroPedidoCliente", "NUMEROPEDIDOCLIENTE"},
+};
+
+template <size_t N>
+std::vector<const char*> Lado(const std::pair<const char*, const char*> (&Pares)[N], bool Trabalho) {
+  std::vector<const char*> R;
+  for (const auto& P : Pares) R.push_back(Trabalho ? P.first : P.second);
+  return R;
+}
+
+std::string Juntas(const std::vector<const char*>& Colunas, const char* Prefixo) {
+  std::string R;
+  for (const char* C : Colunas) R += (R.empty() ? "" : ", ") + std::string(Prefixo) + C;
+  return R;
+}
+
+// Besides BancoDosPedidos: series 1 numbering from 51; the customer's
+// billing (1), delivery (5) and service (6) addresses and fiscal message;
+// order 501 (key 1) with its own delivery address, freight 50, volumes 9,
+// species and customer order number, item 11 (10 units of 7.50, 75.00)
+// with discount share 5.00, ICMS 18 % of 75.00 (13.50) and IPI 10 % (7.50);
+// its seller ANA 3 % with lines of 2 % on item 11 and 4 % on the service
+// item 12; a plan of 40.00 at 30 days and 35.00 at 60. Order 502 (key 2),
+// invoiced by its breakdown, item 21 of 100.00 with ICMS 18.00 shared 60 %
+// and 40 % over its two components. The nature's standard message.
+std::unique_ptr<TBancoTeste> BancoDoProcedimento() {
+  auto B = BancoDosPedidos();
+  const std::string SP = "(select PK from ESTADOS where SIGLAESTADOS = 'SP')";
+  Executa(B->Banco,
+          {"insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SEQUENCIAL, ULTIMONUMERO, ATIVO)"
+           " values (1, 1, 1, 'SERIE 1', 'S', 51, 'S')",
+           "insert into CLIENTES (PK, FK_ENTIDADES, MENSAGEMFISCAL) values (1, 10, 'MENSAGEM DO CLIENTE')",
+           "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+           " FK_ESTADOS, CODIGOMUNICIPIO, CNPJ) values (1, 10, 1, 'RUA DA COBRANCA', '10', 'CENTRO', 'CAMPINAS',"
+           " '13010-000', " + SP + ", 3509502, '')",
+           "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+           " FK_ESTADOS, CODIGOMUNICIPIO, CNPJ) values (2, 10, 5, 'RUA DO DEPOSITO', '20', 'VILA', 'CAMPINAS',"
+           " '13020-000', " + SP + ", 3509502, '')",
+           "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+           " FK_ESTADOS, CODIGOMUNICIPIO) values (3, 10, 6, 'RUA DO SERVICO', '30', 'BOSQUE', 'CAMPINAS',"
+           " '13030-000', " + SP + ", 3509502)",
+           "insert into MENSAGEMPADRAO (PK, FK_EMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAO)"
+           " values (1, 1, 1, 1, 'MENSAGEM DA NATUREZA')",
+           "update NATUREZAFISCAL set FK_MENSAGEMPADRAO = 1 where PK = 1",
+           "update PEDIDOVENDA set ENDERECOENTREGA = 'RUA DA ENTREGA', NUMEROENTREGA = '5', BAIRROENTREGA = 'PORTO',"
+           " CIDADEENTREGA = 'SANTOS', UFENTREGA = 'SP', CEPENTREGA = '11010-000', CODIGOMUNICIPIOENTREGA = 3548500,"
+           " VALORFRETE = 50, VOLUMES = 9, ESPECIE = 'CAIXA', NUMEROPEDIDOCLIENTE = 'PC-77', DESCONTOPERCENTUAL = 0,"
+           " PESOBRUTO = 5, PESOLIQUIDO = 4 where PK = 1",
+           "update ITENSPEDIDOVENDA set VALORTOTAL = 75, DESCONTOPROPORCIONAL = 5, ALIQUOTAICMS = 18, BASEICMS = 75,"
+           " VALORICMS = 13.5, ALIQUOTAIPI = 10, BASEIPI = 75, VALORIPI = 7.5 where PK = 11",
+           "update ITENSPEDIDOVENDA set VALORTOTAL = 60 where PK = 12",
+           "update ITENSPEDIDOVENDA set VALORTOTAL = 100, ALIQUOTAICMS = 18, BASEICMS = 100, VALORICMS = 18"
+           " where PK = 21",
+           "insert into VENDEDOR (PK, CODIGO, NOME) values (1, 1, 'ANA')",
+           "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (1, 1, 1, 3)",
+           "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO)"
+           " values (1, 1, 11, 2)",
+           "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO)"
+           " values (2, 1, 12, 4)",
+           "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 6)",
+           "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+           " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 40, 6)",
+           "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+           " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 60, 35, 6)"});
+  return B;
+}
+
+// Marks the order of that number with every item it offers, each for its
+// whole open quantity.
+void MarcaTudo(TTransferencia& T, int Numero) {
+  ASSERT_TRUE(T.Pedidos.Locate("NUMEROPEDIDOVENDA", {TValor::Inteiro32(Numero)}, 0));
+  T.Pedidos.Edit();
+  T.Pedidos.FieldByName("CalcMarcado").SetAsString("X");
+  T.Pedidos.Post();
+  for (T.Itens.First(); !T.Itens.Eof(); T.Itens.Next()) {
+    T.Itens.Edit();
+    T.Itens.FieldByName("CalcMarcado").SetAsString("X");
+    T.Itens.FieldByName("CalcQtdeFaturar").SetAsBCD(T.Itens.FieldByName("NQUANTIDADE").AsBCD());
+    T.Itens.Post();
+  }
+}
+
+struct TNotasGeradas {
+  std::vector<int> Chaves;
+  std::string Numeros;
+};
+
+TNotasGeradas GeraNotas(TBancoTeste& B, const std::string& Pedidos, const char* Opcao) {
+  const TLinhas L = Linhas(B.Banco, "select SFK_NOTAS, SNUMERONOTAS from P_GERANOTASSAIDAPELOSPEDIDOS('" + Pedidos +
+                                        "', '" + Opcao + "', 1, '2027-01-04')");
+  TNotasGeradas R;
+  R.Numeros = L.at(0).at(1);
+  std::string Chave;
+  for (const char C : L.at(0).at(0)) {
+    if (C != ';') {
+      Chave += C;
+      continue;
+    }
+    R.Chaves.push_back(std::stoi(Chave));
+    Chave.clear();
+  }
+  return R;
+}
+
+// The error of a run that fails ("" when it runs) and the invoices then.
+std::pair<std::string, std::string> FalhaAoGerar(TBancoTeste& B, const std::string& Pedidos) {
+  std::string Erro;
+  try {
+    GeraNotas(B, Pedidos, "S");
+  } catch (const std::exception& E) {
+    Erro = E.what();
+  }
+  return {Erro, Linhas(B.Banco, "select count(*) || '/' || (select count(*) from TITULOPAGARRECEBER)"
+                                " || '/' || (select count(*) from ENTREGAPEDVENDAREALIZADO)"
+                                " from NOTAFISCALSAIDA").at(0).at(0)};
+}
+
+}  // namespace
+
+// Orders 501 and 502 invoiced by the database as the generation from orders
+// copies them: one invoice each, in the list's order, numbered 51 and 52 by
+// the series; each header, item, delivery row and seller line equal to what
+// the transfer gives for the same order, the item taxes those the order items
+// store (a component its share), the totals worked by hand; "S" writes 501's
+// title from its plan, 502 has none; the orders then invoiced as far as
+// their deliveries go.
+TEST(GeraNotaSaidaPedido, ProcedimentoFazAsNotasDaTransferencia) {
+  auto B = BancoDoProcedimento();
+  TTransferencia T(*B);
+  MarcaTudo(T, 501);
+  MarcaTudo(T, 502);
+  ASSERT_TRUE(T.Transfere());
+
+  const TNotasGeradas N = GeraNotas(*B, "1;2;", "S");
+  ASSERT_EQ(N.Chaves.size(), 2u);
+  EXPECT_EQ(N.Numeros, "51;52;");
+  for (size_t K = 0; K < 2; ++K) {
+    const int Pedido = static_cast<int>(K) + 1;
+    const std::string Nota = std::to_string(N.Chaves[K]);
+    SCOPED_TRACE("pedido " + std::to_string(Pedido));
+    EXPECT_EQ(LinhasDoBanco(*B, "select " + Juntas(Lado(CabecalhoDaNota, false), "") +
+                                    " from NOTAFISCALSAIDA where PK = " + Nota),
+              LinhasDoTrabalho(T.WPedido, "CalcPk", Pedido, Lado(CabecalhoDaNota, true)));
+    EXPECT_EQ(LinhasDoBanco(*B, "select " + Juntas(Lado(ItemDaNota, false), "") +
+                                    " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota + " order by CODITEM"),
+              LinhasDoTrabalho(T.WItens, "CalcFK_PedidoVenda", Pedido, Lado(ItemDaNota, true)));
+    // Each item delivers its order item, or its component when invoiced by them.
+    const char* const Entregue = Pedido == 1 ? "CalcPkItensPedido" : "CalcFK_DesmembroItensPedVenda";
+    EXPECT_EQ(LinhasDoBanco(*B, std::string("select coalesce(") +
+                                    (Pedido == 1 ? "E.FK_ITENSPEDIDOVENDA" : "E.FK_DESMEMBROITENSPEDVENDA") +
+                                    ", 0), E.QUANTIDADEENTREGUE from ENTREGAPEDVENDAREALIZADO E"
+                                    " join ITENSNOTAFISCALSAIDA I on I.PK = E.FK_ITENSNOTAFISCALSAIDA"
+                                    " where I.FK_NOTAFISCALSAIDA = " + Nota + " order by I.CODITEM"),
+              LinhasDoTrabalho(T.WItens, "CalcFK_PedidoVenda", Pedido, {Entregue, "CalcQuantidade"}));
+    EXPECT_EQ(LinhasDoBanco(*B, "select FK_PEDIDOVENDA from NOTASPEDIDOVENDA where FK_NOTAFISCALSAIDA = " + Nota),
+              std::vector<std::string>{std::to_string(Pedido)});
+    EXPECT_EQ(LinhasDoBanco(*B, "select FK_EMPRESAS, FK_SERIENOTA, DATAEMISSAO, ENTRADASAIDA, NOTASERVICO"
+                                " from NOTAFISCALSAIDA where PK = " + Nota),
+              std::vector<std::string>{"1|1|04/01/2027|S|N"});
+  }
+  const std::string N1 = std::to_string(N.Chaves[0]), N2 = std::to_string(N.Chaves[1]);
+
+  // The item values as the order items store them; 502's item of 100.00
+  // with ICMS 18.00 shared 60 % and 40 %.
+  EXPECT_EQ(LinhasDoBanco(*B, "select I.FK_NOTAFISCALSAIDA, I.VALORTOTAL, I.BASEICMS, I.VALORICMS, I.BASEIPI,"
+                              " I.VALORIPI from ITENSNOTAFISCALSAIDA I where I.FK_NOTAFISCALSAIDA in (" + N1 + ", " +
+                              N2 + ") order by I.FK_NOTAFISCALSAIDA, I.CODITEM"),
+            (std::vector<std::string>{N1 + "|75|75|13.5|75|7.5", N2 + "|60|60|10.8|0|0", N2 + "|40|40|7.2|0|0"}));
+  // 501: goods 75.00 + freight 50.00 + IPI 7.50 - discount 5.00 = 127.50;
+  // 502: 100.00.
+  EXPECT_EQ(LinhasDoBanco(*B, "select CODIGONOTA, TOTALMERCADORIAS, BASEICMS, TOTALICMS, TOTALIPI,"
+                              " VALORTOTALDESCONTO, TOTALNOTASAIDA, TOTALLIQUIDONOTA from NOTAFISCALSAIDA"
+                              " where PK in (" + N1 + ", " + N2 + ") order by PK"),
+            (std::vector<std::string>{"51|75|75|13.5|7.5|5|127.5|127.5", "52|100|100|18|0|0|100|100"}));
+  // The customer's message and the nature's, once.
+  EXPECT_EQ(LinhasDoBanco(*B, "select MENSAGEMFISCAL from NOTAFISCALSAIDA where PK = " + N1),
+            std::vector<std::string>{"MENSAGEM DO CLIENTE\r\nMENSAGEM DA NATUREZA"});
+  // The customer's three addresses, the order's delivery address as type 4.
+  EXPECT_EQ(LinhasDoBanco(*B, "select FK_TIPOENDERECO, ENDERECO, NUMERO, CIDADE, UF, CEP, CODIGOMUNICIPIO"
+                              " from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA = " + N1 + " order by FK_TIPOENDERECO"),
+            (std::vector<std::string>{"2|RUA DA COBRANCA|10|CAMPINAS|SP|13010-000|3509502",
+                                      "4|RUA DA ENTREGA|5|SANTOS|SP|11010-000|3548500",
+                                      "5|RUA DO DEPOSITO|20|CAMPINAS|SP|13020-000|3509502",
+                                      "6|RUA DO SERVICO|30|CAMPINAS|SP|13030-000|3509502"}));
+  EXPECT_EQ(LinhasDoBanco(*B, "select FK_TIPOENDERECO from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA = " + N2 +
+                              " order by FK_TIPOENDERECO"),
+            (std::vector<std::string>{"2", "5", "6"}));
+
+  // The seller with the transfer's percentages on the invoiced item only:
+  // base 75.00 - 5.00 = 70.00, 2 % = 1.40; the service item 12 is not invoiced.
+  EXPECT_EQ(LinhasDoTrabalho(T.WVendedores, "CalcFK_Itens", 11, {"CalcFK_Vendedor", "CalcPercentualComissaoVend",
+                                                                 "CalcPercentualComissao"}),
+            std::vector<std::string>{"1|3|2"});
+  EXPECT_EQ(LinhasDoBanco(*B, "select V.FK_VENDEDOR, V.PERCENTUALCOMISSAO, V.BASECOMISSAO, V.VALORCOMISSAO,"
+                              " I.PERCENTUALCOMISSAO, I.BASECOMISSAO, I.VALORCOMISSAO, N.ITEMPEDIDOCLIENTE"
+                              " from VENDEDORNOTAFISCAL V join ITENSVENDEDORNOTA I on I.FK_VENDEDORNOTAFISCAL = V.PK"
+                              " join ITENSNOTAFISCALSAIDA N on N.PK = I.FK_ITENSNOTAFISCALSAIDA"
+                              " where V.FK_NOTAFISCALSAIDA = " + N1),
+            std::vector<std::string>{"1|3|70|1.4|2|70|1.4|1"});
+  EXPECT_TRUE(Linhas(B->Banco, "select 1 from VENDEDORNOTAFISCAL where FK_NOTAFISCALSAIDA = " + N2).empty());
+
+  // The title of 501 from the plan the transfer reads; none for 502.
+  EXPECT_EQ(LinhasDoTrabalho(T.WParcelas, "CalcFK_TipoPagamentoRecebimento", 6,
+                             {"CalcNumeroParcela", "CalcQtdeDiasParcela", "CalcValor"}),
+            (std::vector<std::string>{"1|30|40", "2|60|35"}));
+  EXPECT_EQ(LinhasDoBanco(*B, "select T.PAGARRECEBER, T.FK_ENTIDADES, T.DOCUMENTO, T.DESCRICAOHISTORICO,"
+                              " T.QUANTIDADEPARCELAS, T.VALORTOTAL, T.FK_TIPOPAGAMENTORECEBIMENTO, T.FK_NOTAFISCALSAIDA"
+                              " from TITULOPAGARRECEBER T"),
+            std::vector<std::string>{"R|10|51|TITULO A RECEBER REFERENTE N.FISCAL 51|2|75|6|" + N1});
+  EXPECT_EQ(LinhasDoBanco(*B, "select P.NUMERODAPARCELA, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO, P.VALORPARCELA,"
+                              " P.VALOREMABERTOPARCELA, P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
+                              " order by P.NUMERODAPARCELA"),
+            (std::vector<std::string>{"1|51/001|03/02/2027|40|40|6", "2|51/002|05/03/2027|35|35|6"}));
+  // 501 keeps its service item open; 502 is delivered whole by its components.
+  EXPECT_EQ(Situacao(*B, 1), "6");
+  EXPECT_EQ(Situacao(*B, 2), "5");
+}
+
+// "N" (the cash register writes the titles itself) makes the invoice without
+// a title; the next invoice of the series takes the next number.
+TEST(GeraNotaSaidaPedido, ProcedimentoSemTituloNoCaixa) {
+  auto B = BancoDoProcedimento();
+  EXPECT_EQ(GeraNotas(*B, "1;", "N").Numeros, "51;");
+  EXPECT_EQ(Linhas(B->Banco, "select count(*) from TITULOPAGARRECEBER"), (TLinhas{{"0"}}));
+  EXPECT_EQ(GeraNotas(*B, "2;", "N").Numeros, "52;");
+  EXPECT_EQ(Linhas(B->Banco, "select count(*) from NOTAFISCALSAIDA"), (TLinhas{{"2"}}));
+}
+
+// A cancelled order, one with nothing left to invoice, or an unknown key
+// refuses the whole list, naming the order; nothing is created.
+TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
+  auto B = BancoDoProcedimento();
+  GeraNotas(*B, "2;", "S");
+  const auto Antes = FalhaAoGerar(*B, "");
+  EXPECT_EQ(Antes.first, "");
+  EXPECT_EQ(Antes.second, "1/0/2");
+  const struct {
+    const char* Lista;
+    const char* Situacao;
+    const char* Texto;
+  } Casos[] = {{"1;2;", "2", "O pedido 502 não pode ser faturado: não há itens a faturar."},
+               {"1;", "3", "O pedido 501 não pode ser faturado: está cancelado."},
+               {"1;99;", "2", "O pedido de chave 99 não pode ser faturado: não existe."}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lista);
+    Executa(B->Banco, {std::string("update PEDIDOVENDA set FK_SITUACAOPEDIDO = ") + C.Situacao + " where PK = 1"});
+    const auto [Erro, Depois] = FalhaAoGerar(*B, C.Lista);
+    EXPECT_NE(Erro.find(C.Texto), std::string::npos) << Erro;
+    EXPECT_EQ(Depois, Antes.second);
+    EXPECT_EQ(Situacao(*B, 1), C.Situacao);
+  }
+}

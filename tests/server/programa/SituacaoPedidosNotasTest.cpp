@@ -6,8 +6,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "platform/base/DataHora.h"
+#include "platform/data/Recusas.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -17,7 +20,8 @@ namespace {
 
 constexpr const char* SenhaSituacoes = "Notas123";
 
-// NOTAS (60) uses company 1 with the rights of both invoice forms. Each
+// NOTAS (60) uses company 1 with the rights of both invoice forms and of
+// the cash register. Each
 // company has an invoiced purchase order (1 and 2) and sales order (1 and 2)
 // whose item nothing was delivered of: a run over it turns it back to open.
 void CriaPedidosDasDuasEmpresas(const TServidorTeste& Servidor) {
@@ -30,7 +34,7 @@ void CriaPedidosDasDuasEmpresas(const TServidorTeste& Servidor) {
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (160, 1, 60)",
       "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
       " select 160 + PK, PK, 160, 'S', 'S', 'S', 'S', 'N' from FORMS"
-      " where NOMEINTERNO in ('CadNotaFiscalEntrada', 'CadNotaFiscalSaida')",
+      " where NOMEINTERNO in ('CadNotaFiscalEntrada', 'CadNotaFiscalSaida', 'LancamentoCaixa')",
       "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO) values (1, 1, '5.101', 'S')",
   };
   for (const int Empresa : {1, 2}) {
@@ -103,6 +107,46 @@ TEST_F(SituacaoPedidosNotas, ListaComPedidoDeOutraEmpresaEhRecusada) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " '" + Caso.Lista + "'");
     EXPECT_EQ(Roda(Caso.Modulo, Caso.Provedor, Caso.Lista), std::tuple(Caso.Erro, std::string(Caso.Depois)));
   }
+}
+
+// The cash register's invoices from orders: a list naming another company's
+// order is refused whole before anything is made; the company's own order is
+// invoiced by the series, and without the insert right nothing is.
+TEST_F(SituacaoPedidosNotas, NotasDosPedidosDoCaixaSoDaEmpresa) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SEQUENCIAL, ULTIMONUMERO,"
+                      " ATIVO) values (1, 1, 1, 'SERIE 1', 'S', 30, 'S')"});
+  }
+  const auto Gera = [&](const char* Lista) {
+    std::unique_ptr<TKvSocketConnection> C = Servidor.Conecta();
+    EXPECT_TRUE(C->Login("NOTAS", SenhaSituacoes));
+    TKvSharedConnection M;
+    M.ParentConnection = C.get();
+    M.ChildName = "DMLancamentoCaixa";
+    TParams P = M.GetParams("dspProcGeraNotasSaidaPedido");
+    P.ParamByName("sFK_Pedidos").Value = TValor::Texto(Lista);
+    P.ParamByName("iFK_SerieNota").Value = TValor::Inteiro32(1);
+    P.ParamByName("dEmissao").Value = TValor::Data(EncodeDate(2026, 3, 11));
+    std::string Erro;
+    try {
+      M.AS_GetRecords("dspProcGeraNotasSaidaPedido", -1, false, "", P);
+    } catch (const EErroServidor& E) {
+      Erro = E.what();
+    }
+    TBancoTeste B(Servidor.Arquivo());
+    return std::pair{Erro, Linhas(B.Banco, "select coalesce(list(CODIGONOTA), '-') from NOTAFISCALSAIDA").at(0).at(0)};
+  };
+  EXPECT_EQ(Gera("1;2;"), std::pair(MensagemAcessoNegadoEmpresa("2"), std::string("-")));
+  EXPECT_EQ(Gera("2;"), std::pair(MensagemAcessoNegadoEmpresa("2"), std::string("-")));
+  EXPECT_EQ(Gera("1;"), std::pair(std::string(), std::string("30")));
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"delete from NOTAFISCALSAIDA",
+                      "update FORMSUSUARIO set INCLUE = 'N' where FK_USUARIOSPORSISTEMA = 160"
+                      " and FK_FORMS = (select PK from FORMS where NOMEINTERNO = 'LancamentoCaixa')"});
+  }
+  EXPECT_EQ(Gera("1;"), std::pair(std::string(MensagemSemDireito), std::string("-")));
 }
 
 }  // namespace

@@ -1,0 +1,442 @@
+/* The outgoing invoices built from sales orders by the database,
+   P_GERANOTASSAIDAPELOSPEDIDOS (SFK_PEDIDOS: order keys each followed by
+   ";"; SOPCAO; IFK_SERIENOTA; DEMISSAO), answering one row: SFK_NOTAS and
+   SNUMERONOTAS, the keys and numbers of the invoices made, each followed by
+   ";". One transaction, the caller's: a refusal undoes every invoice.
+   - One invoice per listed order, in the list's order, so the n-th key of
+     the answer belongs to the n-th order. An order that does not exist, is
+     cancelled (situation 3) or has no goods left to invoice raises
+     E_PEDIDONAOFATURAVEL naming its number (its key when it does not exist).
+   - The invoice is what the generation from orders copies with its default
+     choices: the order's own operation and customer, every goods row that
+     P_ITENSPEDIDOVENDAPARAFATURAR offers (the order's own breakdown flag)
+     with its whole open quantity, no grid split, no return lines; the
+     header's freight, insurance, expenses and discount the sums of its
+     items' shares; the order's volumes, species and weights; the customer's
+     billing, delivery and service addresses, the order's delivery address
+     over the delivery one (type 4).
+   - Each item keeps the rates and values its order item stores; an item
+     invoiced for only part of its quantity (or a breakdown component) takes
+     each value in that proportion, rounded once to the cent. The totals are
+     the sums of the items; the invoice total adds to the goods that enter
+     it the freight, insurance, expenses, IPI, ST and FCP-ST and takes off
+     the discount.
+   - Sellers: one row per seller of the order, with one row per invoiced
+     billing item of its order items: base the item's total less its
+     discount share, value the line's percentage of it, both to the cent;
+     the seller's base and value their sums.
+   - The order link (NOTASPEDIDOVENDA, no credit used) and one delivery row
+     per item naming its order item, or its breakdown row, with the quantity.
+   - Numbered by the series as a new invoice is (TNA_NOTAFISCALSAIDA); a
+     series that does not number its invoices raises E_SERIESEMNUMERACAO.
+   - Messages: the customer's fiscal message, then the standard messages of
+     the items' natures in item order, each once; a calculated message
+     (kind 2) becomes the invoice's calculated message. Their macros are
+     left for the caller to expand.
+   - SOPCAO "S" also writes the invoice's receivable title from the order's
+     plan: document the invoice number, one installment per distinct
+     installment number of the plan in ascending order (document number "/"
+     three-digit installment), due the plan's days after DEMISSAO, each with
+     its rows' sum; none when the plan is empty. "N" writes no title.
+   - Afterwards PROC_MUDASTATUSPEDIDOSVENDA sets the orders' situations over
+     the same list. */
+
+create exception E_PEDIDONAOFATURAVEL 'O pedido @1 não pode ser faturado: @2';
+create exception E_SERIESEMNUMERACAO 'A série @1 não numera as notas fiscais.';
+
+set term ^ ;
+
+/* One invoice of the order IPKPEDIDO; answers its key and number. */
+create or alter procedure P_GERANOTASAIDAPEDIDO (
+  IPKPEDIDO integer,
+  SOPCAO varchar(1),
+  IFK_SERIENOTA integer,
+  DEMISSAO date)
+returns (
+  IPKNOTA integer,
+  ICODIGONOTA integer)
+as
+declare variable EMPRESA integer;
+declare variable ENTIDADE integer;
+declare variable OPERACAO integer;
+declare variable NUMEROPEDIDO integer;
+declare variable SITUACAO integer;
+declare variable DESMEMBRA varchar(1);
+declare variable PEDIDOCLIENTE varchar(20);
+declare variable ITEMNOTA integer;
+declare variable CODIGO integer;
+declare variable ITEMPEDIDO integer;
+declare variable DESMEMBRO integer;
+declare variable QUANTIDADE numeric(18,6);
+declare variable QUANTIDADEITEM numeric(18,6);
+declare variable UNITARIO numeric(18,6);
+declare variable UNIDADE integer;
+declare variable GRADE integer;
+declare variable PROPORCAO double precision;
+declare variable PERCENTUALPARTE numeric(18,4);
+declare variable MENSAGEM integer;
+declare variable TIPOMENSAGEM integer;
+declare variable TEXTOMENSAGEM varchar(8192) character set WIN1252;
+declare variable FISCAL varchar(8192) character set WIN1252;
+declare variable CALCULADA integer;
+declare variable TEXTOCALCULADA varchar(8192) character set WIN1252;
+declare variable VENDEDORPEDIDO integer;
+declare variable VENDEDORNOTA integer;
+declare variable VENDEDOR integer;
+declare variable PERCENTUALVENDEDOR numeric(18,4);
+declare variable TITULO integer;
+declare variable PARCELA integer;
+declare variable NUMEROPARCELA integer;
+declare variable DIAS integer;
+declare variable VALOR numeric(18,2);
+declare variable TIPOPAGAMENTO integer;
+declare variable TEXTONUMERO varchar(15);
+declare variable ENTREGA integer;
+declare variable TIPOENDERECO integer;
+declare variable ENDERECO varchar(40);
+declare variable NUMEROENDERECO varchar(6);
+declare variable COMPLEMENTO varchar(20);
+declare variable BAIRRO varchar(20);
+declare variable CIDADE varchar(20);
+declare variable CEP varchar(9);
+declare variable UF varchar(2);
+declare variable MUNICIPIO integer;
+declare variable CNPJ varchar(18);
+begin
+  select FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO,
+         coalesce(FATURAPORDESMEMBRAMENTO, 'N'), NUMEROPEDIDOCLIENTE
+    from PEDIDOVENDA where PK = :IPKPEDIDO
+    into :EMPRESA, :ENTIDADE, :OPERACAO, :NUMEROPEDIDO, :SITUACAO, :DESMEMBRA, :PEDIDOCLIENTE;
+  if (row_count = 0) then
+    exception E_PEDIDONAOFATURAVEL using ('de chave ' || coalesce(IPKPEDIDO, 0), 'não existe.');
+  if (SITUACAO = 3) then
+    exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'está cancelado.');
+  if (not exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N'))) then
+    exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não há itens a faturar.');
+
+  IPKNOTA = next value for G_NOTAFISCALSAIDA;
+  FISCAL = null;
+  select first 1 nullif(trim(MENSAGEMFISCAL), '') from CLIENTES where FK_ENTIDADES = :ENTIDADE order by PK
+    into :FISCAL;
+  insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SERIENOTA, FK_FINALIDADEEMISSAONF,
+      FK_TIPOCALCULOICMS, FK_TIPOFRETE, FK_TABELAPRECOVENDA, FK_INTEGRADORMARKETPLACE, FK_ENTIDADETRANSPORTADORA,
+      FRETESEGURODESPACESSBASEIPI, PEDIDOCLIENTE, DATAEMISSAO, ENTRADASAIDA, NOTASERVICO, STATUSNOTA,
+      INIBELCTOESTOQUE, SERVICONOMUNICIPIO, PERCENTUALISS, PERCPRIMEIRODESCONT, ESPECIECOMPLEMENTO, TOTALVOLUMES,
+      TOTALPESOBRUTO, TOTALPESOLIQUIDO, MENSAGEMFISCAL)
+    select :IPKNOTA, P.FK_EMPRESAS, P.FK_ENTIDADES, P.FK_OPNOTAFISCAL, :IFK_SERIENOTA,
+        coalesce(O.FK_FINALIDADEEMISSAONF, 1), P.FK_TIPOCALCULOICMS, P.FK_TIPOFRETE, P.FK_TABELAPRECO,
+        P.FK_INTEGRADORMARKETPLACE, P.FK_ENTIDADESTRANSPORTADORA, P.FRETESEGURODESPACESSBASEIPI,
+        P.NUMEROPEDIDOCLIENTE, :DEMISSAO, coalesce(O.TIPO, 'S'), 'N', 'N', 'N', 'S', O.PERCENTUALISS,
+        P.DESCONTOPERCENTUAL, nullif(trim(P.ESPECIE), ''), P.VOLUMES, nullif(P.PESOBRUTO, 0),
+        nullif(P.PESOLIQUIDO, 0), :FISCAL
+      from PEDIDOVENDA P
+        left join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL
+      where P.PK = :IPKPEDIDO;
+  select CODIGONOTA from NOTAFISCALSAIDA where PK = :IPKNOTA into :ICODIGONOTA;
+  if (coalesce(ICODIGONOTA, 0) = 0) then
+    exception E_SERIESEMNUMERACAO using (coalesce((select DESCRICAO from SERIENOTA where PK = :IFK_SERIENOTA),
+                                                  coalesce(IFK_SERIENOTA, 0)));
+
+  /* The customer's addresses, then the order's delivery address. */
+  for select E.FK_TIPOENDERECOS, E.ENDERECO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.CIDADE, E.CEP, S.SIGLAESTADOS,
+             E.CODIGOMUNICIPIO, E.CNPJ
+        from (select (select first 1 X.PK from ENTIDADESENDERECOS X
+                      where X.FK_ENTIDADES = :ENTIDADE and X.FK_TIPOENDERECOS in (1, 2) order by X.PK) as PK
+                from RDB$DATABASE
+              union all
+              select (select first 1 X.PK from ENTIDADESENDERECOS X
+                      where X.FK_ENTIDADES = :ENTIDADE and X.FK_TIPOENDERECOS in (4, 5) order by X.PK)
+                from RDB$DATABASE
+              union all
+              select (select first 1 X.PK from ENTIDADESENDERECOS X
+                      where X.FK_ENTIDADES = :ENTIDADE and X.FK_TIPOENDERECOS = 6 order by X.PK)
+                from RDB$DATABASE) L
+          join ENTIDADESENDERECOS E on E.PK = L.PK
+          left join ESTADOS S on S.PK = E.FK_ESTADOS
+        into :TIPOENDERECO, :ENDERECO, :NUMEROENDERECO, :COMPLEMENTO, :BAIRRO, :CIDADE, :CEP, :UF, :MUNICIPIO,
+             :CNPJ do
+    insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO,
+        CIDADE, CEP, UF, CODIGOMUNICIPIO, CNPJENTREGA)
+      values (next value for G_ENDERECOSNFSAIDA, :IPKNOTA, iif(:TIPOENDERECO in (1, 2), 2, :TIPOENDERECO), :ENDERECO,
+          :NUMEROENDERECO, :COMPLEMENTO, :BAIRRO, :CIDADE, :CEP, :UF, :MUNICIPIO,
+          iif(:TIPOENDERECO = 4, :CNPJ, null));
+  select left(ENDERECOENTREGA, 40), NUMEROENTREGA, COMPLEMENTOENDERECOENTREGA, BAIRROENTREGA, CIDADEENTREGA,
+         CEPENTREGA, left(UFENTREGA, 2), CODIGOMUNICIPIOENTREGA, CNPJENTREGA
+    from PEDIDOVENDA where PK = :IPKPEDIDO
+    into :ENDERECO, :NUMEROENDERECO, :COMPLEMENTO, :BAIRRO, :CIDADE, :CEP, :UF, :MUNICIPIO, :CNPJ;
+  if (trim(coalesce(ENDERECO, '')) <> '') then
+  begin
+    update ENDERECOSNFSAIDA set ENDERECO = :ENDERECO, NUMERO = :NUMEROENDERECO, COMPLEMENTO = :COMPLEMENTO,
+        BAIRRO = :BAIRRO, CIDADE = :CIDADE, CEP = :CEP, UF = :UF, CODIGOMUNICIPIO = :MUNICIPIO, CNPJENTREGA = :CNPJ
+      where FK_NOTAFISCALSAIDA = :IPKNOTA and FK_TIPOENDERECO = 4;
+    if (row_count = 0) then
+      insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO,
+          CIDADE, CEP, UF, CODIGOMUNICIPIO, CNPJENTREGA)
+        values (next value for G_ENDERECOSNFSAIDA, :IPKNOTA, 4, :ENDERECO, :NUMEROENDERECO, :COMPLEMENTO, :BAIRRO,
+            :CIDADE, :CEP, :UF, :MUNICIPIO, :CNPJ);
+  end
+
+  /* The items, with their delivery rows and messages. */
+  CODIGO = 0;
+  CALCULADA = null;
+  TEXTOCALCULADA = null;
+  for select I.IFK_ITENSPEDIDOVENDA, I.IFK_DESMEMBROITENSPEDVENDA, I.NQUANTIDADE, I.NVALORUNITARIO,
+             I.IFK_UNIDADEMEDIDA, I.IFK_GRADEPRODUTO, IP.QUANTIDADE,
+             iif(I.IFK_DESMEMBROITENSPEDVENDA is null, 100, coalesce(D.PERCENTUAL, 0)),
+             MN.PK, MN.FK_TIPOMENSAGEM, MN.DESCRICAO
+        from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N') I
+          join ITENSPEDIDOVENDA IP on IP.PK = I.IFK_ITENSPEDIDOVENDA
+          left join DESMEMBROITENSPEDVENDA D on D.PK = I.IFK_DESMEMBROITENSPEDVENDA
+          left join NATUREZAFISCAL NF on NF.PK = I.IFK_NATUREZAFISCAL
+          left join MENSAGEMPADRAO MN on MN.PK = NF.FK_MENSAGEMPADRAO
+      into :ITEMPEDIDO, :DESMEMBRO, :QUANTIDADE, :UNITARIO, :UNIDADE, :GRADE, :QUANTIDADEITEM, :PERCENTUALPARTE,
+           :MENSAGEM, :TIPOMENSAGEM, :TEXTOMENSAGEM do
+  begin
+    CODIGO = CODIGO + 1;
+    ITEMNOTA = next value for G_ITENSNOTAFISCALSAIDA;
+    if (QUANTIDADE = QUANTIDADEITEM and PERCENTUALPARTE = 100) then
+      PROPORCAO = 1;
+    else
+      PROPORCAO = cast(QUANTIDADE as double precision) / nullif(QUANTIDADEITEM, 0) * PERCENTUALPARTE / 100;
+    insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,
+        CODIGOPRODUTO, DESCRICAOPRODUTO, FK_NATUREZAFISCAL, QUANTIDADEITEM, QUANTIDADEESTOQUE, VALORUNITARIO,
+        VALORUNITARIOBRUTO, PERCENTUALDESCONTO, NUMEROPEDIDOCLIENTE, ITEMPEDIDOCLIENTE, INCORPORANOTOTAL,
+        TRIBUTADOINSS, CODIGOSERVICO, CLASSIFICACAOIPI, FK_ORIGEMMERCADORIA, CEST, FK_ENQUADRAMENTOIPI,
+        FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_SITUACAOTRIBUTARIASIMPLES, FK_TIPOCALCULOPISCOFINS,
+        FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, FK_PRODUTOSFCI, ALIQUOTAICMS, REDUCAOICMS,
+        ALIQUOTAIPI, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, IVASUBSTTRIB, PERCFCPST, ALIQUOTAFCPUFDESTINO,
+        ALIQUOTAICMSINTERESTADUAL, ALIQUOTAICMSUFDESTINO, ALIQUOTAPIS, VALORUNITARIOPIS, ALIQUOTACOFINS,
+        VALORUNITARIOCOFINS, PERCICMSSTANTERIOR, PERCFCPSTANTERIOR, PERCENTUALTOTALIMPOSTOS, CALCULASTPORCARGAMEDIA,
+        DESCONTOPROPORCIONAL, FRETEPROPORCIONAL, SEGUROPROPORCIONAL, DESPACESSORIAPROPORCIONAL, PESOBRUTO,
+        PESOLIQUIDO, BASEICMSSTANTERIOR, VALORICMSSTANTERIOR, BASEFCPSTANTERIOR, VALORFCPSTANTERIOR,
+        VALORICMSSUBSTITUTO, STDIGITADA, PERCICMSDIFERIDO, PERCPARTILHAINTERESTADUAL, CSTIBSCBS, CCLASSTRIB,
+        ALIQUOTAIBSUF, ALIQUOTAIBSMUN, ALIQUOTACBS, PERCREDUCAOIBS, PERCREDUCAOCBS, ALIQEFETIBSUF, ALIQEFETIBSMUN,
+        ALIQEFETCBS, PERCDIFERIMENTO, CSTIS, CCLASSTRIBIS, ALIQUOTAIS,
+        VALORTOTAL, BASEICMS, VALORICMS, BASEIPI, VALORIPI, BASEICMSSUBSTTRIB, VALORICMSSUBSTTRIB, BASEFCPST,
+        VALORFCPST, VALORICMSOPERACAO, VALORICMSDIFERIDO, BASEICMSUFDESTINO, VALORFCPUFDESTINO,
+        VALORICMSINTERESTUFDESTINO, VALORICMSINTERESTUFREMETENTE, BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORCBS,
+        VALORDIFERIMENTOIBSUF, VALORDIFERIMENTOIBSMUN, VALORDIFERIMENTOCBS, VALORDEVTRIBIBSUF, VALORDEVTRIBIBSMUN,
+        VALORDEVTRIBCBS, VALORIBS, BASEIS, VALORIS)
+      select :ITEMNOTA, :IPKNOTA, :CODIGO, I.IFK_GRADEPRODUTO, I.IFK_UNIDADEMEDIDA, I.SCODIGOPRODUTO,
+          I.SDESCRICAOPRODUTO, I.IFK_NATUREZAFISCAL, I.NQUANTIDADE,
+          coalesce((select C.NQUANTIDADECONVERTIDA
+                    from P_CONVERTEUNIDADEESTOQUE(I.IFK_UNIDADEMEDIDA, I.IFK_GRADEPRODUTO, I.NQUANTIDADE,
+                                                  I.NVALORUNITARIO) C), I.NQUANTIDADE),
+          I.NVALORUNITARIO, I.NVALORUNITARIOBRUTO, IP.DESCONTOPERCENTUAL, left(:PEDIDOCLIENTE, 15), I.ICODIGOITEM,
+          NF.INCORPORANOTOTAL, I.STRIBUTADOINSS, I.ICODIGOSERVICO, I.CCLASSIFICACAOFISCALIPI,
+          I.IFK_ORIGEMMERCADORIA, I.SCEST, I.IFK_ENQUADRAMENTOIPI, I.IFK_SITUACAOTRIBUTARIAICMS,
+          I.IFK_SITUACAOTRIBUTARIAIPI, I.IFK_SITUACAOTRIBUTARIASIMPLES, I.IFK_TIPOCALCULOPISCOFINS,
+          I.IFK_SITUACAOTRIBUTARIAPIS, I.IFK_SITUACAOTRIBUTARIACOFINS, I.IFK_PRODUTOSFCI, I.NALIQUOTAICMS,
+          I.NREDUCAOICMS, I.NALIQUOTAIPI, I.NALIQUOTAICMSSUBSTTRIB, I.NREDUCAOICMSSUBSTTRIB, I.NIVASUBSTTRIB,
+          I.NPERCFCPST, I.NALIQUOTAFCP, I.NALIQUOTAICMSINTERESTADUAL, I.NALIQUOTAICMSUFDESTINO, I.NALIQUOTAPIS,
+          I.NVALORUNITARIOPIS, I.NALIQUOTACOFINS, I.NVALORUNITARIOCOFINS, I.NPERCICMSSTANTERIOR,
+          I.NPERCFCPSTANTERIOR, I.NPERCENTUALTOTALIMPOSTOS, I.SCALCULASTPORCARGAMEDIA,
+          coalesce(I.NDESCONTOPROPORCIONAL, 0), coalesce(I.NFRETEPROPORCIONAL, 0),
+          coalesce(I.NSEGUROPROPORCIONAL, 0), coalesce(I.NDESPACESSORIAPROPORCIONAL, 0), I.NPESOBRUTO, I.NPESOLIQUIDO,
+          round(coalesce(I.NBASEICMSSTANTERIOR, 0) * I.NQUANTIDADE, 2),
+          round(coalesce(I.NVALORICMSSTANTERIOR, 0) * I.NQUANTIDADE, 2),
+          round(coalesce(I.NBASEFCPSTANTERIOR, 0) * I.NQUANTIDADE, 2),
+          round(coalesce(I.NVALORFCPSTANTERIOR, 0) * I.NQUANTIDADE, 2),
+          round(coalesce(I.NVALORICMSSUBSTITUTO, 0) * I.NQUANTIDADE, 2),
+          IP.STDIGITADA, IP.PERCICMSDIFERIDO, IP.PERCPARTILHAINTERESTADUAL, IP.CSTIBSCBS, IP.CCLASSTRIB,
+          IP.ALIQUOTAIBSUF, IP.ALIQUOTAIBSMUN, IP.ALIQUOTACBS, IP.PERCREDUCAOIBS, IP.PERCREDUCAOCBS,
+          IP.ALIQEFETIBSUF, IP.ALIQEFETIBSMUN, IP.ALIQEFETCBS, IP.PERCDIFERIMENTO, IP.CSTIS, IP.CCLASSTRIBIS,
+          IP.ALIQUOTAIS,
+          iif(:PROPORCAO = 1, coalesce(IP.VALORTOTAL, 0), round(coalesce(IP.VALORTOTAL, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEICMS, 0), round(coalesce(IP.BASEICMS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORICMS, 0), round(coalesce(IP.VALORICMS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEIPI, 0), round(coalesce(IP.BASEIPI, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORIPI, 0), round(coalesce(IP.VALORIPI, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEICMSSUBSTTRIB, 0), round(coalesce(IP.BASEICMSSUBSTTRIB, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSSUBSTTRIB, 0), round(coalesce(IP.VALORICMSSUBSTTRIB, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEFCPST, 0), round(coalesce(IP.BASEFCPST, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORFCPST, 0), round(coalesce(IP.VALORFCPST, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSOPERACAO, 0), round(coalesce(IP.VALORICMSOPERACAO, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSDIFERIDO, 0), round(coalesce(IP.VALORICMSDIFERIDO, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEICMSUFDESTINO, 0), round(coalesce(IP.BASEICMSUFDESTINO, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORFCPUFDESTINO, 0), round(coalesce(IP.VALORFCPUFDESTINO, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSINTERESTUFDESTINO, 0), round(coalesce(IP.VALORICMSINTERESTUFDESTINO, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORICMSINTERESTUFREMETENTE, 0),
+              round(coalesce(IP.VALORICMSINTERESTUFREMETENTE, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEIBSCBS, 0), round(coalesce(IP.BASEIBSCBS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORIBSUF, 0), round(coalesce(IP.VALORIBSUF, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORIBSMUN, 0), round(coalesce(IP.VALORIBSMUN, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORCBS, 0), round(coalesce(IP.VALORCBS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORDIFERIMENTOIBSUF, 0), round(coalesce(IP.VALORDIFERIMENTOIBSUF, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORDIFERIMENTOIBSMUN, 0), round(coalesce(IP.VALORDIFERIMENTOIBSMUN, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORDIFERIMENTOCBS, 0), round(coalesce(IP.VALORDIFERIMENTOCBS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORDEVTRIBIBSUF, 0), round(coalesce(IP.VALORDEVTRIBIBSUF, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORDEVTRIBIBSMUN, 0), round(coalesce(IP.VALORDEVTRIBIBSMUN, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORDEVTRIBCBS, 0), round(coalesce(IP.VALORDEVTRIBCBS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORIBS, 0), round(coalesce(IP.VALORIBS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.BASEIS, 0), round(coalesce(IP.BASEIS, 0) * :PROPORCAO, 2)),
+          iif(:PROPORCAO = 1, coalesce(IP.VALORIS, 0), round(coalesce(IP.VALORIS, 0) * :PROPORCAO, 2))
+        from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N') I
+          join ITENSPEDIDOVENDA IP on IP.PK = I.IFK_ITENSPEDIDOVENDA
+          left join NATUREZAFISCAL NF on NF.PK = I.IFK_NATUREZAFISCAL
+        where I.IFK_ITENSPEDIDOVENDA = :ITEMPEDIDO
+          and I.IFK_DESMEMBROITENSPEDVENDA is not distinct from :DESMEMBRO;
+    ENTREGA = next value for G_ENTREGAPEDVENDAREALIZADO;
+    insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSNOTAFISCALSAIDA, FK_ITENSPEDIDOVENDA,
+        FK_DESMEMBROITENSPEDVENDA, QUANTIDADEENTREGUE)
+      values (:ENTREGA, :ITEMNOTA, iif(:DESMEMBRO is null, :ITEMPEDIDO, null), :DESMEMBRO, :QUANTIDADE);
+    if (MENSAGEM is not null) then
+    begin
+      if (TIPOMENSAGEM = 2) then
+      begin
+        if (CALCULADA is null) then
+        begin
+          CALCULADA = MENSAGEM;
+          TEXTOCALCULADA = TEXTOMENSAGEM;
+        end
+      end
+      else if (trim(coalesce(TEXTOMENSAGEM, '')) <> ''
+               and position(TEXTOMENSAGEM in coalesce(FISCAL, '')) = 0) then
+        FISCAL = iif(FISCAL is null, TEXTOMENSAGEM, FISCAL || ascii_char(13) || ascii_char(10) || TEXTOMENSAGEM);
+    end
+  end
+
+  /* Sellers of the order, each over its lines of the invoiced items. */
+  for select VP.PK, VP.FK_VENDEDOR, VP.PERCENTUALCOMISSAO from VENDEDORPEDIDOVENDA VP
+      where VP.FK_PEDIDOVENDA = :IPKPEDIDO and VP.FK_VENDEDOR is not null
+      order by VP.PK
+      into :VENDEDORPEDIDO, :VENDEDOR, :PERCENTUALVENDEDOR do
+  begin
+    VENDEDORNOTA = next value for G_VENDEDORNOTAFISCAL;
+    insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR, PERCENTUALCOMISSAO, BASECOMISSAO,
+        VALORCOMISSAO)
+      values (:VENDEDORNOTA, :IPKNOTA, :VENDEDOR, :PERCENTUALVENDEDOR, 0, 0);
+    insert into ITENSVENDEDORNOTA (PK, FK_VENDEDORNOTAFISCAL, FK_ITENSNOTAFISCALSAIDA, PERCENTUALCOMISSAO,
+        BASECOMISSAO, VALORCOMISSAO)
+      select next value for G_ITENSVENDEDORNOTA, :VENDEDORNOTA, B.ITEM, B.PERCENTUAL, B.BASE,
+          round(coalesce(B.PERCENTUAL, 0) * B.BASE / 100, 2)
+        from (select N.PK as ITEM, IV.PK as LINHA, IV.PERCENTUALCOMISSAO as PERCENTUAL,
+                     round(coalesce(N.VALORTOTAL, 0) - coalesce(N.DESCONTOPROPORCIONAL, 0), 2) as BASE
+                from ITENSVENDEDORPEDIDO IV
+                  join ENTREGAPEDVENDAREALIZADO E on E.FK_ITENSPEDIDOVENDA = IV.FK_ITENSPEDIDOVENDA
+                    or E.FK_DESMEMBROITENSPEDVENDA in (select D.PK from DESMEMBROITENSPEDVENDA D
+                                                       where D.FK_ITENSPEDIDOVENDA = IV.FK_ITENSPEDIDOVENDA)
+                  join ITENSNOTAFISCALSAIDA N on N.PK = E.FK_ITENSNOTAFISCALSAIDA
+                  join NATUREZAFISCAL NF on NF.PK = N.FK_NATUREZAFISCAL
+                where IV.FK_VENDEDORPEDIDOVENDA = :VENDEDORPEDIDO and N.FK_NOTAFISCALSAIDA = :IPKNOTA
+                  and NF.FATURAMENTO = 'S'
+                order by IV.PK, N.CODITEM) B;
+    update VENDEDORNOTAFISCAL V
+      set BASECOMISSAO = (select coalesce(sum(I.BASECOMISSAO), 0) from ITENSVENDEDORNOTA I
+                          where I.FK_VENDEDORNOTAFISCAL = V.PK),
+          VALORCOMISSAO = (select coalesce(sum(I.VALORCOMISSAO), 0) from ITENSVENDEDORNOTA I
+                           where I.FK_VENDEDORNOTAFISCAL = V.PK)
+      where V.PK = :VENDEDORNOTA;
+  end
+
+  insert into NOTASPEDIDOVENDA (PK, FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA, CREDITOUTILIZADO)
+    values (next value for G_NOTASPEDIDOVENDA, :IPKNOTA, :IPKPEDIDO, 0);
+
+  /* Totals from the items. */
+  merge into NOTAFISCALSAIDA N
+    using (select coalesce(sum(I.VALORTOTAL), 0) as MERCADORIAS, coalesce(sum(I.BASEICMS), 0) as BASEICMS,
+                  coalesce(sum(I.VALORICMS), 0) as ICMS, coalesce(sum(I.BASEIPI), 0) as BASEIPI,
+                  coalesce(sum(I.VALORIPI), 0) as IPI, coalesce(sum(I.BASEICMSSUBSTTRIB), 0) as BASEST,
+                  coalesce(sum(I.VALORICMSSUBSTTRIB), 0) as ST, coalesce(sum(I.BASEFCPST), 0) as BASEFCPST,
+                  coalesce(sum(I.VALORFCPST), 0) as FCPST, coalesce(sum(I.VALORFCPUFDESTINO), 0) as FCPDESTINO,
+                  coalesce(sum(I.VALORICMSINTERESTUFDESTINO), 0) as PARTILHADESTINO,
+                  coalesce(sum(I.VALORICMSINTERESTUFREMETENTE), 0) as PARTILHAREMETENTE,
+                  coalesce(sum(I.FRETEPROPORCIONAL), 0) as FRETE, coalesce(sum(I.SEGUROPROPORCIONAL), 0) as SEGURO,
+                  coalesce(sum(I.DESPACESSORIAPROPORCIONAL), 0) as DESPESAS,
+                  coalesce(sum(I.DESCONTOPROPORCIONAL), 0) as DESCONTO, coalesce(sum(I.BASEIBSCBS), 0) as BASEIBSCBS,
+                  coalesce(sum(I.VALORIBSUF), 0) as IBSUF, coalesce(sum(I.VALORIBSMUN), 0) as IBSMUN,
+                  coalesce(sum(I.VALORIBS), 0) as IBS, coalesce(sum(I.VALORCBS), 0) as CBS,
+                  sum(I.PESOBRUTO) as PESOBRUTO, sum(I.PESOLIQUIDO) as PESOLIQUIDO,
+                  coalesce(sum(iif(coalesce(I.INCORPORANOTOTAL, 'S') = 'N', 0, I.VALORTOTAL)), 0) as NOTOTAL
+             from ITENSNOTAFISCALSAIDA I where I.FK_NOTAFISCALSAIDA = :IPKNOTA) S
+    on N.PK = :IPKNOTA
+    when matched then update set
+      TOTALMERCADORIAS = S.MERCADORIAS, BASEICMS = S.BASEICMS, TOTALICMS = S.ICMS, BASEIPI = S.BASEIPI,
+      TOTALIPI = S.IPI, BASEICMSSUBSTTRIB = S.BASEST, VALORICMSSUBSTTRIB = S.ST, BASEFCPST = S.BASEFCPST,
+      VALORFCPST = S.FCPST, VALORFCPUFDESTINO = S.FCPDESTINO, VALORICMSINTERESTUFDESTINO = S.PARTILHADESTINO,
+      VALORICMSINTERESTUFREMETENTE = S.PARTILHAREMETENTE, VALORFRETE = S.FRETE, VALORSEGURO = S.SEGURO,
+      VALORDESPACESSORIA = S.DESPESAS, VALORPRIMEIRODESC = S.DESCONTO, VALORTOTALDESCONTO = S.DESCONTO,
+      BASEIBSCBS = S.BASEIBSCBS, VALORIBSUF = S.IBSUF, VALORIBSMUN = S.IBSMUN, VALORIBS = S.IBS, VALORCBS = S.CBS,
+      TOTALPESOBRUTO = coalesce(N.TOTALPESOBRUTO, S.PESOBRUTO),
+      TOTALPESOLIQUIDO = coalesce(N.TOTALPESOLIQUIDO, S.PESOLIQUIDO),
+      TOTALNOTASAIDA = S.NOTOTAL + S.FRETE + S.SEGURO + S.DESPESAS + S.IPI + S.ST + S.FCPST - S.DESCONTO,
+      TOTALLIQUIDONOTA = S.NOTOTAL + S.FRETE + S.SEGURO + S.DESPESAS + S.IPI + S.ST + S.FCPST - S.DESCONTO,
+      MENSAGEMFISCAL = :FISCAL, FK_MENSAGEMCALCULADA = :CALCULADA, MENSAGEMCALCULADA = :TEXTOCALCULADA;
+
+  /* Batch invoicing: the receivable title from the order's plan. */
+  if (SOPCAO = 'S' and exists(select 1 from DEFINICAOPARCELASPEDIDO DP
+                                join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
+                              where DT.FK_PEDIDOVENDA = :IPKPEDIDO)) then
+  begin
+    TITULO = next value for G_TITULOPAGARRECEBER;
+    TEXTONUMERO = ICODIGONOTA;
+    insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA,
+        FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, DATAEMISSAO, DATALANCAMENTO, DOCUMENTO,
+        DESCRICAOHISTORICO, QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL)
+      select first 1 :TITULO, 'R', :EMPRESA, P.FK_ENTIDADES, :IPKNOTA, DT.FK_CONDICAOPAGAMENTO,
+          DT.FK_TIPOPAGAMENTORECEBIMENTO, :DEMISSAO, :DEMISSAO, :TEXTONUMERO,
+          'TITULO A RECEBER REFERENTE N.FISCAL ' || :TEXTONUMERO,
+          (select count(distinct DP.NUMEROPARCELA) from DEFINICAOPARCELASPEDIDO DP
+             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
+           where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
+          (select sum(DP.VALOR) from DEFINICAOPARCELASPEDIDO DP
+             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
+           where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
+          (select sum(DP.VALOR) from DEFINICAOPARCELASPEDIDO DP
+             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
+           where D2.FK_PEDIDOVENDA = :IPKPEDIDO)
+        from PEDIDOVENDA P
+          left join DEFINICAOTITULOPEDIDO DT on DT.FK_PEDIDOVENDA = P.PK
+        where P.PK = :IPKPEDIDO
+        order by DT.PK;
+    PARCELA = 0;
+    for select DP.NUMEROPARCELA, max(coalesce(DP.QTDEDIASPARCELA, 0)), sum(DP.VALOR),
+               min(DP.FK_TIPOPAGAMENTORECEBIMENTO)
+          from DEFINICAOPARCELASPEDIDO DP
+            join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
+          where DT.FK_PEDIDOVENDA = :IPKPEDIDO
+          group by DP.NUMEROPARCELA
+          order by DP.NUMEROPARCELA
+        into :NUMEROPARCELA, :DIAS, :VALOR, :TIPOPAGAMENTO do
+    begin
+      PARCELA = PARCELA + 1;
+      insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, FK_TIPOPAGAMENTORECEBIMENTO, NUMERODAPARCELA,
+          DOCUMENTOPARCELA, DATAVENCIMENTO, DATAPREVISAO, DATAPRAZODESCONTO, DATAPRAZOMULTA, VALORPARCELA,
+          VALORTOTAL, VALOREMABERTOPARCELA)
+        values (next value for G_PARCPAGARRECEBER, :TITULO, :TIPOPAGAMENTO, :PARCELA,
+            :TEXTONUMERO || '/' || lpad(:PARCELA, 3, '0'), :DEMISSAO + :DIAS, :DEMISSAO + :DIAS,
+            :DEMISSAO + :DIAS, :DEMISSAO + :DIAS, :VALOR, :VALOR, :VALOR);
+    end
+  end
+  suspend;
+end^
+
+create or alter procedure P_GERANOTASSAIDAPELOSPEDIDOS (
+  SFK_PEDIDOS blob sub_type text,
+  SOPCAO varchar(1),
+  IFK_SERIENOTA integer,
+  DEMISSAO date)
+returns (
+  SFK_NOTAS varchar(8000),
+  SNUMERONOTAS varchar(8000))
+as
+declare variable PEDIDO integer;
+declare variable NOTA integer;
+declare variable NUMERO integer;
+declare variable MUDADOS integer;
+begin
+  SFK_NOTAS = '';
+  SNUMERONOTAS = '';
+  for select IITEM from PROC_KV_STRINGTOARRAYINTEGER(:SFK_PEDIDOS) into :PEDIDO do
+  begin
+    select IPKNOTA, ICODIGONOTA from P_GERANOTASAIDAPEDIDO(:PEDIDO, upper(coalesce(:SOPCAO, 'N')), :IFK_SERIENOTA,
+                                                           :DEMISSAO)
+      into :NOTA, :NUMERO;
+    SFK_NOTAS = SFK_NOTAS || NOTA || ';';
+    SNUMERONOTAS = SNUMERONOTAS || NUMERO || ';';
+  end
+  select IRESULT from PROC_MUDASTATUSPEDIDOSVENDA(:SFK_PEDIDOS) into :MUDADOS;
+  suspend;
+end^
+
+set term ; ^
