@@ -462,7 +462,8 @@ void TLancamentoCaixa::CalculaMensagensNotas() {
 void TLancamentoCaixa::AutenticaNotas() {
   if (FChavesNotas.empty()) return;
   AbreComParametros(cdsAutenticacaoDigital, {{"sPksNota", TValor::Texto(FChavesNotas)}});
-  GeraAutenticacaoDigital(cdsAutenticacaoDigital);
+  for (cdsAutenticacaoDigital.First(); !cdsAutenticacaoDigital.Eof(); cdsAutenticacaoDigital.Next())
+    GeraAutenticacaoDigital(cdsAutenticacaoDigital);
   Aplica(cdsAutenticacaoDigital);
   cdsAutenticacaoDigital.Close();
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/Cores.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -1403,6 +1404,112 @@ TEST_F(LancamentoCaixaConfirmacao, FalhaNosMovimentosNaoGravaNadaESegundaVezGrav
   EXPECT_EQ(Contagens(), "1 1 1 1 3 1");
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO, DESCONTOVALOR, TOTALLIQUIDO from PEDIDOVENDA where PK = 121"),
             (TLinhas{{"7", "10.00", "90.00"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Besides the receipt's orders: series 61 giving 51 to its next invoice; operation 901
+// on every order; customer 8's billing address in SP and customer 9's in
+// RJ, each with the fiscal message "Para [[UFDESTINATARIO]]"; order 42 of
+// customer 9; the store invoicing at once.
+class LancamentoCaixaNotas : public LancamentoCaixaConfirmacao {
+protected:
+  void SetUp() override {
+    LancamentoCaixaConfirmacao::SetUp();
+    const auto Estado = [](const char* Sigla) {
+      return std::string("(select PK from ESTADOS where SIGLAESTADOS = '") + Sigla + "')";
+    };
+    Sessao.Executa(
+        {"update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'N' where FK_EMPRESAS = 1",
+         "update SERIENOTA set DESCRICAO = 'SERIE 61', SEQUENCIAL = 'S', ULTIMONUMERO = 51, ATIVO = 'S' where PK = 61",
+         "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO) values (901, 1, 901, 'VENDA', 'S')",
+         "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (901, 'UN')",
+         "update PRODUTOS set CODIGOPRODUTO = 'P901', DESCRICAO = 'PRODUTO', FK_TIPOPRODUTO = 1 where PK = 901",
+         "update GRADEPRODUTO set CODIGOPRODUTO = 'P901' where PK = 901",
+         "update PEDIDOVENDA set FK_OPNOTAFISCAL = 901, FATURAPORDESMEMBRAMENTO = 'N'",
+         "update ITENSPEDIDOVENDA set FK_UNIDADEMEDIDA = 901, DESCRICAOPRODUTO = 'PRODUTO',"
+         " VALORUNITARIOBRUTO = VALORUNITARIO",
+         "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME, CLIENTE) values (9, 1, 9, 'CLIENTE DO RIO', 'S')",
+         "update ENTIDADES set CLIENTE = 'S' where PK = 8",
+         "update PEDIDOVENDA set FK_ENTIDADES = 9 where PK = 142",
+         "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+         " FK_ESTADOS, CODIGOMUNICIPIO) values (801, 8, 1, 'RUA UM', '1', 'CENTRO', 'CAMPINAS', '13010-000', " +
+             Estado("SP") + ", 3509502)",
+         "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+         " FK_ESTADOS, CODIGOMUNICIPIO) values (901, 9, 1, 'RUA DOIS', '2', 'CENTRO', 'RIO DE JANEIRO', '20010-000', " +
+             Estado("RJ") + ", 3304557)",
+         "insert into CLIENTES (PK, FK_ENTIDADES, MENSAGEMFISCAL) values (801, 8, 'Para [[UFDESTINATARIO]]')",
+         "insert into CLIENTES (PK, FK_ENTIDADES, MENSAGEMFISCAL) values (901, 9, 'Para [[UFDESTINATARIO]]')"});
+    RecarregaConfiguracaoLoja();
+  }
+  std::string ChaveDaNota(const char* Numero) {
+    return Sessao.Valor(std::string("select PK from NOTAFISCALSAIDA where CODIGONOTA = ") + Numero);
+  }
+};
+
+// Orders 41 and 42 invoiced now by 100.00 in money: invoices 51 and 52 in
+// the orders' order, each title taking its invoice's number and key, each
+// invoice's message for its own customer's state, the orders invoiced.
+TEST_F(LancamentoCaixaNotas, DuasNotasNumeradasPelaSerie) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Confirma(F);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, N.FK_ENTIDADES, N.TOTALNOTASAIDA from NOTAFISCALSAIDA N order by N.PK"),
+            (TLinhas{{"51", "8", "60.00"}, {"52", "9", "40.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.DESCRICAOHISTORICO, T.DOCUMENTO, T.FK_NOTAFISCALSAIDA, P.DOCUMENTOPARCELA"
+                          " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " order by T.PK"),
+            (TLinhas{{"TITULO A RECEBER REFERENTE N.FISCAL 51", "51", ChaveDaNota("51"), "51/001"},
+                     {"TITULO A RECEBER REFERENTE N.FISCAL 52", "52", ChaveDaNota("52"), "52/001"}}));
+  EXPECT_EQ(Sessao.Linhas("select coalesce(MENSAGEMADICIONAL, '') || '|' || coalesce(MENSAGEMFISCAL, '') || '|' ||"
+                          " coalesce(MENSAGEMCALCULADA, '') from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"|Para SP|"}, {"|Para RJ|"}}));
+  EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA where PK in (141, 142) order by PK"),
+            (TLinhas{{"141", "5"}, {"142", "5"}}));
+}
+
+// The store confirming deliveries answered "Não": the invoices are made,
+// the titles keep the orders' numbers without the invoices, and the orders
+// rewritten in situation 1 end invoiced by the database.
+TEST_F(LancamentoCaixaNotas, ConfirmacaoDeEntregaRespondidaNao) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Roteiro.Responde("Não");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Valor("select list(CODIGONOTA, ' ') from NOTAFISCALSAIDA"), "51 52");
+  EXPECT_EQ(Sessao.Linhas("select DESCRICAOHISTORICO, DOCUMENTO, coalesce(FK_NOTAFISCALSAIDA, 0) from TITULOPAGARRECEBER"
+                          " order by PK"),
+            (TLinhas{{"RECEBIMENTO CAIXA PEDIDO 41", "41", "0"}, {"RECEBIMENTO CAIXA PEDIDO 42", "42", "0"}}));
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (141, 142)"), "5 5");
+}
+
+// With the station's series of model 22 each invoice made gets the digital
+// authentication of its own number and total.
+TEST_F(LancamentoCaixaNotas, AutenticacaoDigitalDeCadaNotaNaSerieModelo22) {
+  Sessao.Executa({"update SERIENOTA set FK_MODELODOCUMENTOFISCAL = (select PK from MODELODOCUMENTOFISCAL"
+                  " where CODIGO = '22') where PK = 61"});
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  const auto Autenticacao = [](long long Numero, long double Total) {
+    return RegrasRotinasNota::AutenticacaoDigital({.CodigoNota = Numero, .TotalNota = Total});
+  };
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, AUTENTICACAODIGITAL from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"51", Autenticacao(51, 60)}, {"52", Autenticacao(52, 40)}}));
 }
 
 }  // namespace
