@@ -120,7 +120,7 @@ protected:
     AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
   }
   std::string Gravados() {
-    return Sessao.Valor("select (select list(CODIGONOTA, ' ') from NOTAFISCALSAIDA) || ' / ' ||"
+    return Sessao.Valor("select coalesce((select list(CODIGONOTA, ' ') from NOTAFISCALSAIDA), '') || ' / ' ||"
                         " (select count(*) from TITULOPAGARRECEBER) || ' / ' ||"
                         " (select count(*) from MOVIMENTOCAIXA) from RDB$DATABASE");
   }
@@ -159,6 +159,16 @@ TEST_F(LancamentoCaixaImpressao, FalhaNaImpressaoAvisadaComORecebimentoGravado) 
   EXPECT_EQ(Gravados(), "51 52 / 2 / 2");
   ASSERT_EQ(Amb.Mensagens().size(), 1u);
   EXPECT_EQ(Amb.Mensagens()[0].rfind("Recebimento concluído, mas a impressão da Nota Fiscal não foi realizada: ", 0), 0u);
+}
+
+// With the delivery later ("Sim") no invoice is made: nothing prints.
+TEST_F(LancamentoCaixaImpressao, SemNotasNadaEImpresso) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Amb.Roteiro.Responde("Sim");
+  RecebeEConfirma(false, [](TLancamentoCaixa&) {});
+  EXPECT_EQ(Gravados(), " / 2 / 2");
+  EXPECT_EQ(Amb.Filas.Trabalho(1), "");
 }
 
 }  // namespace

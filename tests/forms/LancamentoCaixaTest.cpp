@@ -14,6 +14,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -1154,11 +1155,15 @@ protected:
                       Quantidade + ", " + Unitario + ", " + Total + ", 0)"});
     RecarregaConfiguracaoLoja();
   }
-  // "&Confirma" with its wait window run at once.
+  // "&Confirma" with its wait window run at once, its text kept.
   void Confirma(TLancamentoCaixa& F) {
-    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([this](TCustomForm& Espera) {
+      TextoEspera = dynamic_cast<TLibAguardeProcessando&>(Espera).LblMsg->Caption();
+      TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara();
+    });
     Clica(F, "BtnConfirma");
   }
+  std::string TextoEspera;
   // A payment in money of Valor on the row the toolbar opens (or the one already open).
   static void Dinheiro(TLancamentoCaixa& F, const char* Valor) {
     if (F.cdsTempBaixas.State() != TDataSetState::dsInsert) Clica(F, "BtnInclueRecebimento");
@@ -1200,6 +1205,7 @@ TEST_F(LancamentoCaixaConfirmacao, UmPedidoUmChequeEntregaPosterior) {
     Roteiro.Responde("Sim");
     Confirma(F);
     EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Efetua entrega posterior ?"});
+    EXPECT_EQ(TextoEspera, "Concluindo o Recebimento.");
     NaSelecao(F);
   }));
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO, DESCONTOVALOR, DESCONTOPERCENTUAL, TOTALBRUTO, TOTALLIQUIDO"
@@ -1458,6 +1464,7 @@ TEST_F(LancamentoCaixaNotas, DuasNotasNumeradasPelaSerie) {
     Dinheiro(F, "100");
     Confirma(F);
     EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(TextoEspera, "Gerando Nota Fiscal.");
     NaSelecao(F);
   }));
   EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, N.FK_ENTIDADES, N.TOTALNOTASAIDA from NOTAFISCALSAIDA N order by N.PK"),
