@@ -803,7 +803,8 @@ TEST_F(LancamentoCaixaPagamento, CondicaoPendenteIntegral) {
 }
 
 // A cashier with the form's right only (no supervisor): the form's lookups
-// of orders, conditions and payment kinds answer on the server for it.
+// of orders, conditions and payment kinds answer on the server for it, and
+// its confirmation writes the receipt.
 TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
   TSessaoTelas Sessao("COMUM");
   TDriverSemJanela Janelas;
@@ -827,6 +828,9 @@ TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
        "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'CLIENTE DO CAIXA')",
        "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO)"
        " values (121, 1, 8, 21, 2, 100)",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE, VALORUNITARIO, VALORTOTAL)"
+       " values (1211, 121, 1, 1, 100, 100)",
+       "update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'S' where FK_EMPRESAS = 1",
        "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER)"
        " values (6, 1, 6, 'A VISTA', 1, 'S')"});
   RecarregaConfiguracaoLoja();
@@ -844,13 +848,24 @@ TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
     DigitaNoForm(F, "DbLCBTipoRecebimento", "1", "DbENValorParcela");
     EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcDescricaoTipoPagamento").AsString(), "Dinheiro");
     EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcValorParcela").AsBCD().ComEscala(2).ParaTexto(), "100.00");
+    DigitaNoForm(F, "DbENValorRecebidoGrande", "100", "BtnGravaRecebimento");
+    TDriverSemJanela::Clica(ControleDoForm(F, "BtnGravaRecebimento"));
+    // Confirmed with the delivery later: the receipt written by the cashier's rights.
+    Roteiro.Responde("Sim");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(ControleDoForm(F, "BtnConfirma"));
     F.Close();
   });
   AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
   GravaCaixaSelecionado(0);
   GravaIniInteiro("Client", "SerieNota", 0);
   EXPECT_TRUE(Abriu);
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Efetua entrega posterior ?"});
+  EXPECT_EQ(Sessao.Valor("select (select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 121) || ' ' ||"
+                         " (select count(*) from TITULOPAGARRECEBER) || ' ' || (select count(*) from BAIXAPAGARRECEBER)"
+                         " || ' ' || (select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 2) || ' ' ||"
+                         " (select count(*) from PEDIDOSPORMOVTOCAIXA) from RDB$DATABASE"),
+            "7 1 1 1 1");
 }
 
 }  // namespace
@@ -1517,6 +1532,26 @@ TEST_F(LancamentoCaixaNotas, AutenticacaoDigitalDeCadaNotaNaSerieModelo22) {
   };
   EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, AUTENTICACAODIGITAL from NOTAFISCALSAIDA order by CODIGONOTA"),
             (TLinhas{{"51", Autenticacao(51, 60)}, {"52", Autenticacao(52, 40)}}));
+}
+
+// The database refusing the invoices (a series that does not number its
+// invoices): nothing of the receipt is written, the orders keep their
+// values, and the form is still receiving with its payments.
+TEST_F(LancamentoCaixaNotas, NotasRecusadasPeloBancoNaoGravamNada) {
+  Sessao.Executa({"update SERIENOTA set SEQUENCIAL = 'N' where PK = 61"});
+  const std::string Antes = Contagens();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Confirma(F);
+    EXPECT_NE(UltimaMensagem().find("A série SERIE 61 não numera as notas fiscais."), std::string::npos)
+        << UltimaMensagem();
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 1);
+  }));
+  EXPECT_EQ(Contagens(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (141, 142)"), "2 2");
 }
 
 }  // namespace
