@@ -82,7 +82,8 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "  (select T.NPERCTAXACREDITO from P_TAXAADMCARTAOCREDITO(A.PK, :NUMEROPARCELAS) T) as PERCTAXACREDITO\n"
        "from ADMCARTAOCREDITO A where A.PK = :PK",
        {"DMConTitulosPendente",
-        "DMCaixaExpresso"},
+        "DMCaixaExpresso",
+        "DMLancamentoCaixa"},
        {{"PK", "ADMCARTAOCREDITO"}}},
       {"Faturamento.OperacaoDoXml",
        "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"

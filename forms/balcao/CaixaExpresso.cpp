@@ -43,7 +43,7 @@ const std::pair<const char*, const char*> BotoesCaixa[] = {
 }  // namespace
 
 TCaixaExpresso::TCaixaExpresso(TComponent* Dono)
-    : TTelaGenerica(Dono, CaixaExpresso), Caixa(*this, Modulo()) {
+    : TTelaGenerica(Dono, CaixaExpresso), Caixa(*this, Modulo()), Baixas(Modulo()) {
   cdsDadosCaixa.RemoteServer = &Modulo();
   cdsDadosCaixa.ProviderName = "dspDadosCaixa";
   cdsAutenticacaoDigital.RemoteServer = &Modulo();

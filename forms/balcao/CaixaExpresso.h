@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/balcao/BaixasCaixa.h"
 #include "forms/balcao/OperacoesCaixa.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Decimal.h"
@@ -30,7 +31,6 @@ inline const char* const PerguntaCancelaOperacao = "Deseja Cancelar Operação ?
 inline const char* const MensagemSemPrecoVenda = "Preço de Venda não definido para o Produto.";
 inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
 inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
-inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 
 enum class TEstadoCaixa { Fechado, Aberto, Recebendo };
 
@@ -49,13 +49,13 @@ public:
 
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
-      cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
+      cdsParcelasPagarReceber, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
-      cdsItensVendedorPedidoAux, cdsAliquotaIcmsSimples, cdsControleCheque,
-      cdsHistoricoCheque, cdsControleCartao, cdsParcelasControleCartao;
+      cdsItensVendedorPedidoAux, cdsAliquotaIcmsSimples;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
+  TBaixasCaixa Baixas;
 
 private:
   // CaixaExpresso.cpp
@@ -173,10 +173,8 @@ private:
   void BtnDevolucaoClick();
   // The credits' display: the credits taken against the sale.
   void AtualizaCredito();
-  // At save, after the row's settlement: its cheque control with the two
-  // histories, or its card control with the repasse installments.
-  void GeraControleCheque(int Baixa);
-  void GeraControleCartao(int Baixa);
+  // The current payment row as its settlement's control reads it.
+  TPagamentoCaixa PagamentoAtual();
   int FCreditoInicial = 0, FCopiaCreditoInicial = 0;
   TDecimal FTotalCredito, FCreditoExcluido;
   TGroupBox *GBComplemento = nullptr, *GBCheques = nullptr, *GBCartao = nullptr, *GBCredito = nullptr;

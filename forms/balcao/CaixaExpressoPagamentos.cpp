@@ -383,60 +383,22 @@ void TCaixaExpresso::BtnDevolucaoClick() {
   EscolheCreditoInicial();
 }
 
-void TCaixaExpresso::GeraControleCheque(int Baixa) {
+TPagamentoCaixa TCaixaExpresso::PagamentoAtual() {
   TKvClientDataSet& R = cdsTempRecebtos;
-  TKvClientDataSet& C = cdsControleCheque;
-  C.Append();
-  C.FieldByName("PK").SetAsInteger(LeGenerator("G_ControleCheque"));
-  C.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Baixa);
-  C.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
-  for (const auto& [Destino, Origem] :
-       {std::pair{"FK_BANCOS", "FK_Bancos"}, {"FK_ENTIDADES", "FK_EntidadeCheque"}, {"CONTA", "ContaCorrente"},
-        {"AGENCIA", "Agencia"}, {"CHEQUE", "Cheque"}, {"DATAEMISSAO", "DataEmissaoCheque"},
-        {"DATAPARADEPOSITO", "BomPara"}, {"EMITENTE", "EmitenteCheque"}})
-    C.FieldByName(Destino).SetValue(R.FieldByName(Origem).Value());
-  C.FieldByName("VALOR").SetAsBCD(R.FieldByName("ValorPago").AsBCD().ComEscala(2));
-  C.Post();
-  const std::pair<int, std::string> Historicos[] = {
-      {1, R.FieldByName("Observacao").AsString()},
-      {2, "Recebido no Caixa: " + cdsDadosCaixa.FieldByName("Descricao").AsString()}};
-  for (const auto& [Status, Observacao] : Historicos) {
-    cdsHistoricoCheque.Append();
-    cdsHistoricoCheque.FieldByName("FK_STATUSCHEQUE").SetAsInteger(Status);
-    cdsHistoricoCheque.FieldByName("DATAOCORRENCIA").SetAsDateTime(Date());
-    cdsHistoricoCheque.FieldByName("OBSERVACAO").SetAsString(Observacao);
-    cdsHistoricoCheque.Post();
-  }
-}
-
-// Each card keeps its own kind, and its administrator's fee and days for
-// its number of installments.
-void TCaixaExpresso::GeraControleCartao(int Baixa) {
-  TKvClientDataSet& R = cdsTempRecebtos;
-  const bool Credito = R.FieldByName("FK_TipoPagamentoRecebimento").AsInteger() == RCP::CartaoCredito;
-  const int Parcelas = std::max(R.FieldByName("ParcelasCartao").AsInteger(), 1);
-  auto Adm = ConsultaTela("Faturamento.TaxasAdministradora");
-  Adm->Params.ParamByName("NUMEROPARCELAS").Value = TValor::Inteiro32(Parcelas);
-  Adm->Params.ParamByName("PK").Value = TValor::Inteiro32(R.FieldByName("FK_AdmCartao").AsInteger());
-  Adm->Abre();
-  const bool Tem = !Adm->IsEmpty();
-  TKvClientDataSet& C = cdsControleCartao;
-  C.Append();
-  C.FieldByName("PK").SetAsInteger(LeGenerator("G_ControleCartao"));
-  C.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
-  C.FieldByName("FK_ADMCARTAOCREDITO").SetValue(R.FieldByName("FK_AdmCartao").Value());
-  C.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Baixa);
-  C.FieldByName("APROVACAO").SetAsString(R.FieldByName("Aprovacao").AsString());
-  C.FieldByName("VALORVENDA").SetAsBCD(R.FieldByName("ValorPago").AsBCD().ComEscala(2));
-  C.FieldByName("CARTAODEBITOCREDITO").SetAsString(Credito ? "C" : "D");
-  C.FieldByName("EMCAIXA").SetAsString("S");
-  C.FieldByName("DATALANCAMENTO").SetAsDateTime(Date());
-  C.FieldByName("NUMEROPARCELAS").SetAsInteger(Parcelas);
-  C.FieldByName("PARCPELAADMINISTRADORA").SetAsString(R.FieldByName("ParcPelaAdministradora").AsString());
-  C.FieldByName("TAXAADMINISTRATIVA")
-      .SetAsBCD(Tem ? Adm->FieldByName(Credito ? "PERCTAXACREDITO" : "PERCTAXADEBITO").AsBCD() : TDecimal());
-  C.FieldByName("calcDiasRepasse")
-      .SetAsInteger(Tem ? Adm->FieldByName(Credito ? "QTDEDIASCREDITO" : "QTDEDIASDEBITO").AsInteger() : 0);
-  C.Post();
-  GeraParcelasRepasseCartao(C, cdsParcelasControleCartao);
+  const auto V = [&R](const char* Campo) { return R.FieldByName(Campo).Value(); };
+  return {.Tipo = R.FieldByName("FK_TipoPagamentoRecebimento").AsInteger(),
+          .Valor = R.FieldByName("ValorPago").AsBCD().ComEscala(2),
+          .Banco = V("FK_Bancos"),
+          .Entidade = V("FK_EntidadeCheque"),
+          .Agencia = V("Agencia"),
+          .Conta = V("ContaCorrente"),
+          .Cheque = V("Cheque"),
+          .DataEmissao = V("DataEmissaoCheque"),
+          .BomPara = V("BomPara"),
+          .Emitente = V("EmitenteCheque"),
+          .Observacao = R.FieldByName("Observacao").AsString(),
+          .AdmCartao = R.FieldByName("FK_AdmCartao").AsInteger(),
+          .ParcelasCartao = R.FieldByName("ParcelasCartao").AsInteger(),
+          .Aprovacao = R.FieldByName("Aprovacao").AsString(),
+          .ParcPelaAdministradora = R.FieldByName("ParcPelaAdministradora").AsString()};
 }

@@ -127,19 +127,6 @@ void TCaixaExpresso::CriaRecebimento() {
   Botao("BtnCancela").OnClick = [this](TComponent*) { RetornaParaVenda(true); };
   Botao("BtnCancela").SetCancel(false);
   Botao("BtnVoltaVenda").OnClick = [this](TComponent*) { RetornaParaVenda(false); };
-  cdsBaixaPagarReceber.RemoteServer = &Modulo();
-  cdsBaixaPagarReceber.ProviderName = "dspBaixaPagarReceber";
-  cdsControleCartao.CriaCampo("calcDiasRepasse", TFieldType::ftInteger, TFieldKind::fkInternalCalc);
-  // The database keys the paid installments, cheque histories and card repasses.
-  cdsBaixaPagarReceber.AfterOpen = [this](TClientDataSet&) {
-    cdsParcelasPagasBaixa.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QParcelasPagasBaixa"));
-    cdsControleCheque.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QControleCheques"));
-    cdsHistoricoCheque.SetDataSetField(&cdsControleCheque.FieldByName("QHistoricoCheque"));
-    cdsControleCartao.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QControleCartao"));
-    cdsParcelasControleCartao.SetDataSetField(&cdsControleCartao.FieldByName("QParcelasControleCartao"));
-    for (TKvClientDataSet* D : {&cdsParcelasPagasBaixa, &cdsHistoricoCheque, &cdsParcelasControleCartao})
-      D->FieldByName("PK").Required = false;
-  };
 }
 
 void TCaixaExpresso::BtnRecebimentoClick() {
@@ -312,33 +299,14 @@ void TCaixaExpresso::GeraBaixasRecebimento() {
     const int Tipo = R.FieldByName("FK_TipoPagamentoRecebimento").AsInteger();
     const TDecimal Valor = R.FieldByName("ValorPago").AsBCD().ComEscala(2);
     if (RCR::TemBaixa(Tipo)) {
-      TKvClientDataSet& B = cdsBaixaPagarReceber;
-      B.Append();
-      Baixa = LeGenerator("G_BaixaPagarReceber");
-      B.FieldByName("PK").SetAsInteger(Baixa);
-      B.FieldByName("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
-      B.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
-      B.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
-      B.FieldByName("DATABAIXA").SetAsDateTime(Date());
-      B.FieldByName("PAGARRECEBER").SetAsString("R");
-      B.FieldByName("SUPRIMEINSERTMVTOBANCO").SetAsString("S");
-      B.FieldByName("VALORPAGOBAIXA").SetAsBCD(Valor);
-      B.FieldByName("DESCRICAOHISTORICO").SetAsString(HistoricoRecebimento);
-      B.Post();
-      TKvClientDataSet& PB = cdsParcelasPagasBaixa;
-      PB.Append();
-      PB.FieldByName("FK_PARCELAPAGARRECEBER").SetAsInteger(Parcela);
-      PB.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Baixa);
-      PB.FieldByName("FK_ENTIDADES").SetAsInteger(Venda("FK_Entidades").AsInteger());
-      PB.FieldByName("BAIXATOTAL").SetAsString(Linha == R.RecordCount() ? "S" : "N");
-      for (const char* Campo : {"VALORBAIXA", "VALORPARCELA", "VALORPARCELAPAGO"}) PB.FieldByName(Campo).SetAsBCD(Valor);
-      PB.FieldByName("FK_DEVOLUCAOVENDA").SetValue(R.FieldByName("FK_DevolucaoVenda").Value());
-      PB.Post();
+      Baixa = Baixas.NovaBaixa(Tipo, Valor, Date(), HistoricoRecebimento);
+      Baixas.ParcelaPaga(Parcela, Venda("FK_Entidades").AsInteger(), R.FieldByName("FK_DevolucaoVenda").Value(), Valor,
+                         Valor, Linha == R.RecordCount());
       if (Tipo == RCR::Cheque && CampoConfiguracaoLoja("UsaControleChequeCaixa").AsString() == "S")
-        GeraControleCheque(Baixa);
+        Baixas.ControleCheque(PagamentoAtual(), cdsDadosCaixa.FieldByName("Descricao").AsString(), Date());
       else if ((Tipo == RCR::CartaoCredito || Tipo == RCR::CartaoDebito) &&
                CampoConfiguracaoLoja("UsaControleCartaoCaixa").AsString() == "S")
-        GeraControleCartao(Baixa);
+        Baixas.ControleCartao(PagamentoAtual(), Date());
     }
     // A payment that is not settled carries no settlement.
     Caixa.GravaMovimentoCaixa(RCR::Recebimento, KvAmbiente().iPkUsuario, "Recebimento", Valor, 0, Tipo,
@@ -360,8 +328,7 @@ void TCaixaExpresso::AutenticaVenda(int Nota) {
 }
 
 bool TCaixaExpresso::GravaVenda() {
-  cdsBaixaPagarReceber.Close();
-  cdsBaixaPagarReceber.Open();
+  Baixas.Abre();
   cdsItensVendedorPedidoAux.Close();
   cdsItensVendedorPedidoAux.Open();
   const TDecimal Saldo = Caixa.Saldo();
@@ -373,7 +340,7 @@ bool TCaixaExpresso::GravaVenda() {
   GeraBaixasRecebimento();
   bool Gravada = false;
   try {
-    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsItensVendedorPedidoAux, &cdsBaixaPagarReceber,
+    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsItensVendedorPedidoAux, &Baixas.cdsBaixaPagarReceber,
                                                     &Caixa.cdsMovimentoCaixa},
                                                    [this, Nota = Venda("Pk").AsInteger()] { AutenticaVenda(Nota); });
     if (!Gravada) Mensagem(MensagemGravacaoRecusada(cdsNotaFiscalSaida), 1);
@@ -384,7 +351,7 @@ bool TCaixaExpresso::GravaVenda() {
   cdsNotaFiscalSaida.SetSavePoint(AntesDaGravacao);
   BtnRecebimento->SetEnabled(false);
   ENTotalVenda->SetText(TextoValorRecebimento(TotalVenda()));
-  cdsBaixaPagarReceber.Close();
+  Baixas.Fecha();
   cdsItensVendedorPedidoAux.Close();
   Caixa.DesfazMovimentos(Saldo);
   return false;
@@ -392,7 +359,7 @@ bool TCaixaExpresso::GravaVenda() {
 
 void TCaixaExpresso::RetornaParaVenda(bool AposGravarOuCancelar) {
   cdsTempRecebtos.Close();
-  if (cdsBaixaPagarReceber.Active()) cdsBaixaPagarReceber.Close();
+  Baixas.Fecha();
   LimpaGruposPagamento();
   // The initial credit as it was before receiving, none after a save or a cancel.
   FTotalCredito = TDecimal();

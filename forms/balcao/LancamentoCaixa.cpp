@@ -51,7 +51,7 @@ const std::vector<std::string> ContainersLancamentoCaixa{"TPanel",       "TGroup
 
 }  // namespace
 
-TLancamentoCaixa::TLancamentoCaixa(TComponent* Dono) : TTelaGenerica(Dono, LancamentoCaixa), Caixa(*this, Modulo()) {
+TLancamentoCaixa::TLancamentoCaixa(TComponent* Dono) : TTelaGenerica(Dono, LancamentoCaixa), Caixa(*this, Modulo()), Baixas(Modulo()) {
   cdsDadosCaixa.RemoteServer = &Modulo();
   cdsDadosCaixa.ProviderName = "dspDadosCaixa";
   Seguranca = new TKvSeguranca(this);
@@ -61,6 +61,7 @@ TLancamentoCaixa::TLancamentoCaixa(TComponent* Dono) : TTelaGenerica(Dono, Lanca
   CriaOperacoesCaixa();
   CriaSelecao();
   CriaPlano();
+  CriaConfirmacao();
   PanelDados().SetWidth(PCaixa->Width());
   SetClientWidth(PCaixa->Width() + Panel1->Width());
   const int Altura = std::max(PCaixa->Top() + PCaixa->Height(), Panel1->Height()) +

@@ -3,10 +3,13 @@
 // LancamentoCaixa.cpp holds the opening, the desk's states, its cash
 // operations (OperacoesCaixa) and the keys,
 // LancamentoCaixaPlano.cpp the orders selected and the receivable plan,
-// LancamentoCaixaPagamentos.cpp the payments entered per installment.
+// LancamentoCaixaPagamentos.cpp the payments entered per installment,
+// LancamentoCaixaConfirma.cpp the receipt written in one transaction.
+#include <map>
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/balcao/BaixasCaixa.h"
 #include "forms/balcao/OperacoesCaixa.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Decimal.h"
@@ -39,6 +42,14 @@ inline const char* const MensagemEmissaoChequeAnterior =
 inline const char* const PerguntaRestantesCartao = "Efetua o recebimento das parcelas restantes com Cartão ?";
 inline const char* const PerguntaRestantesBoleto =
     "Efetua o recebimento das parcelas restantes com Boleto Bancário/Duplicata ?";
+inline const char* const MensagemRecebimentoNaoRealizado = "Recebimento não realizado.";
+inline const char* const MensagemValoresEmAberto =
+    "Recebimento não pode ser concluido, pois ainda encontram-se valores em aberto.";
+inline const char* const PerguntaEntregaPosterior = "Efetua entrega posterior ?";
+inline const char* const TextoGerandoNotaFiscal = "Gerando Nota Fiscal.";
+inline const char* const MensagemNotasNaoGeradas = "As Notas Fiscais dos Pedidos não foram geradas.";
+inline const char* const MensagemImpressaoNaoRealizada =
+    "Recebimento concluído, mas a impressão da Nota Fiscal não foi realizada: ";
 
 class TLancamentoCaixa : public TTelaGenerica {
 public:
@@ -55,10 +66,13 @@ public:
   void FormShow();
 
   TKvClientDataSet cdsDadosCaixa, cdsPedidosVenda, cdsTempTitulosReceber, cdsTempParcelasReceber, cdsTempBaixas,
-      cdsTitulosPagarReceber, cdsParcelasPagarReceber;
+      cdsTitulosPagarReceber, cdsParcelasPagarReceber, cdsAtualizaPedidos, cdsAtualizaItensPedido,
+      cdsProcRecalculaComissoes, cdsProcGeraNotasSaidaPedido, cdsCalculaMensagens, cdsAutenticacaoDigital,
+      cdsPedidosPorMovimentoCaixa;
   TDataSource dsPedidosVenda{&cdsPedidosVenda}, dsTempTitulosReceber{&cdsTempTitulosReceber},
       dsTempParcelasReceber{&cdsTempParcelasReceber}, dsTempBaixas{&cdsTempBaixas};
   TOperacoesCaixa Caixa;
+  TBaixasCaixa Baixas;
 
 private:
   // LancamentoCaixa.cpp
@@ -129,6 +143,35 @@ private:
   void SomaTodasParcelas();
   void RecebeParcelasRestantes();
   void EsqueceUltimoRecebimento();
+
+  // LancamentoCaixaConfirma.cpp
+  void CriaConfirmacao();
+  void BtnConfirmaClick();
+  bool VerificaRecebimentoCompleto();
+  // The receipt written in one server transaction; false, the form as it
+  // was, when anything failed (shown).
+  bool ConcluiRecebimento();
+  void DesfazRecebimento(int MarcaTitulos, const TDecimal& Saldo);
+  void AtualizaPedidosRecebidos();
+  void RecalculaComissoesPedidos();
+  void GeraNotasPedidos();
+  void AtualizaHistoricoTitulos();
+  void AtualizaParcelasTitulos();
+  void GeraBaixasRecebimento();
+  // The current payment row's paid installments, one per title; answers their documents.
+  std::string GeraParcelasPagas(int Parcela, const TDecimal& Valor);
+  TPagamentoCaixa PagamentoRecebido();
+  void GravaMovimentoRecebimento(int Tipo, const TDecimal& Valor, int Parcela, int Baixa);
+  std::string NumerosPedidosSelecionados();
+  void CalculaMensagensNotas();
+  void AutenticaNotas();
+  void ImprimeNotasRecebimento();
+  static void Aplica(TKvClientDataSet& D);
+
+  bool FGeraNotasAgora = false, FRetendo = false;
+  int FNumeroRecebimento = 0;
+  std::string FChavesNotas, FNumerosNotas;  // each value followed by ";"
+  std::map<int, TDecimal> FPagoParcela;     // by the title's installment key
 
   int FPkCaixa = 0;
   bool FCaixaAberto = false, FRecebendo = false;

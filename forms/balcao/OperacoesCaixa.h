@@ -107,6 +107,7 @@ inline const char* const MensagemDataDepositoCheque =
     "A data para deposito do cheque não pode ser inferior a data de emissão.";
 inline const char* const MensagemCreditoJaUtilizado = "Crédito já utilizado nesta transação.";
 inline const char* const MensagemTransacaoNaoRealizada = "Transação não realizada.";
+inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
 inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
 inline const char* const MensagemFechamentoComCheques =

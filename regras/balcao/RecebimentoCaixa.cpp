@@ -41,6 +41,12 @@ std::vector<TDecimal> RateiaDescontoPedidos(const TDecimal& ValorDesconto, const
                                            CentavosRecebimento(ValorDesconto));
 }
 
+std::vector<TDecimal> RateiaPagamentoParcelas(const TDecimal& Valor, const std::vector<TDecimal>& EmAberto) {
+  std::vector<bool> ComAberto;
+  for (const TDecimal& A : EmAberto) ComAberto.push_back(A > TDecimal());
+  return RegrasPedidoVenda::RateiaPorPeso(EmAberto, ComAberto, CentavosRecebimento(Valor));
+}
+
 TPlanoRecebimento PlanoRecebimento(TCabecalhoRecebimento Cabecalho, const TDecimal& PercentualCondicao,
                                    int NumeroParcelasCondicao, const std::vector<TDecimal>& TotaisPedidos) {
   TPlanoRecebimento Plano;

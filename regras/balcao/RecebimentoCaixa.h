@@ -84,6 +84,11 @@ inline const char* const MensagemRecebidoInferior = "O valor recebido não pode 
 // a balance of 0 or less proposes nothing (0).
 TDecimal ValorCreditoProposto(const TDecimal& Saldo, const TDecimal& EmAberto);
 
+// A payment row's value spread over the titles' installments of its number
+// by what each still has open: each its share to the cent, the last one with
+// something open the rest; an installment with nothing open gets 0.
+std::vector<TDecimal> RateiaPagamentoParcelas(const TDecimal& Valor, const std::vector<TDecimal>& EmAberto);
+
 // The next cheque's number after one typed: a number plus one, without its
 // leading zeros ("000123" gives "124"); empty when it is not a number.
 std::string ProximoNumeroCheque(const std::string& Cheque);

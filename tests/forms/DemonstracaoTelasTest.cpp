@@ -55,6 +55,7 @@
 #include "tests/fiscal/nfe/RespostasSefaz.h"
 #include "tests/forms/CodigosBoletosTeste.h"
 #include "tests/forms/DanfeEmPdf.h"
+#include "tests/forms/PedidoDemonstracaoTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
 #include "tests/forms/RegrasNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -92,35 +93,7 @@ protected:
     return {T.begin() + static_cast<std::ptrdiff_t>(Antes), T.end()};
   }
 
-  // An order of the customer of the given code typed on its screen: 100 of
-  // each of two products, saved with no box; its key, 0 when none.
-  int PedidoDigitado(const std::string& Cliente) {
-    int Pedido = 0;
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
-      TPedidoNotaDigitados::Clica(Tela, "BtnInclue");
-      Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
-      TPedidoNotaDigitados::DigitaEm(*Tela.ControleDoCampo("FK_Entidades"), Cliente);
-      TPedidoNotaDigitados::Mostra(Tela, "TabItens");
-      for (const char* Produto : {"01.001.0001", "01.002.0001"}) {
-        SCOPED_TRACE(Produto);
-        if (!Tela.Registro.cdsItensPedidoVenda.EmEdicao()) TPedidoNotaDigitados::Clica(Tela, "BtnInclueItensPedido");
-        const size_t Antes = Roteiro.Textos().size();
-        TPedidoNotaDigitados::DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
-        TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), "100");
-        EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-        TPedidoNotaDigitados::Clica(Tela, "BtnGravaItensPedido");
-      }
-      if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) TPedidoNotaDigitados::Clica(Tela, "BtnCancelaItensPedido");
-      const size_t Antes = Roteiro.Textos().size();
-      TPedidoNotaDigitados::Clica(Tela, "BtnGrava");
-      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-      EXPECT_EQ(Tela.Barra().Modo(), 0);
-      F.Close();
-    });
-    AbreCadPedidoVenda(nullptr, 0, 0, false);
-    return Pedido;
-  }
+  int PedidoDigitado(const std::string& Cliente) { return PedidoDemonstracaoDigitado(Janelas, Roteiro, Cliente); }
   // The invoice of the order made by "Gera Nota" and saved with no box after
   // AntesDeGravar; the next invoice the toolbar starts is cancelled. The
   // invoice's key, "nenhuma" when none was saved.
@@ -189,32 +162,8 @@ protected:
         " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = " +
         Cliente + " and not exists (select 1 from NOTASPEDIDOVENDA P where P.FK_NOTAFISCALSAIDA = N.PK)");
   }
-  // The invoice's NF-e as the DF-e operations build it from the stored
-  // records for the homologation environment, signed with the test
-  // certificate (of the company's CNPJ, as the user's own file would be
-  // named in the client's settings); the recipient's name of the model
-  // beside it (the XML of homologation names none).
-  struct TNFeDaNota {
-    std::string Xml, NomeDestinatario;
-  };
-  static TNFeDaNota NFeDaNota(const std::string& Nota) {
-    const fs::path Pasta = fs::temp_directory_path() / ("kv_demonstracao_nfe_" + std::to_string(getpid()));
-    TForm Dono(nullptr);
-    TOperacoesDFe Operacoes(&Dono);
-    TConfiguracoesNFe& C = Operacoes.NFe.Configuracoes();
-    C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
-    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
-    C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
-    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
-    C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
-    KvAmbiente().Versao = "3.60.000";  // the program's version, as the client's start sets it
-    Operacoes.AbreNotaFiscal(std::stoi(Nota));
-    Operacoes.PreencheNFe();
-    NotaFiscal& N = Operacoes.NFe.Notas().PegaItemNFe(0);
-    N.Assina();
-    fs::remove_all(Pasta);
-    return {N.TextoXmlAssinado, N.NFe.dest.xNome};
-  }
+  using TNFeDaNota = TNFeDaNotaDemonstracao;
+  static TNFeDaNota NFeDaNota(const std::string& Nota) { return NFeDaNotaDemonstracao(Nota); }
 
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;

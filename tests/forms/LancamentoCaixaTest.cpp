@@ -14,6 +14,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Cores.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -801,7 +803,8 @@ TEST_F(LancamentoCaixaPagamento, CondicaoPendenteIntegral) {
 }
 
 // A cashier with the form's right only (no supervisor): the form's lookups
-// of orders, conditions and payment kinds answer on the server for it.
+// of orders, conditions and payment kinds answer on the server for it, and
+// its confirmation writes the receipt.
 TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
   TSessaoTelas Sessao("COMUM");
   TDriverSemJanela Janelas;
@@ -825,6 +828,9 @@ TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
        "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'CLIENTE DO CAIXA')",
        "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO)"
        " values (121, 1, 8, 21, 2, 100)",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE, VALORUNITARIO, VALORTOTAL)"
+       " values (1211, 121, 1, 1, 100, 100)",
+       "update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'S' where FK_EMPRESAS = 1",
        "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER)"
        " values (6, 1, 6, 'A VISTA', 1, 'S')"});
   RecarregaConfiguracaoLoja();
@@ -842,13 +848,24 @@ TEST(LancamentoCaixaDireitos, CaixaComDireitoSoAoFormulario) {
     DigitaNoForm(F, "DbLCBTipoRecebimento", "1", "DbENValorParcela");
     EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcDescricaoTipoPagamento").AsString(), "Dinheiro");
     EXPECT_EQ(F.cdsTempBaixas.FieldByName("CalcValorParcela").AsBCD().ComEscala(2).ParaTexto(), "100.00");
+    DigitaNoForm(F, "DbENValorRecebidoGrande", "100", "BtnGravaRecebimento");
+    TDriverSemJanela::Clica(ControleDoForm(F, "BtnGravaRecebimento"));
+    // Confirmed with the delivery later: the receipt written by the cashier's rights.
+    Roteiro.Responde("Sim");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(ControleDoForm(F, "BtnConfirma"));
     F.Close();
   });
   AbreRotinaNomeada("AbreLancamentoCaixa", nullptr, 0);
   GravaCaixaSelecionado(0);
   GravaIniInteiro("Client", "SerieNota", 0);
   EXPECT_TRUE(Abriu);
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Efetua entrega posterior ?"});
+  EXPECT_EQ(Sessao.Valor("select (select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 121) || ' ' ||"
+                         " (select count(*) from TITULOPAGARRECEBER) || ' ' || (select count(*) from BAIXAPAGARRECEBER)"
+                         " || ' ' || (select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 2) || ' ' ||"
+                         " (select count(*) from PEDIDOSPORMOVTOCAIXA) from RDB$DATABASE"),
+            "7 1 1 1 1");
 }
 
 }  // namespace
@@ -1112,6 +1129,429 @@ TEST_F(LancamentoCaixaOperacoes, PendentesSomamAoSaldoEConferemOLimite) {
   }));
   EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 101"), "0.00");
   EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "170.50");
+}
+
+}  // namespace
+
+namespace {
+
+// Orders with their items: 21 (one of 100.00, ICMS kind 7, seller 901 at 5 %
+// on product 901, which earns commission on nature 901), 22 (50.00), 31
+// (three of 100.00), 41 (60.00) and 42 (40.00); the store confirms
+// deliveries; card administrator 1 charges 2.00 % for three credit
+// installments and repasses after 30 days.
+class LancamentoCaixaConfirmacao : public LancamentoCaixaPagamento {
+protected:
+  void SetUp() override {
+    LancamentoCaixaPagamento::SetUp();
+    Sessao.Executa(
+        {"update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'S', EMITENOTASAIDANAGRAVACAO = 'S'"
+         " where FK_EMPRESAS = 1",
+         "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO,"
+         " TOTALBRUTO, DESCONTOVALOR) values (141, 1, 8, 41, 2, 60, 60, 0)",
+         "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO,"
+         " TOTALBRUTO, DESCONTOVALOR) values (142, 1, 8, 42, 2, 40, 40, 0)",
+         "update PEDIDOVENDA set FK_TIPOCALCULOICMS = 7 where PK = 121",
+         "insert into NATUREZAFISCAL (PK, FATURAMENTO) values (901, 'S')",
+         "insert into PRODUTOS (PK, CALCULACOMISSAO) values (901, 'S')",
+         "insert into GRADEPRODUTO (PK, FK_PRODUTOS) values (901, 901)",
+         "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO)"
+         " values (901, 901, 'ANA', 5, 'N')",
+         "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (901, 121, 901, 0)",
+         "update ADMCARTAOCREDITO set QTDEDIASCREDITO = 30 where PK = 1",
+         "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+         " values (1, 1, 3, 2.00)"});
+    for (const auto& [Pedido, Quantidade, Unitario, Total] : std::vector<std::tuple<int, const char*, const char*, const char*>>{
+             {121, "1", "100", "100"}, {122, "1", "50", "50"}, {131, "3", "100", "300"},
+             {141, "1", "60", "60"}, {142, "2", "20", "40"}})
+      Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS,"
+                      " FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIO, VALORTOTAL, DESCONTOPROPORCIONAL) values (" +
+                      std::to_string(Pedido * 10 + 1) + ", " + std::to_string(Pedido) + ", 1, 901, 901, " +
+                      Quantidade + ", " + Unitario + ", " + Total + ", 0)"});
+    RecarregaConfiguracaoLoja();
+  }
+  // "&Confirma" with its wait window run at once, its text kept.
+  void Confirma(TLancamentoCaixa& F) {
+    Janelas.QuandoAbrir([this](TCustomForm& Espera) {
+      TextoEspera = dynamic_cast<TLibAguardeProcessando&>(Espera).LblMsg->Caption();
+      TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara();
+    });
+    Clica(F, "BtnConfirma");
+  }
+  std::string TextoEspera;
+  // A payment in money of Valor on the row the toolbar opens (or the one already open).
+  static void Dinheiro(TLancamentoCaixa& F, const char* Valor) {
+    if (F.cdsTempBaixas.State() != TDataSetState::dsInsert) Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "1");
+    DigitaETab(F, "DbENValorParcela", Valor);
+    DigitaETab(F, "DbENValorRecebidoGrande", Valor);
+    Clica(F, "BtnGravaRecebimento");
+  }
+  std::string Contagens() {
+    return Sessao.Valor(
+        "select (select count(*) from TITULOPAGARRECEBER) || ' ' || (select count(*) from PARCPAGARRECEBER) || ' ' ||"
+        " (select count(*) from BAIXAPAGARRECEBER) || ' ' || (select count(*) from PARCELASPAGASBAIXA) || ' ' ||"
+        " (select count(*) from MOVIMENTOCAIXA) || ' ' || (select count(*) from PEDIDOSPORMOVTOCAIXA)"
+        " from RDB$DATABASE");
+  }
+  // The form back in the selection, nothing left to confirm.
+  static void NaSelecao(TLancamentoCaixa& F) {
+    EXPECT_FALSE(Habilitado(F, "BtnConfirma"));
+    EXPECT_TRUE(Habilitado(F, "DbLCBPedidos"));
+    EXPECT_TRUE(F.cdsPedidosVenda.IsEmpty());
+    EXPECT_EQ(Texto(F, "ECPedidos"), "");
+  }
+};
+
+// Order 21 with a receipt discount of 10 % (10.00) paid by one cheque of
+// 90.00, the delivery later ("Sim"): the order and its item rewritten (the
+// item's share 10.00, net 100.00 - 10.00), its commission on 90.00 at 5 %
+// = 4.50, one title of the order's number, one settlement with its paid
+// installment, one cheque with its histories 1 and 2, one movement with its order.
+TEST_F(LancamentoCaixaConfirmacao, UmPedidoUmChequeEntregaPosterior) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {3});
+    DigitaNoForm(F, "dbENDesconto", "10", "dbENQuantidadeParcelas");
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "2");
+    DigitaETab(F, "DbLCBBanco", "1");
+    DigitaETab(F, "ECNumeroCheque", "555");
+    Clica(F, "BtnGravaRecebimento");
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Efetua entrega posterior ?"});
+    EXPECT_EQ(TextoEspera, "Concluindo o Recebimento.");
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO, DESCONTOVALOR, DESCONTOPERCENTUAL, TOTALBRUTO, TOTALLIQUIDO"
+                          " from PEDIDOVENDA where PK = 121"),
+            (TLinhas{{"7", "10.00", "0.0000", "100.00", "90.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select DESCONTOPROPORCIONAL, VALORTOTAL from ITENSPEDIDOVENDA where PK = 1211"),
+            (TLinhas{{"10.00", "100.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select BASECOMISSAO, VALORCOMISSAO from ITENSVENDEDORPEDIDO"),
+            (TLinhas{{"90.00", "4.50"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.DESCRICAOHISTORICO, T.DOCUMENTO, coalesce(T.FK_NOTAFISCALSAIDA, 0), T.VALORTOTAL,"
+                          " T.FK_ENTIDADES, P.DOCUMENTOPARCELA, coalesce(P.FK_TIPOPAGAMENTORECEBIMENTO, 0), P.VALORTOTAL"
+                          " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"),
+            (TLinhas{{"RECEBIMENTO CAIXA PEDIDO 21", "21", "0", "90.00", "8", "21/001", "0", "90.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select B.FK_TIPOPAGAMENTORECEBIMENTO, B.VALORPAGOBAIXA, B.DESCRICAOHISTORICO, B.PAGARRECEBER,"
+                          " B.SUPRIMEINSERTMVTOBANCO, B.FK_USUARIO, B.FK_EMPRESAS, B.DATABAIXA = current_date,"
+                          " PB.VALORBAIXA, PB.VALORPARCELA, PB.VALORPARCELAPAGO, PB.BAIXATOTAL, PB.FK_ENTIDADES"
+                          " from BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB on PB.FK_BAIXAPAGARRECEBER = B.PK"),
+            (TLinhas{{"2", "90.00", "RECBTO TITULO(S): 21/001", "R", "S", "1", "1", "True", "90.00", "90.00", "90.00",
+                      "S", "8"}}));
+  EXPECT_EQ(Sessao.Linhas("select C.FK_BANCOS, C.CHEQUE, C.VALOR, C.FK_ENTIDADES, H.FK_STATUSCHEQUE,"
+                          " coalesce(H.OBSERVACAO, ''), H.DATAOCORRENCIA = current_date from CONTROLECHEQUE C"
+                          " join BAIXAPAGARRECEBER B on B.PK = C.FK_BAIXAPAGARRECEBER"
+                          " join HISTORICOCHEQUE H on H.FK_CONTROLECHEQUE = C.PK order by H.FK_STATUSCHEQUE"),
+            (TLinhas{{"1", "555", "90.00", "8", "1", "", "True"},
+                     {"1", "555", "90.00", "8", "2", "Recebido no Caixa: FRENTE", "True"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.DESCRICAOHISTORICO,"
+                          " M.FK_BAIXAPAGARRECEBER = B.PK, M.FK_LOTEMOVIMENTOCAIXA, PM.FK_PEDIDOVENDA,"
+                          " PM.NUMERORECEBIMENTO is not null, PM.PK is not null from MOVIMENTOCAIXA M"
+                          " join PEDIDOSPORMOVTOCAIXA PM on PM.FK_MOVIMENTOCAIXA = M.PK"
+                          " cross join BAIXAPAGARRECEBER B"),
+            (TLinhas{{"2", "2", "90.00", "Pedido: 21 Parc:1", "True", "90", "121", "True", "True"}}));
+}
+
+// Kinds without settlement: three boletos, or the whole as pending: one
+// movement per row without settlement, the installments keeping the kind,
+// the orders of one receipt number.
+TEST_F(LancamentoCaixaConfirmacao, BoletoEPendenteSemBaixa) {
+  Sessao.Executa(
+      {"update TIPOPAGAMENTORECEBIMENTO set USANOCAIXA = 'S' where PK = 6",
+       "update or insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANOCAIXA)"
+       " values (7, 7, 'Pendente', 'N') matching (PK)",
+       "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS,"
+       " FK_TIPOPAGAMENTORECEBIMENTO, UTILIZATITULOSRECEBER) values (9, 1, 9, 'PENDENTE', 1, 7, 'S')"});
+  const struct {
+    const char *Caso, *Condicao;
+    TLinhas Movimentos, Parcelas;
+  } Casos[] = {
+      {"boleto",
+       "10",
+       {{"6", "100.00", "0", "Pedido: 31 Parc:1"},
+        {"6", "100.00", "0", "Pedido: 31 Parc:2"},
+        {"6", "100.00", "0", "Pedido: 31 Parc:3"}},
+       {{"31/001", "6", "100.00"}, {"31/002", "6", "100.00"}, {"31/003", "6", "100.00"}}},
+      {"pendente", "9", {{"7", "300.00", "0", "Pedido: 31 Parc:1"}}, {{"31/001", "7", "300.00"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+      // "Sim": all pending, or the remaining installments by boleto.
+      const bool Boleto = std::string(C.Caso) == "boleto";
+      if (!Boleto) Roteiro.Responde("Sim");
+      RecebeTres(F, C.Condicao);
+      if (Boleto) {
+        Clica(F, "BtnInclueRecebimento");
+        Roteiro.Responde("Sim");
+        Clica(F, "BtnGravaRecebimento");
+      }
+      Roteiro.Responde("Sim");
+      Confirma(F);
+      NaSelecao(F);
+    }));
+    EXPECT_EQ(Sessao.Valor("select count(*) from BAIXAPAGARRECEBER"), "0");
+    EXPECT_EQ(Sessao.Linhas("select FK_TIPOPAGAMENTORECEBIMENTO, VALOR, coalesce(FK_BAIXAPAGARRECEBER, 0),"
+                            " DESCRICAOHISTORICO from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 2 order by PK"),
+              C.Movimentos);
+    EXPECT_EQ(Sessao.Linhas("select DOCUMENTOPARCELA, FK_TIPOPAGAMENTORECEBIMENTO, VALORTOTAL from PARCPAGARRECEBER"
+                            " order by NUMERODAPARCELA"),
+              C.Parcelas);
+    EXPECT_EQ(Sessao.Valor("select count(distinct NUMERORECEBIMENTO) || ' ' || count(*) from PEDIDOSPORMOVTOCAIXA"),
+              "1 " + std::to_string(C.Movimentos.size()));
+    EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 131"), "7");
+    Sessao.Executa({"delete from PEDIDOSPORMOVTOCAIXA", "delete from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 2",
+                    "delete from PARCPAGARRECEBER", "delete from TITULOPAGARRECEBER",
+                    "update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2"});
+  }
+}
+
+// 300.00 by credit card in three installments of administrator 1: a credit
+// control of fee 2.00 %, three repasses of 100.00 receiving 98.00 each, 30,
+// 60 and 90 days on (the business day on or after).
+TEST_F(LancamentoCaixaConfirmacao, CartaoDeCreditoEmTresParcelas) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    RecebeTres(F, "6");
+    Clica(F, "BtnInclueRecebimento");
+    DigitaETab(F, "DbLCBTipoRecebimento", "3");
+    DigitaETab(F, "DbLCBAdmCartao", "1");
+    DigitaETab(F, "DBENParcCartao", "3");
+    DigitaETab(F, "ECAprovacao", "APR3");
+    Clica(F, "BtnGravaRecebimento");
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Linhas("select C.CARTAODEBITOCREDITO, C.TAXAADMINISTRATIVA, C.NUMEROPARCELAS, C.VALORVENDA,"
+                          " C.EMCAIXA, C.FK_ADMCARTAOCREDITO, C.APROVACAO, C.DATALANCAMENTO = current_date,"
+                          " C.FK_BAIXAPAGARRECEBER = B.PK, B.FK_TIPOPAGAMENTORECEBIMENTO from CONTROLECARTAO C"
+                          " cross join BAIXAPAGARRECEBER B"),
+            (TLinhas{{"C", "2.00", "3", "300.00", "S", "1", "APR3", "True", "True", "3"}}));
+  EXPECT_EQ(Sessao.Linhas("select NUMEROPARCELA, VALORPARCELA, VALORRECEBER, VALOREMABERTO,"
+                          " iif(DATAREPASSE - current_date - 30 * NUMEROPARCELA between 0 and 2"
+                          " and extract(weekday from DATAREPASSE) between 1 and 5, 'S', 'N')"
+                          " from PARCELASCONTROLECARTAO order by NUMEROPARCELA"),
+            (TLinhas{{"1", "100.00", "98.00", "98.00", "S"},
+                     {"2", "100.00", "98.00", "98.00", "S"},
+                     {"3", "100.00", "98.00", "98.00", "S"}}));
+}
+
+// Orders 41 (60.00) and 42 (40.00) in one installment paid by 60.00 then
+// 40.00 in money: each settlement spread by what each title still has open
+// (36.00 + 24.00, then 24.00 + 16.00), the installments settled by the second.
+TEST_F(LancamentoCaixaConfirmacao, DoisPagamentosParciaisSobreDoisTitulos) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "60");
+    Dinheiro(F, "40");
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Linhas("select B.VALORPAGOBAIXA, B.DESCRICAOHISTORICO, P.DOCUMENTOPARCELA, PB.VALORBAIXA,"
+                          " PB.VALORPARCELA, PB.VALORPARCELAPAGO, PB.BAIXATOTAL from PARCELASPAGASBAIXA PB"
+                          " join BAIXAPAGARRECEBER B on B.PK = PB.FK_BAIXAPAGARRECEBER"
+                          " join PARCPAGARRECEBER P on P.PK = PB.FK_PARCELAPAGARRECEBER"
+                          " order by B.PK, P.DOCUMENTOPARCELA"),
+            (TLinhas{{"60.00", "RECBTO TITULO(S): 41/001, 42/001", "41/001", "36.00", "60.00", "60.00", "N"},
+                     {"60.00", "RECBTO TITULO(S): 41/001, 42/001", "42/001", "24.00", "40.00", "40.00", "N"},
+                     {"40.00", "RECBTO TITULO(S): 41/001, 42/001", "41/001", "24.00", "60.00", "60.00", "S"},
+                     {"40.00", "RECBTO TITULO(S): 41/001, 42/001", "42/001", "16.00", "40.00", "40.00", "S"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.VALOR, M.DESCRICAOHISTORICO, list(PM.FK_PEDIDOVENDA, ' ') from MOVIMENTOCAIXA M"
+                          " join PEDIDOSPORMOVTOCAIXA PM on PM.FK_MOVIMENTOCAIXA = M.PK group by M.PK, M.VALOR,"
+                          " M.DESCRICAOHISTORICO order by M.PK"),
+            (TLinhas{{"60.00", "Pedido: 41/42 Parc:1", "141 142"}, {"40.00", "Pedido: 41/42 Parc:1", "141 142"}}));
+  EXPECT_EQ(Sessao.Linhas("select DESCRICAOHISTORICO, DOCUMENTO, VALORTOTAL from TITULOPAGARRECEBER order by DOCUMENTO"),
+            (TLinhas{{"RECEBIMENTO CAIXA PEDIDO 41", "41", "60.00"}, {"RECEBIMENTO CAIXA PEDIDO 42", "42", "40.00"}}));
+}
+
+// A receipt of total 0, and one with an installment still open, are refused
+// before anything is written, the receipt kept.
+TEST_F(LancamentoCaixaConfirmacao, RecusasAntesDeGravar) {
+  const std::string Antes = Contagens();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {3});
+    DigitaNoForm(F, "dbENDesconto", "100", "dbENQuantidadeParcelas");
+    Clica(F, "BtnConfirma");
+    EXPECT_EQ(UltimaMensagem(), "Recebimento não realizado.");
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+    Clica(F, "BtnCancela");
+    RecebeTres(F);
+    Dinheiro(F, "100");
+    Clica(F, "BtnCancelaRecebimento");
+    Clica(F, "BtnConfirma");
+    EXPECT_EQ(UltimaMensagem(), "Recebimento não pode ser concluido, pois ainda encontram-se valores em aberto.");
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 1);
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+  }));
+  EXPECT_EQ(Contagens(), Antes);
+}
+
+// The movements refused by the database: no order change, title,
+// settlement or movement, the form still receiving with its plan and
+// payments; confirmed again, the receipt is written once.
+TEST_F(LancamentoCaixaConfirmacao, FalhaNosMovimentosNaoGravaNadaESegundaVezGravaUma) {
+  Sessao.Executa({"create exception E_TESTE_LANCAMENTO 'Movimento recusado pelo teste'",
+                  "grant usage on exception E_TESTE_LANCAMENTO to public",
+                  "create sequence G_TESTE_LANCAMENTO",
+                  "grant usage on sequence G_TESTE_LANCAMENTO to public",
+                  "create trigger T_TESTE_LANCAMENTO for MOVIMENTOCAIXA before insert as begin"
+                  " if (new.FK_TIPOMOVIMENTO = 2 and gen_id(G_TESTE_LANCAMENTO, 0) = 0) then"
+                  " exception E_TESTE_LANCAMENTO; end"});
+  const std::string Antes = Contagens();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {3});
+    DigitaNoForm(F, "dbENDesconto", "10", "dbENQuantidadeParcelas");
+    Dinheiro(F, "90");
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    EXPECT_NE(UltimaMensagem().find("Movimento recusado pelo teste"), std::string::npos);
+    EXPECT_EQ(Contagens(), Antes);
+    EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO, DESCONTOVALOR, TOTALLIQUIDO from PEDIDOVENDA where PK = 121"),
+              (TLinhas{{"2", "0.00", "100.00"}}));
+    EXPECT_EQ(Sessao.Valor("select count(*) from ITENSVENDEDORPEDIDO"), "0");
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 1);
+    EXPECT_EQ(Coluna(F.cdsTitulosPagarReceber, "DESCRICAOHISTORICO"), "");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "80,00");
+    Sessao.Executa({"alter sequence G_TESTE_LANCAMENTO restart with 1"});
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    NaSelecao(F);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "170,00");
+  }));
+  EXPECT_EQ(Contagens(), "1 1 1 1 3 1");
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO, DESCONTOVALOR, TOTALLIQUIDO from PEDIDOVENDA where PK = 121"),
+            (TLinhas{{"7", "10.00", "90.00"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Besides the receipt's orders: series 61 giving 51 to its next invoice; operation 901
+// on every order; customer 8's billing address in SP and customer 9's in
+// RJ, each with the fiscal message "Para [[UFDESTINATARIO]]"; order 42 of
+// customer 9; the store invoicing at once.
+class LancamentoCaixaNotas : public LancamentoCaixaConfirmacao {
+protected:
+  void SetUp() override {
+    LancamentoCaixaConfirmacao::SetUp();
+    const auto Estado = [](const char* Sigla) {
+      return std::string("(select PK from ESTADOS where SIGLAESTADOS = '") + Sigla + "')";
+    };
+    Sessao.Executa(
+        {"update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'N' where FK_EMPRESAS = 1",
+         "update SERIENOTA set DESCRICAO = 'SERIE 61', SEQUENCIAL = 'S', ULTIMONUMERO = 51, ATIVO = 'S' where PK = 61",
+         "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO) values (901, 1, 901, 'VENDA', 'S')",
+         "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (901, 'UN')",
+         "update PRODUTOS set CODIGOPRODUTO = 'P901', DESCRICAO = 'PRODUTO', FK_TIPOPRODUTO = 1 where PK = 901",
+         "update GRADEPRODUTO set CODIGOPRODUTO = 'P901' where PK = 901",
+         "update PEDIDOVENDA set FK_OPNOTAFISCAL = 901, FATURAPORDESMEMBRAMENTO = 'N'",
+         "update ITENSPEDIDOVENDA set FK_UNIDADEMEDIDA = 901, DESCRICAOPRODUTO = 'PRODUTO',"
+         " VALORUNITARIOBRUTO = VALORUNITARIO",
+         "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME, CLIENTE) values (9, 1, 9, 'CLIENTE DO RIO', 'S')",
+         "update ENTIDADES set CLIENTE = 'S' where PK = 8",
+         "update PEDIDOVENDA set FK_ENTIDADES = 9 where PK = 142",
+         "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+         " FK_ESTADOS, CODIGOMUNICIPIO) values (801, 8, 1, 'RUA UM', '1', 'CENTRO', 'CAMPINAS', '13010-000', " +
+             Estado("SP") + ", 3509502)",
+         "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+         " FK_ESTADOS, CODIGOMUNICIPIO) values (901, 9, 1, 'RUA DOIS', '2', 'CENTRO', 'RIO DE JANEIRO', '20010-000', " +
+             Estado("RJ") + ", 3304557)",
+         "insert into CLIENTES (PK, FK_ENTIDADES, MENSAGEMFISCAL) values (801, 8, 'Para [[UFDESTINATARIO]]')",
+         "insert into CLIENTES (PK, FK_ENTIDADES, MENSAGEMFISCAL) values (901, 9, 'Para [[UFDESTINATARIO]]')"});
+    RecarregaConfiguracaoLoja();
+  }
+  std::string ChaveDaNota(const char* Numero) {
+    return Sessao.Valor(std::string("select PK from NOTAFISCALSAIDA where CODIGONOTA = ") + Numero);
+  }
+};
+
+// Orders 41 and 42 invoiced now by 100.00 in money: invoices 51 and 52 in
+// the orders' order, each title taking its invoice's number and key, each
+// invoice's message for its own customer's state, the orders invoiced.
+TEST_F(LancamentoCaixaNotas, DuasNotasNumeradasPelaSerie) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Confirma(F);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(TextoEspera, "Gerando Nota Fiscal.");
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, N.FK_ENTIDADES, N.TOTALNOTASAIDA from NOTAFISCALSAIDA N order by N.PK"),
+            (TLinhas{{"51", "8", "60.00"}, {"52", "9", "40.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.DESCRICAOHISTORICO, T.DOCUMENTO, T.FK_NOTAFISCALSAIDA, P.DOCUMENTOPARCELA"
+                          " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " order by T.PK"),
+            (TLinhas{{"TITULO A RECEBER REFERENTE N.FISCAL 51", "51", ChaveDaNota("51"), "51/001"},
+                     {"TITULO A RECEBER REFERENTE N.FISCAL 52", "52", ChaveDaNota("52"), "52/001"}}));
+  EXPECT_EQ(Sessao.Linhas("select coalesce(MENSAGEMADICIONAL, '') || '|' || coalesce(MENSAGEMFISCAL, '') || '|' ||"
+                          " coalesce(MENSAGEMCALCULADA, '') from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"|Para SP|"}, {"|Para RJ|"}}));
+  EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA where PK in (141, 142) order by PK"),
+            (TLinhas{{"141", "5"}, {"142", "5"}}));
+}
+
+// The store confirming deliveries answered "Não": the invoices are made,
+// the titles keep the orders' numbers without the invoices, and the orders
+// rewritten in situation 1 end invoiced by the database.
+TEST_F(LancamentoCaixaNotas, ConfirmacaoDeEntregaRespondidaNao) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USACONFIRMACAOENTREGA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Roteiro.Responde("Não");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Valor("select list(CODIGONOTA, ' ') from NOTAFISCALSAIDA"), "51 52");
+  EXPECT_EQ(Sessao.Linhas("select DESCRICAOHISTORICO, DOCUMENTO, coalesce(FK_NOTAFISCALSAIDA, 0) from TITULOPAGARRECEBER"
+                          " order by PK"),
+            (TLinhas{{"RECEBIMENTO CAIXA PEDIDO 41", "41", "0"}, {"RECEBIMENTO CAIXA PEDIDO 42", "42", "0"}}));
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (141, 142)"), "5 5");
+}
+
+// With the station's series of model 22 each invoice made gets the digital
+// authentication of its own number and total.
+TEST_F(LancamentoCaixaNotas, AutenticacaoDigitalDeCadaNotaNaSerieModelo22) {
+  Sessao.Executa({"update SERIENOTA set FK_MODELODOCUMENTOFISCAL = (select PK from MODELODOCUMENTOFISCAL"
+                  " where CODIGO = '22') where PK = 61"});
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  const auto Autenticacao = [](long long Numero, long double Total) {
+    return RegrasRotinasNota::AutenticacaoDigital({.CodigoNota = Numero, .TotalNota = Total});
+  };
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, AUTENTICACAODIGITAL from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"51", Autenticacao(51, 60)}, {"52", Autenticacao(52, 40)}}));
+}
+
+// The database refusing the invoices (a series that does not number its
+// invoices): nothing of the receipt is written, the orders keep their
+// values, and the form is still receiving with its payments.
+TEST_F(LancamentoCaixaNotas, NotasRecusadasPeloBancoNaoGravamNada) {
+  Sessao.Executa({"update SERIENOTA set SEQUENCIAL = 'N' where PK = 61"});
+  const std::string Antes = Contagens();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    Dinheiro(F, "100");
+    Confirma(F);
+    EXPECT_NE(UltimaMensagem().find("A série SERIE 61 não numera as notas fiscais."), std::string::npos)
+        << UltimaMensagem();
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+    EXPECT_EQ(F.cdsTempBaixas.RecordCount(), 1);
+  }));
+  EXPECT_EQ(Contagens(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (141, 142)"), "2 2");
 }
 
 }  // namespace

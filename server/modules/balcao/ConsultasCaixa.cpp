@@ -219,7 +219,9 @@ std::vector<DefinicaoProvedor> Provedores() {
            .Papel = TPapelProvedor::UsuarioDaSessao,
            .SomenteLeitura = true},
           ProvedorAutorizanteTipoMovimento(),
-          {.Nome = "dspAutenticacaoDigital", .DataSet = "QAutenticacaoDigital"}};
+          {.Nome = "dspAutenticacaoDigital",
+           .DataSet = "QAutenticacaoDigital",
+           .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}};
 }
 
 }  // namespace ConsultasCaixa

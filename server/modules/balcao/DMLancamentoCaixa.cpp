@@ -141,11 +141,20 @@ extern const DefinicaoModulo DMLancamentoCaixa{
           .DataSet = "QProcGeraNotasSaidaPedido",
           .ChavesMestre = {{.Param = "sFK_Pedidos", .Tabela = "PEDIDOVENDA", .Lista = true}},
           .Operacao = TipoDireito::Inclui},
-         {.Nome = "dspAtualizaPedidosCaixa", .DataSet = "QAtualizaPedidos"},
+         // The listed orders only of the session's companies.
+         {.Nome = "dspAtualizaPedidosCaixa",
+          .DataSet = "QAtualizaPedidos",
+          .ChavesMestre = {{.Param = "sListaPks", .Tabela = "PEDIDOVENDA", .Lista = true}}},
          {.Nome = "dspSelecaoPedidosCaixa", .DataSet = "QSelecaoPedidos", .SomenteLeitura = true},
          {.Nome = "dspForcaFaturadoCaixa", .DataSet = "QForcaFaturado"},
-         {.Nome = "dspProcRecalculaComissoes", .DataSet = "QProcRecalculaComissoes"},
+         // Rewrites the commission rows of an order of the session's companies.
+         {.Nome = "dspProcRecalculaComissoes",
+          .DataSet = "QProcRecalculaComissoes",
+          .ChavesMestre = {{"iFK_Pedido", "PEDIDOVENDA"}},
+          .Operacao = TipoDireito::Altera},
          {.Nome = "DspConsultaCreditos", .DataSet = "QConsultaCreditos", .SomenteLeitura = true},
-         {.Nome = "dspCalculaMensagens", .DataSet = "QCalculaMensagens"}},
+         {.Nome = "dspCalculaMensagens",
+          .DataSet = "QCalculaMensagens",
+          .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}},
         ConsultasCaixa::Provedores()),
 };

@@ -121,4 +121,30 @@ TEST(PagamentoRecebimentoCaixa, ProximoCheque) {
   EXPECT_EQ(RRC::ProximoNumeroCheque(""), "");
 }
 
+// A payment row over the titles' installments of its number, by what each
+// has open: 60.00 of 60.00 + 40.00 open gives 36.00 and 24.00, and the
+// 40.00 that completes them 24.00 and 16.00; 10.00 over three of 10.00
+// gives 3.33, 3.33 and the rest 3.34; a settled installment takes nothing,
+// the last one open the rest.
+TEST(PagamentoRecebimentoCaixa, PagamentoRateadoPeloEmAberto) {
+  const struct {
+    const char* Valor;
+    std::vector<const char*> EmAberto, Cotas;
+  } Casos[] = {
+      {"60.00", {"60.00", "40.00"}, {"36.00", "24.00"}},
+      {"40.00", {"24.00", "16.00"}, {"24.00", "16.00"}},
+      {"10.00", {"10.00", "10.00", "10.00"}, {"3.33", "3.33", "3.34"}},
+      {"50.00", {"0.00", "50.00"}, {"0.00", "50.00"}},
+      {"25.00", {"30.00", "0.00"}, {"25.00", "0.00"}},
+      {"100.00", {"100.00"}, {"100.00"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Valor);
+    std::vector<TDecimal> EmAberto, Esperadas;
+    for (const char* A : C.EmAberto) EmAberto.push_back(Drc(A));
+    for (const char* Q : C.Cotas) Esperadas.push_back(Drc(Q));
+    EXPECT_EQ(RRC::RateiaPagamentoParcelas(Drc(C.Valor), EmAberto), Esperadas);
+  }
+}
+
 }  // namespace

@@ -380,6 +380,41 @@ TEST(CaixaExpresso, DesfazRecebimentoDoPedido) {
   EXPECT_EQ(UmValor(*B, "select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(1)"), "155.00");
 }
 
+// Orders 1 and 2 received in one receipt (number 9): order 2's title,
+// written without the order, paid by the same settlement, its invoice, and
+// a boleto movement of the receipt without settlement. Undoing order 2
+// undoes the whole receipt: both orders back to 2, both invoices cancelled,
+// both titles, the settlement and both movements gone.
+TEST(CaixaExpresso, DesfazORecebimentoInteiroDeDoisPedidos) {
+  auto B = BancoDosCaixas();
+  Executa(B->Banco, PedidoRecebidoNoCaixa);
+  Executa(B->Banco,
+          {"insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, VALORTOTAL)"
+           " values (6, 1, 10, 'R', 15)",
+           "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA, VALORTOTAL,"
+           " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (6, 6, 1, 15, 15, 15, current_date)",
+           "insert into PARCELASPAGASBAIXA (PK, FK_BAIXAPAGARRECEBER, FK_PARCELAPAGARRECEBER, FK_ENTIDADES, VALORBAIXA,"
+           " VALORPARCELA, VALORPARCELAPAGO, BAIXATOTAL) values (6, 31, 6, 10, 15, 15, 15, 'S')",
+           "insert into PEDIDOSPORMOVTOCAIXA (PK, FK_MOVIMENTOCAIXA, FK_PEDIDOVENDA, NUMERORECEBIMENTO) values (2, 31, 2, 9)",
+           "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+           " values (32, 1, 2, 6, 10)",
+           "insert into PEDIDOSPORMOVTOCAIXA (PK, FK_MOVIMENTOCAIXA, FK_PEDIDOVENDA, NUMERORECEBIMENTO) values (3, 32, 1, 9)",
+           "insert into PEDIDOSPORMOVTOCAIXA (PK, FK_MOVIMENTOCAIXA, FK_PEDIDOVENDA, NUMERORECEBIMENTO) values (4, 32, 2, 9)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, STATUSNOTA) values (4, 1, 10, 504, 'N')",
+           "insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (4, 2)",
+           "update PEDIDOVENDA set FK_SITUACAOPEDIDO = 5 where PK = 2"});
+  const std::string Resto =
+      "select (select count(*) from MOVIMENTOCAIXA where PK in (31, 32)) || ' ' ||"
+      " (select count(*) from BAIXAPAGARRECEBER) || ' ' || (select count(*) from TITULOPAGARRECEBER) || ' ' ||"
+      " (select count(*) from PEDIDOSPORMOVTOCAIXA) || ' ' ||"
+      " (select STATUSNOTA from NOTAFISCALSAIDA where PK = 3) || (select STATUSNOTA from NOTAFISCALSAIDA where PK = 4)"
+      " || ' ' || (select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 1) ||"
+      " (select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 2) from RDB$DATABASE";
+  EXPECT_EQ(UmValor(*B, Resto), "2 1 2 4 NN 45");
+  EXPECT_EQ(ErroDoComando(*B, "execute procedure PROC_DESFAZVENDACAIXA(2)"), "");
+  EXPECT_EQ(UmValor(*B, Resto), "0 0 0 0 CC 22");
+}
+
 TEST(CaixaExpresso, RecusasDoDesfazDoPedido) {
   const struct {
     const char* Caso;

@@ -152,4 +152,30 @@ TEST_F(SituacaoPedidosNotas, NotasDosPedidosDoCaixaSoDaEmpresa) {
   EXPECT_EQ(Gera("1;"), std::pair(std::string(MensagemSemDireito), std::string("-")));
 }
 
+// The cash register's rewrite reads and its commission run only orders of
+// the session's companies: a list or key naming company 2's order is
+// refused, company 1's own is served.
+TEST_F(SituacaoPedidosNotas, PedidosDoCaixaReescritosSoDaEmpresa) {
+  std::unique_ptr<TKvSocketConnection> C = Servidor.Conecta();
+  ASSERT_TRUE(C->Login("NOTAS", SenhaSituacoes));
+  TKvSharedConnection M;
+  M.ParentConnection = C.get();
+  M.ChildName = "DMLancamentoCaixa";
+  const auto Le = [&](const char* Provedor, const char* Parametro, const TValor& Valor) {
+    TParams P = M.GetParams(Provedor);
+    P.ParamByName(Parametro).Value = Valor;
+    try {
+      M.AS_GetRecords(Provedor, -1, false, "", P);
+    } catch (const EErroServidor& E) {
+      return std::string(E.what());
+    }
+    return std::string();
+  };
+  const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2");
+  EXPECT_EQ(Le("dspAtualizaPedidosCaixa", "sListaPks", TValor::Texto("1;2;")), Empresa2);
+  EXPECT_EQ(Le("dspAtualizaPedidosCaixa", "sListaPks", TValor::Texto("1;")), "");
+  EXPECT_EQ(Le("dspProcRecalculaComissoes", "iFK_Pedido", TValor::Inteiro32(2)), Empresa2);
+  EXPECT_EQ(Le("dspProcRecalculaComissoes", "iFK_Pedido", TValor::Inteiro32(1)), "");
+}
+
 }  // namespace
