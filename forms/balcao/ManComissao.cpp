@@ -16,6 +16,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
@@ -120,6 +121,10 @@ void TManComissao::CriaSelecao(int Largura) {
   if (FDados.PorSerie) {
     DbLCBSerieNota = CaixaComDescricao(*this, D, "DbLCBSerieNota", "Série", "SeriesNotaAtivas", 60, "");
     DbLCBSerieNota->Kovra()->SetObrigatorio(true);
+    // The series registration opens on the series chosen and answers the one to take.
+    DbLCBSerieNota->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+      Chave = AbreRotinaNomeada("AbreCadSerieNota", this, ChaveDaCaixa(*DbLCBSerieNota));
+    };
     D.Linha();
     DbLCBDocumento = CaixaComDescricao(*this, D, "DbLCBNF", "Nota Fiscal", "NotasSerie", 90, "");
     DbLCBDocumento->Kovra()->SetObrigatorio(true);
@@ -328,7 +333,7 @@ void TManComissao::PreparaLinhas() {
   cdsItensPorVendedor.FieldByName("PK").Required = false;
   for (TFieldDef& F : cdsItensPorVendedor.FieldDefs)
     if (Utf8::IguaisSemCaixa(F.Name, "PK")) F.Required = false;
-  for (TClientDataSet* D : {static_cast<TClientDataSet*>(&cdsVendedores), static_cast<TClientDataSet*>(&cdsItensPorVendedor)})
+  for (TKvClientDataSet* D : {&cdsVendedores, &cdsItensPorVendedor})
     for (const char* Campo : {"BASECOMISSAO", "VALORCOMISSAO"})
       D->FieldByName(Campo).DisplayFormat = FormatoDecimais(2);
 }
