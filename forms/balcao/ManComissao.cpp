@@ -229,12 +229,12 @@ void TManComissao::CriaItensVendedor(int Largura) {
   GrdItensVendedor = CriaEm<TKvDbGrid>(*this, *G, "GrdItensVendedor");
   GrdItensVendedor->SetDataSource(&dsItensPorVendedor);
   GrdItensVendedor->SetHeight(130);
-  PoeColunas(*GrdItensVendedor, {{.Campo = FDados.NumeroItem, .Titulo = "Item", .Largura = 6},
-                                 {.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 16},
-                                 {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 36},
-                                 {.Campo = "BASECOMISSAO", .Titulo = "Base Comissão", .Largura = 14},
+  PoeColunas(*GrdItensVendedor, {{.Campo = FDados.NumeroItem, .Titulo = "Item", .Largura = 5},
+                                 {.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 14},
+                                 {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 30},
+                                 {.Campo = "BASECOMISSAO", .Titulo = "Base Comissão", .Largura = 13},
                                  {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 10},
-                                 {.Campo = "VALORCOMISSAO", .Titulo = "Valor Comissão", .Largura = 14}});
+                                 {.Campo = "VALORCOMISSAO", .Titulo = "Valor Comissão", .Largura = 13}});
   D.Linha().Campo("", *GrdItensVendedor, Largura - 16);
   TBarDItemPorVendedor->SetGrid(GrdItensVendedor);
   G->SetBounds(8, Vendedores->Top() + Vendedores->Height() + 4, Largura, D.Altura());
