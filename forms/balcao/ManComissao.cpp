@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,9 @@ void TManComissao::CriaVendedores(int Largura) {
   TBDVendedores->SetCamposValidacao("FK_VENDEDOR");
   TDisposicao D(*G, 90, 8, 6);
   D.Campo("", *TBDVendedores);
-  DBLCBVendedor = CriaLookup(this, "DBLCBVendedor", "VendedoresComissao", dsVendedores, "FK_VENDEDOR");
-  DBLCBVendedor->SetParent(G);
+  // Bound when the lines open: bound before, it would search at once.
+  DBLCBVendedor = CriaEm<TKvDbLookupComboBox>(*this, *G, "DBLCBVendedor");
+  ConfiguraLookup(*DBLCBVendedor, ProcuraLookup("VendedoresComissao"));
   DBLCBVendedor->Kovra()->SetObrigatorio(true);
   D.Linha().Campo("Vendedor", *DBLCBVendedor, 80);
   auto* Nome = CriaEm<TEdit>(*this, *G, "EdNomeVendedor");
@@ -327,6 +329,10 @@ void TManComissao::LimpaTela() {
 }
 
 void TManComissao::PreparaLinhas() {
+  if (!DBLCBVendedor->DataSource()) {
+    DBLCBVendedor->AtribuiDataSource(&dsVendedores);
+    DBLCBVendedor->AtribuiDataField("FK_VENDEDOR");
+  }
   if (cdsItensPorVendedor.DataSetField() != &cdsVendedores.FieldByName(FDados.CampoAninhado))
     cdsItensPorVendedor.SetDataSetField(&cdsVendedores.FieldByName(FDados.CampoAninhado));
   // The database keys a new item line.
@@ -360,7 +366,13 @@ void TManComissao::Confirma() {
   if (!cdsVendedores.Active()) return;
   if (TBarDItemPorVendedor->EditandoItem() && !TBarDItemPorVendedor->ConfirmaAlteracoesPendentes(false, true)) return;
   if (TBDVendedores->EditandoItem() && !TBDVendedores->ConfirmaAlteracoesPendentes(false, true)) return;
-  if (!cdsVendedores.GravaComTransacao()) return;
+  // A refusal keeps the document and its unsaved lines on the screen.
+  try {
+    if (!cdsVendedores.GravaComTransacao()) return;
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+    return;
+  }
   LimpaTela();
 }
 

@@ -6,7 +6,8 @@
 // back with database keys on the item lines; the seller's percentage 0 falls
 // back to the registered one; another seller rebuilds the lines; one seller
 // only when the store allows no more; a document without items; the base
-// check; Esc and the question on closing.
+// check; Esc and the question on closing; a save the database refuses keeps
+// the lines; a user without the right reads nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -225,8 +226,10 @@ TEST_F(ManComissao, UmVendedorSoSemVariosVendedores) {
     Pesquisa(*F, C, C.ComItens);
     IncluiVendedor(*F, "70");
     Clica(*F, "BtnGravaVendedores");
-    // Saving the first opens no second line.
+    // Saving the first opens no second line, and its item lines are shut while it is not edited.
     EXPECT_FALSE(F->TBDVendedores->EditandoItem());
+    EXPECT_FALSE(F->TBarDItemPorVendedor->BotaoAltera()->Enabled());
+    EXPECT_FALSE(F->TBarDItemPorVendedor->BotaoInclue()->Enabled());
     Clica(*F, "BtnInclueVendedores");
     EXPECT_EQ(Mensagens(), "Permitido apenas um Vendedor|");
     EXPECT_FALSE(F->TBDVendedores->EditandoItem());
@@ -313,6 +316,59 @@ TEST_F(ManComissao, FecharPerguntaComAsLinhasAbertas) {
     EXPECT_FALSE(F->Visible());
     Esquece();
   }
+}
+
+// A save the database refuses keeps the document on the screen with its
+// lines, nothing written; the same lines are saved once the refusal is gone.
+TEST_F(ManComissao, GravacaoRecusadaMantemAsLinhas) {
+  // Item lines are refused while commission type 99 exists.
+  Sessao.Executa({"create exception E_RECUSA_COMISSAO 'Comissão recusada'",
+                  "grant usage on exception E_RECUSA_COMISSAO to public"});
+  for (const TFormComissao& C : Forms)
+    Sessao.Executa({std::string("create trigger T_RECUSA_") + C.Linhas + " for " + C.Linhas +
+                    " before insert as begin if (exists (select 1 from TIPOCOMISSAO where PK = 99)) then"
+                    " exception E_RECUSA_COMISSAO; end"});
+  for (const TFormComissao& C : Forms) {
+    SCOPED_TRACE(C.Classe);
+    Sessao.Executa({"insert into TIPOCOMISSAO (PK, CODIGO, DESCRICAO) values (99, 99, 'RECUSA')"});
+    auto F = Abre(C);
+    Pesquisa(*F, C, C.ComItens);
+    IncluiVendedor(*F, "70");
+    Clica(*F, "BtnGravaVendedores");
+    Clica(*F, "BtnConfirma");
+    EXPECT_NE(Mensagens().find("Comissão recusada"), std::string::npos) << Mensagens();
+    EXPECT_TRUE(F->cdsVendedores.Active());
+    EXPECT_FALSE(F->PSelecao->Enabled());
+    EXPECT_EQ(Linhas(*F), "950.00|3.5000|33.25 200.00|2.0000|4.00");
+    EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + C.Vendedores), "0");
+    Sessao.Executa({"delete from TIPOCOMISSAO where PK = 99"});
+    Esquece();
+    Clica(*F, "BtnConfirma");
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + C.Linhas), "2");
+  }
+}
+
+// A user without the form's access right, the supervisor's consent declined:
+// no screen and nothing read of its module.
+TEST(ManComissaoSemDireito, NadaLidoDoModulo) {
+  TSessaoTelas Sessao("SEMACESSO", TTransporte::Local);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  for (const TFormComissao& C : Forms) {
+    SCOPED_TRACE(C.Classe);
+    const size_t Antes = Janelas.Mostrados().size();
+    if (std::string(C.Classe) == "TManComissaoPedido") AbreManComissaoPedido(nullptr);
+    else AbreManComissaoNota(nullptr);
+    ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, "TLibMsgErroDireito");
+  }
+  for (const std::string& Pedido : Sessao.Pedidos()) {
+    EXPECT_EQ(Pedido.find("DMManComissao"), std::string::npos) << Pedido;
+    EXPECT_EQ(Pedido.find("dspVendedores"), std::string::npos) << Pedido;
+    EXPECT_EQ(Pedido.find("Vendedores"), std::string::npos) << Pedido;
+  }
+  EXPECT_FALSE(Sessao.Pedidos().empty());
 }
 
 }  // namespace
