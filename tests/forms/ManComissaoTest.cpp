@@ -217,6 +217,31 @@ TEST_F(ManComissao, PercentualEOutroVendedorRefazemAsLinhas) {
   }
 }
 
+// An item line deleted and typed again by its item number: the totals follow.
+TEST_F(ManComissao, LinhaExcluidaEDigitada) {
+  for (const TFormComissao& C : Forms) {
+    SCOPED_TRACE(C.Classe);
+    auto F = Abre(C);
+    Pesquisa(*F, C, C.ComItens);
+    IncluiVendedor(*F, "70");
+    F->cdsItensPorVendedor.Last();
+    Roteiro.Responde("Sim");
+    Clica(*F, "BtnExclueItensVendedor");
+    EXPECT_EQ(Linhas(*F), "950.00|3.5000|33.25");
+    EXPECT_EQ(Totais(*F), "950.00|33.25");
+    Clica(*F, "BtnInclueItensVendedor");
+    DigitaNoForm(*F, C.CaixaItem, "2", "DBENBaseComissao");
+    Clica(*F, "BtnGravaItensVendedor");
+    // The next line opened at once is dropped untouched.
+    ASSERT_TRUE(F->TBarDItemPorVendedor->EditandoItem());
+    Clica(*F, "BtnCancelaItensVendedor");
+    EXPECT_EQ(Linhas(*F), "950.00|3.5000|33.25 200.00|2.0000|4.00");
+    EXPECT_EQ(Totais(*F), "1150.00|37.25");
+    Clica(*F, "BtnCancela");
+    Esquece();
+  }
+}
+
 TEST_F(ManComissao, UmVendedorSoSemVariosVendedores) {
   Sessao.Executa({"update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N' where FK_EMPRESAS = 1"});
   RecarregaConfiguracaoLoja();
