@@ -313,8 +313,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
-      {"AbreManComissaoNota", "TManComissaoNota", "Manutenção da Comissão da Nota", "", {0}, {}},
-      {"AbreManComissaoPedido", "TManComissaoPedido", "Manutenção da Comissão do Pedido", "", {0}, {}},
       {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},

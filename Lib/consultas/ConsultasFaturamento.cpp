@@ -14,7 +14,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
       {"Faturamento.ComissaoDoVendedor",
        "select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, V.FK_TIPOCOMISSAO, T.DESCRICAO"
        " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK",
-       {"DMCadPedidoVenda", "DMCadNotaSaida"},
+       {"DMCadPedidoVenda", "DMCadNotaSaida", "DMManComissaoPedido", "DMManComissaoNota"},
        {{"PK", "VENDEDOR"}}},
       {"Faturamento.ModeloDocumentoPorCodigo",
        "select PK from MODELODOCUMENTOFISCAL where CODIGO = :CODIGO",

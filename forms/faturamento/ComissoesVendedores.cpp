@@ -300,8 +300,8 @@ void TComissoesVendedores::LigaItens(const TControlesVendedores& C) {
   Base->OnExit = [this, Base, Valor](TComponent*) {
     if (!Linhas.EmEdicao()) return;
     if (ItensTemp.Locate("Pk", {Linhas.FieldByName(Campos.ItemDaLinha).Value()}, 0) &&
-        NumeroDe(Linhas, "BASECOMISSAO").ComEscala(2) >
-            (NumeroDe(ItensTemp, "ValorTotal") - NumeroDe(ItensTemp, "DescontoProporcional")).ComEscala(2)) {
+        !RCV::BaseComissaoAceita(NumeroDe(Linhas, "BASECOMISSAO"),
+                                 {NumeroDe(ItensTemp, "ValorTotal"), NumeroDe(ItensTemp, "DescontoProporcional"), {}})) {
       Mensagem("A Base da comissão do vendedor não pode ser maior que base de comissão do item.", 1);
       if (TCustomForm* Form = GetParentForm(Base)) Form->MantemFoco();
       return;

@@ -8,6 +8,10 @@ TDecimal ValorComissao(const TDecimal& Base, const TDecimal& Percentual) {
   return TDecimal::Percentual(Percentual, Base, 2);
 }
 
+bool BaseComissaoAceita(const TDecimal& Base, const TItemComissao& Item) {
+  return Base.ComEscala(2) <= (Item.ValorTotal - Item.DescontoProporcional).ComEscala(2);
+}
+
 TComissao ComissaoComPercentual(const TItemComissao& Item, const TDecimal& Percentual) {
   const TDecimal Base = Item.ValorTotal - Item.DescontoProporcional;
   return {Base, Percentual, ValorComissao(Base, Percentual)};
@@ -22,8 +26,8 @@ TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& I
 TTotaisVendedor TotaisVendedor(const std::vector<TComissao>& Itens) {
   TTotaisVendedor T;
   for (const TComissao& C : Itens) {
-    T.BaseComissao += C.Base;
-    T.ValorComissao += C.Valor;
+    T.BaseComissao = (T.BaseComissao + C.Base).ComEscala(2);
+    T.ValorComissao = (T.ValorComissao + C.Valor).ComEscala(2);
   }
   return T;
 }

@@ -35,8 +35,12 @@ TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& I
 TComissao ComissaoComPercentual(const TItemComissao& Item, const TDecimal& Percentual);
 // A row's value from its base and percentage.
 TDecimal ValorComissao(const TDecimal& Base, const TDecimal& Percentual);
+// Whether a base typed on a row is accepted: not above the item's value less
+// its discount share, both taken to the cent; negatives are.
+bool BaseComissaoAceita(const TDecimal& Base, const TItemComissao& Item);
 
-// The seller's BASECOMISSAO and VALORCOMISSAO: the exact sums of its item rows.
+// The seller's BASECOMISSAO and VALORCOMISSAO: the sums of its item rows,
+// each running sum taken to the cent after every addition.
 struct TTotaisVendedor {
   TDecimal BaseComissao, ValorComissao;
 };

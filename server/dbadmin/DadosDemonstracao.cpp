@@ -102,6 +102,13 @@ insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA,
   select next value for G_VENDEDOR, 1, 1, 'Carlos Pereira', 'S', 'N', 'S' from RDB$DATABASE
   where not exists (select 1 from VENDEDOR where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
 
+/* Seller 2 earns 3 % of what she sells, the commission kept per order or
+   invoice on the commission screens. */
+insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA, VENDAEXTERNAATIVA,
+    PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO)
+  select next value for G_VENDEDOR, 1, 2, 'Fernanda Lima', 'S', 'N', 'N', 3, 'S' from RDB$DATABASE
+  where not exists (select 1 from VENDEDOR where FK_GRUPOEMPRESAS = 1 and CODIGO = 2);
+
 /* Seller 1 sells away: the remote sellers' file is e-mailed to him. */
 insert into VENDEDORINTERNET (FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)
   select V.PK, 1, 'carlos.pereira@exemplo.com.br' from VENDEDOR V

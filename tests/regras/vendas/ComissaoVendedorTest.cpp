@@ -102,3 +102,15 @@ TEST(ComissaoVendedor, PercentualMantido) {
                     C.Esperada);
   }
 }
+
+// A base typed on a line against the item's 1000.00 less 50.00, both taken to the cent.
+TEST(ComissaoVendedor, BaseDigitadaAteABaseDoItem) {
+  const struct {
+    const char* Base;
+    bool Aceita;
+  } Casos[] = {{"950.00", true}, {"950.01", false}, {"950.004", true}, {"950.005", false}, {"-10", true}, {"0", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Base);
+    EXPECT_EQ(R::BaseComissaoAceita(Exato(C.Base), Item("1000", "50", "1.5")), C.Aceita);
+  }
+}
