@@ -1751,7 +1751,7 @@ TEST_F(NotaFiscalServico, TituloApropriadoPorInteiroGrava) {
 // "Gera Nota" on the saved invoice 500 of series 40: "Duplica Nota" opens the
 // copy's dialog with the series and the invoice, its answer 0 leaving the
 // form there and a key moving it to that invoice; "Locação" opens the rental
-// billing for one period, "Pedido de Venda" and "Pré Nota" their routines.
+// billing for one period, "Pré Nota" its routine.
 TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
   Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
                   " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
@@ -1778,13 +1778,12 @@ TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
     Escolhe("imDuplicaNota");
     EXPECT_EQ(Tela.DataSet().Pk(), 501);
     Resposta = 0;
-    for (const char* Item : {"imLocacao", "imPedidoVenda", "imPreNota"}) Escolhe(Item);
+    for (const char* Item : {"imLocacao", "imPreNota"}) Escolhe(Item);
     EXPECT_EQ(Tela.DataSet().Pk(), 501);
   });
   DefineAberturaRotinas(nullptr);
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelDuplicaNFSaida 40 500", "AbreSelDuplicaNFSaida 40 500",
-                                               "AbreFaturaPeriodosLocacao 1", "AbreGeraNotaFiscalServico 501",
-                                               "AbreSelPreNotaFaturamento"}));
+                                               "AbreFaturaPeriodosLocacao 1", "AbreSelPreNotaFaturamento"}));
 }
 
 // S1 of 1,000.00 without CFOP bills no receivable: what is financed is 918.50
