@@ -119,10 +119,12 @@ void TCadNotaFiscalServico::PedidoDeVenda() {
   Inclue->Click();
   if (!DataSet().EmEdicao()) return;
   NotaGeradaDePedido = true;
-  // The invoice's controls wait while it is filled.
-  const std::vector<TKvClientDataSet*> Suspensos{&DataSet(),           &cdsItensNotaFiscalSaida(), &cdsEntregaPedido,
-                                                 &cdsTitulosReceber(), &cdsParcelasReceber(),      &VendedoresNota.Vendedores(),
-                                                 &cdsItensPorVendedor};
+  // The item, title and seller controls wait while the invoice is filled;
+  // the header's keep their events (the operation's and the client's), run
+  // as each column is copied.
+  const std::vector<TKvClientDataSet*> Suspensos{&cdsItensNotaFiscalSaida(), &cdsEntregaPedido,
+                                                 &cdsTitulosReceber(),       &cdsParcelasReceber(),
+                                                 &VendedoresNota.Vendedores(), &cdsItensPorVendedor};
   for (TKvClientDataSet* D : Suspensos) D->DisableControls();
   bool Copiou = false;
   try {
