@@ -31,6 +31,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/PedidoServicoDemonstracao.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -171,45 +172,6 @@ TEST_F(FaturamentoServicosTcp, GuiasDaNotaEmPdf) {
   }
   // The IRRF's DARF as laid out, its two copies.
   EXPECT_EQ(LeiautePdfServicosTcp(Pdf, 2), LeArquivo(std::string(PASTA_ESPERADOS) + "/GuiaDarfIrrfTcp.txt"));
-}
-
-// Customer 1's order 7001 on the service operation 5: the preventive
-// maintenance 03.001.0001 (subject to INSS and paying commission), 1 x
-// 1,000.00, seller 1 at 5 %, its plan the terms 30/60/90 days by boleto
-// (333.33, 333.33 and 333.34).
-void PedidoDeServicoDemonstracao(TSessaoTelas& Sessao) {
-  Sessao.Executa({
-      "update PRODUTOS set TRIBUTADOINSS = 'S', CALCULACOMISSAO = 'S' where FK_GRUPOEMPRESAS = 1"
-      " and CODIGOPRODUTO = '03.001.0001'",
-      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_CONDICAOPAGAMENTO,"
-      " FK_SITUACAOPEDIDO, FK_USUARIOS, NUMEROPEDIDOVENDA, DATAEMISSAO, FATURAPORDESMEMBRAMENTO, FK_TIPOCALCULOICMS,"
-      " TOTALBRUTO, TOTALLIQUIDO, REFERENCIA)"
-      " select 9700, 1, 1, E.PK, O.PK, C.PK, 2, (select min(PK) from USUARIOS), 7001, current_date, 'N', 7, 1000, 1000,"
-      " 'Manutenção da obra' from ENTIDADES E join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 5"
-      " join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 2"
-      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1",
-      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
-      " FK_NATUREZAFISCAL, DESCRICAOPRODUTO, QUANTIDADE, QUANTIDADEPEDIDO, VALORUNITARIO, VALORUNITARIOBRUTO,"
-      " VALORTOTAL) select 9701, 9700, 1, G.PK, P.FK_UNIDADESAIDA, N.PK, G.DESCRICAO, 1, 1, 1000, 1000, 1000"
-      " from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
-      " join NATUREZAFISCAL N on N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = '5.933'"
-      " where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '03.001.0001'",
-      "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, ENTREGACONFIRMADA,"
-      " QUANTIDADEPREVISTA, SALDOAENTREGAR) values (9701, 1, current_date, 'N', 1, 1)",
-      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, CODIGO, NOME, PERCENTUALCOMISSAO)"
-      " select 9700, 9700, V.PK, V.CODIGO, V.NOME, 5 from VENDEDOR V where V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1",
-      "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO,"
-      " BASECOMISSAO, VALORCOMISSAO) values (9700, 9700, 9701, 5, 1000, 50)",
-      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_CONDICAOPAGAMENTO, NUMEROPARCELAS,"
-      " FK_TIPOPAGAMENTORECEBIMENTO) select 9700, 9700, C.PK, 3, 6 from CONDICAOPAGAMENTO C"
-      " where C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 2",
-      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
-      " FK_TIPOPAGAMENTORECEBIMENTO) values (9701, 9700, 1, 30, 333.33, 6)",
-      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
-      " FK_TIPOPAGAMENTORECEBIMENTO) values (9702, 9700, 2, 60, 333.33, 6)",
-      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
-      " FK_TIPOPAGAMENTORECEBIMENTO) values (9703, 9700, 3, 90, 333.34, 6)",
-  });
 }
 
 // The due date of a guide of taxes withheld on an invoice issued that day:
