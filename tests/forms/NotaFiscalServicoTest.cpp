@@ -1490,13 +1490,16 @@ TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {
 }
 
 // The title's document of a saved invoice changed: its number in 6 digits,
-// an RPS without number its RPS number.
+// an RPS without number its RPS number; with no history on the operation
+// its history text "TITULO A RECEBER " and the invoice's number.
 TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
   TituloDaOperacao(Sessao, "S");
   const struct {
     int Pk;
-    const char *Numero, *Rps, *Documento;
-  } Casos[] = {{500, "123", "9", "000123"}, {501, "null", "77", "000077"}, {502, "1234567", "null", "1234567"}};
+    const char *Numero, *Rps, *Documento, *Historico;
+  } Casos[] = {{500, "123", "9", "000123", "TITULO A RECEBER 123"},
+               {501, "null", "77", "000077", "TITULO A RECEBER "},
+               {502, "1234567", "null", "1234567", "TITULO A RECEBER 1234567"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Pk);
     const std::string Pk = std::to_string(C.Pk);
@@ -1516,6 +1519,8 @@ TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
       DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
       TKvClientDataSet& T = Tela.cdsTitulosReceber();
       EXPECT_EQ(T.FieldByName("DOCUMENTO").AsString(), C.Documento);
+      EXPECT_EQ(T.FieldByName("DESCRICAOHISTORICO").AsString(), C.Historico);
+      EXPECT_EQ(T.FieldByName("FK_HISTORICOS").AsInteger(), 0);
       EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal(100, 0));
       EXPECT_EQ(Tela.cdsParcelasReceber().RecordCount(), 1);
     });
