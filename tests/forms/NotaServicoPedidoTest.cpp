@@ -238,4 +238,27 @@ TEST_F(NotaServicoPedido, DoisPedidosNaNotaDeServico) {
             (TLinhas{{"41", "5"}, {"42", "5"}}));
 }
 
+// A client of 500.00 of credit, the store blocking invoices above it: the
+// orders' 990.00 is refused with its message and the new invoice cancelled
+// without asking; nothing saved, the orders still open.
+TEST_F(NotaServicoPedido, CreditoRecusadoCancelaANota) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S' where FK_EMPRESAS = 1",
+                  "update ENTIDADES set LIMITECREDITO = 500 where PK = 10"});
+  RecarregaConfiguracaoLoja();
+  size_t Antes = 0;
+  NotaDosPedidos([&](TCadNotaFiscalServico& T) {
+    EXPECT_EQ(T.Barra().Modo(), 0);
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    ASSERT_FALSE(Textos.empty());
+    EXPECT_EQ(Textos.back(), "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"
+                             "Total disponível:           500,00");
+    for (const std::string& Texto : Textos) EXPECT_NE(Texto, "Deseja Cancelar a Operação ?");
+    Antes = Textos.size();
+  });
+  EXPECT_EQ(Roteiro.Textos().size(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+  EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA order by PK"),
+            (TLinhas{{"41", "2"}, {"42", "2"}}));
+}
+
 }  // namespace
