@@ -2,7 +2,9 @@
 // headless over a real database and driven by clicks and keys: "Gera Nota",
 // "Pedido de Venda", the customer's two orders marked in the order
 // selection, the new invoice holding their items with their delivery rows,
-// their sellers and the installments of their plans; saved and read back.
+// their sellers and the installments of their plans, saved and read back;
+// one order keeping its discount's percentage; a client above his credit
+// refused with the new invoice cancelled.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
 #include <gtest/gtest.h>
@@ -120,19 +122,25 @@ protected:
     Janelas.QuandoAbrir([](TCustomForm& F) { DriverPedidoServico::Procura<TTimer>(F, "Timer")->Dispara(); });
   }
   // The form open; "Gera Nota", "Pedido de Venda" and the customer's orders
-  // marked and confirmed; Confere run on the new invoice, which is then saved.
-  void NotaDosPedidos(const std::function<void(TCadNotaFiscalServico&)>& Confere) {
+  // marked (or the one order typed) and confirmed; Confere run on the new
+  // invoice, which is then saved.
+  void NotaDosPedidos(const std::function<void(TCadNotaFiscalServico&)>& Confere, const char* Pedido = nullptr) {
     bool Abriu = false;
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       Abriu = true;
       auto& T = dynamic_cast<TCadNotaFiscalServico&>(F);
       Janelas.QuandoAbrir([&](TCustomForm& G) {
         auto& Gera = dynamic_cast<TGeraNotaSaidaPedido&>(G);
-        Digita(*Gera.DbLCBOperacaoNota, "22");
-        Digita(*Gera.DBLCBEntidade, "10");
-        Aguarda();
-        DriverPedidoServico::Clica(*Gera.BtnPesquisa);
-        DriverPedidoServico::Clica(*Gera.BtnMarcaTodosPedidos);
+        if (Pedido) {
+          Aguarda();
+          Digita(*Gera.DBLCBPedidoVenda, Pedido);
+        } else {
+          Digita(*Gera.DbLCBOperacaoNota, "22");
+          Digita(*Gera.DBLCBEntidade, "10");
+          Aguarda();
+          DriverPedidoServico::Clica(*Gera.BtnPesquisa);
+          DriverPedidoServico::Clica(*Gera.BtnMarcaTodosPedidos);
+        }
         DriverPedidoServico::Clica(*Gera.BtnConfirma);
       });
       DriverPedidoServico::Clica(*DriverPedidoServico::Procura<TControl>(T, "BtnGeraNota"));
@@ -259,6 +267,25 @@ TEST_F(NotaServicoPedido, CreditoRecusadoCancelaANota) {
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
   EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA order by PK"),
             (TLinhas{{"41", "2"}, {"42", "2"}}));
+}
+
+// Order 205 alone, its discount of 2.5 % (10.00 of 400.00): the invoice
+// keeps the percentage and its value, 400.00 - 10.00 = 390.00.
+TEST_F(NotaServicoPedido, UmPedidoComSeuPercentualDeDesconto) {
+  Sessao.Executa({"update PEDIDOVENDA set DESCONTOPERCENTUAL = 2.5 where PK = 42"});
+  NotaDosPedidos(
+      [&](TCadNotaFiscalServico& T) {
+        ASSERT_EQ(T.Barra().Modo(), 1) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+        TKvClientDataSet& N = T.DataSet();
+        EXPECT_EQ(N.FieldByName("PEDIDOSVENDA").AsString(), "205");
+        EXPECT_EQ(N.FieldByName("PERCPRIMEIRODESCONT").AsBCD(), TDecimal::DeTexto("2.5"));
+        EXPECT_EQ(N.FieldByName("VALORPRIMEIRODESC").AsBCD(), TDecimal::DeTexto("10.00"));
+        EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto("390.00"));
+        EXPECT_EQ(T.cdsItensNotaFiscalSaida().RecordCount(), 1);
+      },
+      "205");
+  EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA order by PK"),
+            (TLinhas{{"41", "2"}, {"42", "5"}}));
 }
 
 }  // namespace
