@@ -3,7 +3,8 @@
 // "Pedido de Venda", the customer's two orders marked in the order
 // selection, the new invoice holding their items with their delivery rows,
 // their sellers and the installments of their plans, saved and read back;
-// one order keeping its discount's percentage; a client above his credit
+// one order keeping its discount's percentage; the items' nature message
+// once; a client above his credit
 // refused with the new invoice cancelled.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
@@ -286,6 +287,20 @@ TEST_F(NotaServicoPedido, UmPedidoComSeuPercentualDeDesconto) {
       "205");
   EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA order by PK"),
             (TLinhas{{"41", "2"}, {"42", "5"}}));
+}
+
+// The nature of both items with its standard fiscal message: the message
+// follows the orders' ones once, however many items reach it.
+TEST_F(NotaServicoPedido, MensagemDaNaturezaUmaVez) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAO,"
+                  " DESCRICAOREDUZIDA) values (90, 1, 1, 9, 'ISS DEVIDO NO MUNICIPIO DO PRESTADOR', 'ISS')",
+                  "update NATUREZAFISCAL set FK_MENSAGEMPADRAO = 90 where PK = 70"});
+  NotaDosPedidos([&](TCadNotaFiscalServico& T) {
+    ASSERT_EQ(T.Barra().Modo(), 1) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    EXPECT_EQ(T.cdsItensNotaFiscalSaida().RecordCount(), 2);
+    EXPECT_EQ(T.DataSet().FieldByName("MENSAGEMFISCAL").AsString(),
+              "OBRA A\r\nOBRA B\r\nISS DEVIDO NO MUNICIPIO DO PRESTADOR");
+  });
 }
 
 }  // namespace
