@@ -4,8 +4,7 @@
 // selection, the new invoice holding their items with their delivery rows,
 // their sellers and the installments of their plans, saved and read back;
 // one order keeping its discount's percentage; the items' nature message
-// once; a client above his credit
-// refused with the new invoice cancelled.
+// once; a client above his credit refused with the new invoice cancelled.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
 #include <gtest/gtest.h>
