@@ -12,7 +12,8 @@
 // - the credit check runs once the total is known, so an order above the
 //   client's credit cancels the new invoice after its message;
 // - the installments count from the invoice's issue date; a service invoice
-//   puts no ST or IPI on the first one.
+//   puts no ST or IPI on the first one;
+// - an RPS that takes one item refuses orders that bring more.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -212,6 +213,10 @@ bool TCadNotaFiscalServico::CopiaPedidos(bool AgrupaProdutos) {
   for (int K = 1; K <= I.RecordCount(); ++K)
     I.LeRegistro(K, [&] { FUltimoItemCopiado = std::max(FUltimoItemCopiado, I.FieldByName("CODITEM").AsInteger()); });
   if (!CopiaPedido().CopiaItens(Trabalho, AgrupaProdutos)) return false;
+  if (RpsDeUmItem() && I.RecordCount() > 1) {
+    Mensagem("Apenas um item permitido.", 1);
+    return false;
+  }
   TKvClientDataSet& Vendedores = VendedoresNota.Vendedores();
   bool VendedoresDosPedidos = false;
   TKvClientDataSet& W = Trabalho.cdsDadosVendedoresPedido;

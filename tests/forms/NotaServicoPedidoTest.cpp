@@ -4,7 +4,8 @@
 // selection, the new invoice holding their items with their delivery rows,
 // their sellers and the installments of their plans, saved and read back;
 // one order keeping its discount's percentage; the items' nature message
-// once; a client above his credit refused with the new invoice cancelled.
+// once; a client above his credit, or two items for an RPS of one, refused
+// with the new invoice cancelled.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
 #include <gtest/gtest.h>
@@ -246,27 +247,42 @@ TEST_F(NotaServicoPedido, DoisPedidosNaNotaDeServico) {
             (TLinhas{{"41", "5"}, {"42", "5"}}));
 }
 
-// A client of 500.00 of credit, the store blocking invoices above it: the
-// orders' 990.00 is refused with its message and the new invoice cancelled
-// without asking; nothing saved, the orders still open.
-TEST_F(NotaServicoPedido, CreditoRecusadoCancelaANota) {
-  Sessao.Executa({"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S' where FK_EMPRESAS = 1",
-                  "update ENTIDADES set LIMITECREDITO = 500 where PK = 10"});
-  RecarregaConfiguracaoLoja();
-  size_t Antes = 0;
-  NotaDosPedidos([&](TCadNotaFiscalServico& T) {
-    EXPECT_EQ(T.Barra().Modo(), 0);
-    const std::vector<std::string> Textos = Roteiro.Textos();
-    ASSERT_FALSE(Textos.empty());
-    EXPECT_EQ(Textos.back(), "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"
-                             "Total disponível:           500,00");
-    for (const std::string& Texto : Textos) EXPECT_NE(Texto, "Deseja Cancelar a Operação ?");
-    Antes = Textos.size();
-  });
-  EXPECT_EQ(Roteiro.Textos().size(), Antes);
-  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
-  EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA order by PK"),
-            (TLinhas{{"41", "2"}, {"42", "2"}}));
+// The new invoice refused with its message and cancelled without asking;
+// nothing saved, the orders still open: a client of 500.00 of credit, the
+// store blocking invoices above it, for the orders' 990.00; an RPS of a
+// company of municipality 3505708, which takes one item, for their two.
+TEST_F(NotaServicoPedido, NotaRecusadaCancelada) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    const char* Mensagem;
+  } Casos[] = {
+      {"crédito",
+       {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S' where FK_EMPRESAS = 1",
+        "update ENTIDADES set LIMITECREDITO = 500 where PK = 10"},
+       "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível:           500,00"},
+      {"um item", {"update EMPRESAS set CODIGOMUNICIPIO = 3505708 where PK = 1"}, "Apenas um item permitido."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(C.Ajustes);
+    RecarregaConfiguracaoLoja();
+    size_t Antes = Roteiro.Textos().size(), Vistas = 0;
+    NotaDosPedidos([&](TCadNotaFiscalServico& T) {
+      EXPECT_EQ(T.Barra().Modo(), 0);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      ASSERT_GT(Textos.size(), Antes);
+      EXPECT_EQ(Textos.back(), C.Mensagem);
+      for (size_t K = Antes; K < Textos.size(); ++K) EXPECT_NE(Textos[K], "Deseja Cancelar a Operação ?");
+      Vistas = Textos.size();
+    });
+    EXPECT_EQ(Roteiro.Textos().size(), Vistas);
+    EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+    EXPECT_EQ(Sessao.Linhas("select PK, FK_SITUACAOPEDIDO from PEDIDOVENDA order by PK"),
+              (TLinhas{{"41", "2"}, {"42", "2"}}));
+    Sessao.Executa({"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'N' where FK_EMPRESAS = 1",
+                    "update EMPRESAS set CODIGOMUNICIPIO = null where PK = 1"});
+  }
 }
 
 // Order 205 alone, its discount of 2.5 % (10.00 of 400.00): the invoice
