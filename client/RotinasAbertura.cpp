@@ -386,7 +386,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "pedido, lista, fecha após imprimir, imprime direto", {1, 4}, {}},
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
        {3}, {}},
-      {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
       {"AbreSelPreNotaFaturamento", "TSelPreNotaFaturamento", "Seleção de Pré Nota para Faturamento", "", {0}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},

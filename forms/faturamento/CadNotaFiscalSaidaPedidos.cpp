@@ -70,6 +70,14 @@ TCopiaPedidoNota& TCadNotaFiscalSaida::CopiaPedido() {
     CalculaPesoItem();
     return true;
   };
+  Nota.CabecalhoParcelas = [this] {
+    const TKvClientDataSet& N = DataSet();
+    return TCopiaPedidoNota::TNota::TCabecalhoParcelas{
+        .Emissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
+        .Cliente = N.FieldByName("FK_ENTIDADES").AsInteger(),
+        .IcmsST = N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD(),
+        .Ipi = N.FieldByName("TOTALIPI").AsBCD()};
+  };
   FCopiaPedido = std::make_shared<TCopiaPedidoNota>(std::move(Nota));
   return *FCopiaPedido;
 }

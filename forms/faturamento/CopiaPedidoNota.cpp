@@ -286,15 +286,15 @@ void TCopiaPedidoNota::VinculaPedidos(TDadosTrabalhoPedido& Dados) {
 void TCopiaPedidoNota::GeraParcelas(TDadosTrabalhoPedido& Trabalho) {
   TKvClientDataSet& P = Trabalho.cdsDadosPedido;
   TKvClientDataSet& Plano = Trabalho.cdsDadosDefParcelasPedido;
-  TKvClientDataSet& N = *F.Cabecalho;
+  const TNota::TCabecalhoParcelas N = F.CabecalhoParcelas();
   TKvClientDataSet& T = F.Titulo->Titulo();
   F.Titulo->Edita();
   T.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(P.FieldByName("CalcFK_CondicaoPagamento").AsInteger());
   T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(P.FieldByName("CalcFK_TipoPagamento").AsInteger());
   T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(P.FieldByName("CalcNumeroParcelas").AsInteger());
-  T.FieldByName("DATALANCAMENTO").SetAsDateTime(N.FieldByName("DATAEMISSAO").AsDateTime());
-  T.FieldByName("DATAEMISSAO").SetAsDateTime(N.FieldByName("DATAEMISSAO").AsDateTime());
-  const int Cliente = N.FieldByName("FK_ENTIDADES").AsInteger();
+  T.FieldByName("DATALANCAMENTO").SetAsDateTime(N.Emissao);
+  T.FieldByName("DATAEMISSAO").SetAsDateTime(N.Emissao);
+  const int Cliente = N.Cliente;
   const auto AtualizaCondicao = [this] {
     if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(F.Tela->FindComponent("DbLCBCondicaoPagamento")))
       Combo->AtualizaExibicao();
@@ -362,8 +362,7 @@ void TCopiaPedidoNota::GeraParcelas(TDadosTrabalhoPedido& Trabalho) {
     const std::string Ipi = Q->IsEmpty() ? "" : Q->FieldByName("IPI1APARCELA").AsString();
     RecalculaValoresParcelas(
         Parcelas, T.FieldByName("QUANTIDADEPARCELAS").AsInteger(), IcmsST, TotalPlano, T.FieldByName("VALORTOTAL").AsBCD(),
-        N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD(), Ipi,
-        N.FieldByName("TOTALIPI").AsBCD());
+        N.IcmsST, Ipi, N.Ipi);
   }
   AtualizaCondicao();
 }

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
+
 struct TDadosTrabalhoPedido;
 class TComponent;
 class TKvClientDataSet;
@@ -46,6 +49,15 @@ public:
     // The item's balance check and values once its batches and serial
     // numbers are in (false: the generation is refused).
     std::function<bool()> ItemConferido;
+    // The header as the installments read it: the issue date their due dates
+    // count from, the customer whose payment days move them, and the taxes
+    // the terms may put on the first installment (ICMS ST with its FCP, IPI).
+    struct TCabecalhoParcelas {
+      TDateTime Emissao = 0;
+      int Cliente = 0;
+      TDecimal IcmsST, Ipi;
+    };
+    std::function<TCabecalhoParcelas()> CabecalhoParcelas;
   };
   explicit TCopiaPedidoNota(TNota Nota) : F(std::move(Nota)) {}
 

@@ -216,6 +216,7 @@ void TVendedoresNota::CriaControles(std::function<bool()> MantemPercentual) {
   auto Postado = I.AfterPost;
   I.AfterPost = [this, Postado, Comissoes](TClientDataSet& D) {
     if (Postado) Postado(D);
+    if (!SincronizaItens) return;
     Comissoes->AtualizaItemTemporario();
     Comissoes->AtualizaTextosItemVendedores();
     Comissoes->AtualizaComissaoItemVendedores();

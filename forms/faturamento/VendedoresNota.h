@@ -41,6 +41,9 @@ public:
   void EscondeVendedorUnico();
   // The pairs of item-row and item keys the save re-links ("" without rows).
   std::string ListaItensVendedor();
+  // While false, an item posted with values computed for it (not saved by
+  // the user) leaves the sellers' rows as they are.
+  bool SincronizaItens = true;
 
 private:
   void CriaVendedorUnico();

@@ -64,7 +64,8 @@ RegrasNotaSaida::TFaixa FaixaNotaServico(const TClientDataSet& Linha) {
                                 Linha.FieldByName("PEDIDOSVENDA").AsString());
 }
 
-// The items of "Gera Nota": each opens its routine, the form moving to the invoice it answers.
+// The items of "Gera Nota": each opens its routine, the form moving to the
+// invoice it answers; the orders (no routine) are copied by the form.
 struct ItemGeraNotaServico {
   const char* Item;
   const char* Caption;
@@ -72,7 +73,7 @@ struct ItemGeraNotaServico {
 };
 constexpr ItemGeraNotaServico ItensGeraNotaServico[] = {
     {"imPreNota", "Pré Nota", "AbreSelPreNotaFaturamento"},
-    {"imPedidoVenda", "Pedido de Venda", "AbreGeraNotaFiscalServico"},
+    {"imPedidoVenda", "Pedido de Venda", nullptr},
     {"imDuplicaNota", "Duplica Nota", "AbreSelDuplicaNFSaida"},
     {"imLocacao", "Locação", "AbreFaturaPeriodosLocacao"}};
 
@@ -446,6 +447,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
     if (Abertura) Abertura(D);
     if (cdsEntregaPedido.DataSetField() != &cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"))
       cdsEntregaPedido.SetDataSetField(&cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"));
+    if (cdsNotasPedidoVenda.DataSetField() != &DataSet().FieldByName("QNotasPedidoVenda"))
+      cdsNotasPedidoVenda.SetDataSetField(&DataSet().FieldByName("QNotasPedidoVenda"));
     TKvClientDataSet& Vendedores = VendedoresNota.Vendedores();
     if (cdsItensPorVendedor.DataSetField() != &Vendedores.FieldByName("QItensVendedor"))
       cdsItensPorVendedor.SetDataSetField(&Vendedores.FieldByName("QItensVendedor"));
@@ -466,12 +469,13 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
+    NotaGeradaDePedido = false;
     cdsRetencoesAnterioresNFS.Close();
     HabilitaBotoesNotaGravada(true);
     TituloReceber.HabilitaFinanceiro(false);
     HabilitaPaginasFinanceiro(true);
   };
-  VendedoresNota.CriaControles([] { return false; });
+  VendedoresNota.CriaControles([this] { return NotaGeradaDePedido && DataSet().State() == TDataSetState::dsInsert; });
   if (CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S" ||
       CampoConfiguracaoLoja("CalculaComissaoPorItem").AsString() == "S")
     VendedoresNota.EscondeVendedorUnico();
@@ -576,7 +580,8 @@ void TCadNotaFiscalServico::GeraNota() {
   if (!Menu) {
     Menu = Cria<TPopupMenu>(*this, "pmGeraNota");
     for (const ItemGeraNotaServico& I : ItensGeraNotaServico)
-      AcrescentaItemMenu(*this, *Menu, I.Item, I.Caption, [this, Rotina = std::string(I.Rotina)] {
+      AcrescentaItemMenu(*this, *Menu, I.Item, I.Caption, [this, Rotina = std::string(I.Rotina ? I.Rotina : "")] {
+        if (Rotina.empty()) return PedidoDeVenda();
         std::vector<TValorRotina> Valores;
         if (Rotina == "AbreSelDuplicaNFSaida") {
           if (DataSet().IsEmpty()) return;
@@ -584,8 +589,6 @@ void TCadNotaFiscalServico::GeraNota() {
           Valores = {DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()};
         } else if (Rotina == "AbreFaturaPeriodosLocacao") {
           Valores = {1};  // one period
-        } else if (Rotina == "AbreGeraNotaFiscalServico") {
-          Valores = {DataSet().Pk()};
         }
         if (const int Nota = AbreRotinaNomeada(Rotina, this, Valores); Nota != 0) Barra().VaiParaRegistro(Nota, true);
       });

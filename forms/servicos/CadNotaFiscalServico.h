@@ -2,8 +2,10 @@
 // The service invoice form "Nota Fiscal de Serviços" (CadNotaFiscalServico.cpp):
 // a row of the outgoing invoices marked as a service invoice, its service
 // items and totals, over the outgoing invoice module; its open routine.
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
@@ -11,6 +13,9 @@
 #include "forms/faturamento/TituloReceberNota.h"
 #include "forms/faturamento/VendedoresNota.h"
 #include "platform/net/SocketConnection.h"
+
+class TCopiaPedidoNota;
+struct TDadosTrabalhoPedido;
 
 class TCadNotaFiscalServico : public TTelaGenerica {
 public:
@@ -65,6 +70,25 @@ public:
   void MudaClienteTitulo();
   // The order quantities each item delivers, nested in the item.
   TKvClientDataSet cdsEntregaPedido;
+  // The orders the invoice was made from, with the credit each used, nested in the invoice.
+  TKvClientDataSet cdsNotasPedidoVenda;
+  // "Pedido de Venda" of "Gera Nota" (CadNotaFiscalServicoPedidos.cpp): the
+  // orders chosen in the order selection copied into a new invoice (header,
+  // items with their delivery rows, sellers, order links and the plan's
+  // installments) left in insert mode; a refused copy cancels it unasked.
+  void PedidoDeVenda();
+  // The copy into the new invoice; false when refused.
+  bool CopiaPedidos(bool AgrupaProdutos);
+  // From the orders' copy until the toolbar starts another invoice or is
+  // back in browse mode: a new item takes no default quantity and the
+  // sellers' rows keep the orders' percentages.
+  bool NotaGeradaDePedido = false;
+  // A standard message of an item's nature or of an order item, once per
+  // invoice: of type 2 the calculated message's choice, else appended to the
+  // fiscal message.
+  void RegistraMensagemNatureza(int Chave, int Tipo);
+  // The standard messages applied since the invoice was started.
+  std::vector<int> MensagensAplicadas;
   // The procedures run in the save's transaction and the authentication written after it.
   TKvClientDataSet cdsMudaStatusPedido;
   TKvClientDataSet cdsSetaTituloVendedorNF;
@@ -144,6 +168,11 @@ public:
   void TributacaoItem(bool Exibe);
 
 private:
+  TCopiaPedidoNota& CopiaPedido();
+  std::shared_ptr<TDadosTrabalhoPedido> FDadosPedidos;
+  std::shared_ptr<TCopiaPedidoNota> FCopiaPedido;
+  // The number of the last item the copy from orders numbered.
+  int FUltimoItemCopiado = 0;
   bool FRecalculando = false;
   // The invoice and client ClienteEscolhido worked on last.
   std::pair<int, int> FMensagemDoCliente{0, 0};

@@ -141,7 +141,7 @@ void IniciaItem(TTelaGenerica& Tela) {
 void NovoItem(TTelaGenerica& Tela) {
   TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
   I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(10);
-  I.FieldByName("QUANTIDADEITEM").SetAsInteger(1);
+  if (!NotaServico(Tela).NotaGeradaDePedido) I.FieldByName("QUANTIDADEITEM").SetAsInteger(1);
   I.FieldByName("INCORPORANOTOTAL").SetAsString("S");
   I.FieldByName("TRIBUTADOINSS").SetAsString("N");
   NotaServico(Tela).ProdutoTributado = 0;
@@ -351,6 +351,8 @@ std::optional<std::string> RecusaCreditoServico(TCadNotaFiscalServico& T) {
 
 }  // namespace
 
+std::string RecusaCredito(TTelaGenerica& Tela) { return RecusaCreditoServico(NotaServico(Tela)).value_or(""); }
+
 void ConfereGravacao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   TCustomButton* Botao = T.Barra().BotaoGrava();
@@ -369,7 +371,11 @@ void ConfereGravacao(TTelaGenerica& Tela) {
     if (!N.FieldByName(Campo).AsString().empty()) N.FieldByName(Campo).SetAsString(N.FieldByName(Campo).AsString() + " ");
 }
 
-void IniciaNota(TTelaGenerica& Tela) { NotaServico(Tela).PedidosDaNota.clear(); }
+void IniciaNota(TTelaGenerica& Tela) {
+  NotaServico(Tela).PedidosDaNota.clear();
+  NotaServico(Tela).MensagensAplicadas.clear();
+  NotaServico(Tela).NotaGeradaDePedido = false;
+}
 
 void MudaStatusPedidos(TTelaGenerica& Tela) {
   TKvClientDataSet& M = NotaServico(Tela).cdsMudaStatusPedido;

@@ -2,6 +2,8 @@
 // The service invoice form's rules (CadNotaFiscalServicoRegras.cpp): the
 // list's parameters, the new invoice's defaults, the items' start and save,
 // the change, delete and save checks.
+#include <string>
+
 class TTelaGenerica;
 
 namespace RegrasCadNotaFiscalServico {
@@ -50,7 +52,9 @@ void ItemExcluido(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);
 void ConfereExclusao(TTelaGenerica& Tela);
 void ConfereGravacao(TTelaGenerica& Tela);
-// A new invoice: no orders yet.
+// The refusal of a client above his credit, when the store blocks it, for the invoice's total; empty otherwise.
+std::string RecusaCredito(TTelaGenerica& Tela);
+// A new invoice: no orders, no standard messages applied, not made from orders.
 void IniciaNota(TTelaGenerica& Tela);
 // In the save's transaction: the orders' status, then the sellers linked to the title.
 void AntesDoCommit(TTelaGenerica& Tela);

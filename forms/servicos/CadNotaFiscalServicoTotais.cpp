@@ -185,9 +185,17 @@ void TCadNotaFiscalServico::RecalculaTotais() {
 
   const int Atual = I.RecNo();
   I.DisableControls();
-  for (int K = 1; K <= I.RecordCount(); ++K) {
-    I.SetRecNo(K);
-    EscreveItemServico(I, Itens[static_cast<size_t>(K - 1)]);
+  {
+    // The sellers' rows are recomputed below, none added for these writes.
+    struct TSemSincronizar {
+      bool& Sincroniza;
+      ~TSemSincronizar() { Sincroniza = true; }
+    } Sem{VendedoresNota.SincronizaItens};
+    Sem.Sincroniza = false;
+    for (int K = 1; K <= I.RecordCount(); ++K) {
+      I.SetRecNo(K);
+      EscreveItemServico(I, Itens[static_cast<size_t>(K - 1)]);
+    }
   }
   if (Atual > 0) I.SetRecNo(Atual);
   I.EnableControls();

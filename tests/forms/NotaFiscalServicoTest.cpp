@@ -1490,13 +1490,16 @@ TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {
 }
 
 // The title's document of a saved invoice changed: its number in 6 digits,
-// an RPS without number its RPS number.
+// an RPS without number its RPS number; with no history on the operation
+// its history text "TITULO A RECEBER " and the invoice's number.
 TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
   TituloDaOperacao(Sessao, "S");
   const struct {
     int Pk;
-    const char *Numero, *Rps, *Documento;
-  } Casos[] = {{500, "123", "9", "000123"}, {501, "null", "77", "000077"}, {502, "1234567", "null", "1234567"}};
+    const char *Numero, *Rps, *Documento, *Historico;
+  } Casos[] = {{500, "123", "9", "000123", "TITULO A RECEBER 123"},
+               {501, "null", "77", "000077", "TITULO A RECEBER "},
+               {502, "1234567", "null", "1234567", "TITULO A RECEBER 1234567"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Pk);
     const std::string Pk = std::to_string(C.Pk);
@@ -1516,6 +1519,8 @@ TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
       DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
       TKvClientDataSet& T = Tela.cdsTitulosReceber();
       EXPECT_EQ(T.FieldByName("DOCUMENTO").AsString(), C.Documento);
+      EXPECT_EQ(T.FieldByName("DESCRICAOHISTORICO").AsString(), C.Historico);
+      EXPECT_EQ(T.FieldByName("FK_HISTORICOS").AsInteger(), 0);
       EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal(100, 0));
       EXPECT_EQ(Tela.cdsParcelasReceber().RecordCount(), 1);
     });
@@ -1751,7 +1756,7 @@ TEST_F(NotaFiscalServico, TituloApropriadoPorInteiroGrava) {
 // "Gera Nota" on the saved invoice 500 of series 40: "Duplica Nota" opens the
 // copy's dialog with the series and the invoice, its answer 0 leaving the
 // form there and a key moving it to that invoice; "Locação" opens the rental
-// billing for one period, "Pedido de Venda" and "Pré Nota" their routines.
+// billing for one period, "Pré Nota" its routine.
 TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
   Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
                   " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
@@ -1778,13 +1783,12 @@ TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
     Escolhe("imDuplicaNota");
     EXPECT_EQ(Tela.DataSet().Pk(), 501);
     Resposta = 0;
-    for (const char* Item : {"imLocacao", "imPedidoVenda", "imPreNota"}) Escolhe(Item);
+    for (const char* Item : {"imLocacao", "imPreNota"}) Escolhe(Item);
     EXPECT_EQ(Tela.DataSet().Pk(), 501);
   });
   DefineAberturaRotinas(nullptr);
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelDuplicaNFSaida 40 500", "AbreSelDuplicaNFSaida 40 500",
-                                               "AbreFaturaPeriodosLocacao 1", "AbreGeraNotaFiscalServico 501",
-                                               "AbreSelPreNotaFaturamento"}));
+                                               "AbreFaturaPeriodosLocacao 1", "AbreSelPreNotaFaturamento"}));
 }
 
 // S1 of 1,000.00 without CFOP bills no receivable: what is financed is 918.50

@@ -300,6 +300,7 @@ TEST_F(TodasTelas, DialogosDosDocumentosAbremPorSuaRotina) {
       {"AbreSelQtdesGradeProdutos", {0}, "TSelQtdesGradeProdutos"},
       {"AbreManPrazosEntrega", {100}, "TManPrazosEntrega"},
       {"AbreSelDuplicaNFSaida", {0, 0}, "TSelDuplicaNFSaida"},
+      {"AbreSelPreNotaFaturamento", {}, "TSelPreNotaFaturamento"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Rotina);
