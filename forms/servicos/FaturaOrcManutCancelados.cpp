@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
@@ -25,14 +24,12 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/EventosTela.h"
-#include "forms/comum/Lookups.h"
 #include "forms/servicos/NotasManutencaoTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Forms.h"
-#include "regras/faturamento/CabecalhoNotaSaida.h"
 
 extern const DefinicaoTela FaturaOrcManutCancelados;
 
@@ -44,13 +41,6 @@ namespace {
 void LigaOrcCancelados(TKvClientDataSet& D, TKvSharedConnection& C, const char* Provedor) {
   D.RemoteServer = &C;
   D.ProviderName = Provedor;
-}
-
-// The key of the freight type of that code, 0 when none.
-int TipoFreteDoCodigo(const char* Codigo) {
-  TKvClientDataSet* Tipos = DMKovraLoja() ? &DMKovraLoja()->cdsTipoFrete : nullptr;
-  if (!Tipos || !Tipos->Active()) return 0;
-  return Tipos->Locate("CODIGO", {TValor::Texto(Codigo)}, 0) ? Tipos->FieldByName("PK").AsInteger() : 0;
 }
 
 }  // namespace
@@ -84,14 +74,7 @@ TFaturaOrcManutCancelados::TFaturaOrcManutCancelados(TComponent* Dono)
     cdsEnderecoEntrega.SetDataSetField(&N.FieldByName("QEnderecoEntrega"));
   };
   EncadeiaEvento(Combo("FK_OrcamentoManutencao").OnAfterDisplayEdits, [this] { OrcamentoEscolhido(); });
-  EncadeiaEvento(Combo("FK_TipoFrete").OnAfterDisplayEdits, [this] { TipoFreteEscolhido(); });
-  auto& Mensagens = Combo("FK_MensagemPadrao");
-  Mensagens.OnCloseUp = [this](TComponent*) { MensagemEscolhida(); };
-  EncadeiaEvento(Mensagens.Edit()->OnExit, [this] { MensagemEscolhida(); });
-  if (auto* Saida = dynamic_cast<TKvDbEditDate*>(ControleDoCampo("DataSaida")))
-    Saida->SetOnValida([this](TComponent*, bool& Valido) {
-      if (!ConfereDataSaida()) Valido = false;
-    });
+  FAba.Liga();
   dynamic_cast<TControl&>(*FindComponent("BtnConfirma")).OnClick = [this](TComponent*) { Confirma(); };
   auto& Cancela = dynamic_cast<TButton&>(*FindComponent("BtnCancela"));
   Cancela.OnClick = [this](TComponent*) { Close(); };
@@ -110,12 +93,9 @@ TKvDbLookupComboBox& TFaturaOrcManutCancelados::Combo(const char* Campo) {
 void TFaturaOrcManutCancelados::LimpaTela() {
   TKvClientDataSet& P = DataSet();
   if (P.State() == TDataSetState::dsBrowse) P.Edit();
-  for (int K = 0; K < P.FieldCount(); ++K) P.Fields(K).Clear();
-  for (const char* Campo : {"ValorUnitarioBruto", "ValorFrete", "ValorSeguro", "ValorDespAcessoria", "PesoBruto",
-                            "PesoLiquido", "Volumes"})
-    P.FieldByName(Campo).SetAsInteger(0);
-  if (const int Tipo = TipoFreteDoCodigo("2"); Tipo != 0) P.FieldByName("FK_TipoFrete").SetAsInteger(Tipo);
-  TipoFreteEscolhido();
+  for (const char* Campo : {"FK_OrcamentoManutencao", "DescricaoProduto"}) P.FieldByName(Campo).Clear();
+  P.FieldByName("ValorUnitarioBruto").SetAsInteger(0);
+  FAba.Limpa();
   if (TWinControl* Orcamento = ControleDoCampo("FK_OrcamentoManutencao"); Orcamento && Orcamento->CanFocus())
     FocusControl(Orcamento);
 }
@@ -125,38 +105,6 @@ void TFaturaOrcManutCancelados::OrcamentoEscolhido() {
   const TClientDataSet& D = Combo("FK_OrcamentoManutencao").Dados();
   if (!P.EmEdicao() || !D.Active() || D.IsEmpty() || P.FieldByName("FK_OrcamentoManutencao").IsNull()) return;
   P.FieldByName("DescricaoProduto").SetAsString(D.FieldByName("DESCRICAOPRODUTO").AsString());
-}
-
-// Freight and insurance are typed only for freight type "1".
-void TFaturaOrcManutCancelados::TipoFreteEscolhido() {
-  TKvClientDataSet& P = DataSet();
-  const TClientDataSet& D = Combo("FK_TipoFrete").Dados();
-  const bool Digita = !P.FieldByName("FK_TipoFrete").IsNull() && D.Active() && !D.IsEmpty() &&
-                      D.FieldByName("CODIGO").AsString() == "1";
-  for (const char* Campo : {"ValorFrete", "ValorSeguro"}) {
-    ControleDoCampo(Campo)->SetEnabled(Digita);
-    if (!Digita && P.EmEdicao()) P.FieldByName(Campo).SetAsInteger(0);
-  }
-}
-
-void TFaturaOrcManutCancelados::MensagemEscolhida() {
-  auto& Mensagens = Combo("FK_MensagemPadrao");
-  const int Chave = ChaveEscolhida(Mensagens);
-  TKvClientDataSet& P = DataSet();
-  if (Chave == 0 || !P.EmEdicao()) return;
-  const TValor Texto = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Chave);
-  P.FieldByName("FK_MensagemPadrao").Clear();
-  Mensagens.AtribuiText("");
-  if (Texto.Tipo() != TTipoValor::Texto) return;
-  TField& Memo = P.FieldByName("MensagemFiscal");
-  Memo.SetAsString(RegrasCabecalhoNota::AcrescentaLinha(Memo.AsString(), Texto.ComoTexto()));
-}
-
-bool TFaturaOrcManutCancelados::ConfereDataSaida() {
-  auto* Edit = dynamic_cast<TKvDbEditDate*>(ControleDoCampo("DataSaida"));
-  if (!Edit || Edit->LeValorData() == TDateTime() || Edit->LeValorData() >= DataFaturamentoAtual()) return true;
-  Mensagem("A Data de Saída não pode ser inferior a Data de Emissão da Nota", 1);
-  return false;
 }
 
 void TFaturaOrcManutCancelados::Confirma() {
@@ -214,30 +162,10 @@ bool TFaturaOrcManutCancelados::GeraNotasOrcamento() {
                                      .ControlaNumeroSerie = D.FieldByName("CONTROLANUMEROSERIE").AsString() == "S",
                                      .NumeroDeSerie = D.FieldByName("NUMERODESERIE").AsString()};
     NM::TEscolhasNotas Escolhas;
-    NM::TAbaNotaProduto& R = Escolhas.Remessa;
-    const auto Dec = [&P](const char* C) { return P.FieldByName(C).AsBCD(); };
-    const auto Txt = [&P](const char* C) { return P.FieldByName(C).AsString(); };
-    R.Marcada = true;
-    R.FK_Transportadora = P.FieldByName("FK_Transportadora").AsInteger();
-    R.FK_TipoFrete = P.FieldByName("FK_TipoFrete").AsInteger();
-    R.ValorFrete = Dec("ValorFrete");
-    R.ValorSeguro = Dec("ValorSeguro");
-    R.ValorDespAcessoria = Dec("ValorDespAcessoria");
-    R.Marca = Txt("Marca");
-    R.Numero = Txt("Numero");
-    R.Especie = Txt("Especie");
-    R.Placa = Txt("PlacaVeiculo");
-    const TClientDataSet& Uf = Combo("FK_EstadoPlaca").Dados();
-    if (!P.FieldByName("FK_EstadoPlaca").IsNull() && Uf.Active() && !Uf.IsEmpty())
-      R.UFPlaca = Uf.FieldByName("SIGLAESTADOS").AsString();
-    R.Mensagem = Txt("MensagemFiscal");
-    R.TotalVolumes = Dec("Volumes");
-    R.PesoBruto = Dec("PesoBruto");
-    R.PesoLiquido = Dec("PesoLiquido");
-    if (!P.FieldByName("DataSaida").IsNull()) R.DataSaida = P.FieldByName("DataSaida").AsDateTime();
-    R.HoraSaida = Txt("HoraSaida");
-    R.DescricaoProduto = Txt("DescricaoProduto");
-    R.ValorUnitario = Dec("ValorUnitarioBruto");
+    Escolhas.Remessa = FAba.Le();
+    Escolhas.Remessa.Marcada = true;
+    Escolhas.Remessa.DescricaoProduto = P.FieldByName("DescricaoProduto").AsString();
+    Escolhas.Remessa.ValorUnitario = P.FieldByName("ValorUnitarioBruto").AsBCD();
     const NM::TParametrosNotas Parametros{
         .FK_Empresas = KvAmbiente().PkEmpresa(),
         .FK_SerieNota = LeSerieNota(),
@@ -302,30 +230,18 @@ extern const DefinicaoTela FaturaOrcManutCancelados{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Campos =
-        {NomeadoOrcCanc(CTF::Lookup("FK_OrcamentoManutencao", "Orçamento", "OrcamentosManutencaoCancelados", true),
-                        "DbLCBOrcamento"),
-         NomeadoOrcCanc(CTF::Obrigatorio(CTF::Memo("DescricaoProduto", "Produto", 2048, 100)), "MMDescricaoProduto"),
-         NomeadoOrcCanc(CTF::Obrigatorio(CTF::Numero("ValorUnitarioBruto", "Valor Unitario", "999.999.999,99")),
-                        "ENValorUnitarioBruto"),
-         NomeadoOrcCanc(CTF::Lookup("FK_TipoFrete", "Tipo de Frete", "TipoFrete", true), "DBLCBTipoFrete"),
-         NomeadoOrcCanc(CTF::Numero("ValorFrete", "Valor Frete", "999.999,99"), "ENValorFrete"),
-         NomeadoOrcCanc(CTF::Numero("ValorSeguro", "Valor Seguro", "999.999,99", true), "ENValorSeguro"),
-         NomeadoOrcCanc(CTF::Numero("ValorDespAcessoria", "Desp.Acessórias", "999.999,99", true),
-                        "ENValorDespAcessoria"),
-         NomeadoOrcCanc(CTF::Lookup("FK_Transportadora", "Transportadora", "Transportadoras"), "DbLCBTransportadora"),
-         NomeadoOrcCanc(CTF::Maiusculo("PlacaVeiculo", "Placa Veiculo", 8), "ECPlacaVeiculo"),
-         NomeadoOrcCanc(CTF::Lookup("FK_EstadoPlaca", "U.F.", "Estados", false, true), "DbLCBUF"),
-         NomeadoOrcCanc(CTF::Numero("PesoBruto", "Peso Bruto", "999.999.999,999"), "ENPesoBruto"),
-         NomeadoOrcCanc(CTF::Numero("PesoLiquido", "Peso Líquido", "999.999.999,999", true), "ENPesoLiquido"),
-         NomeadoOrcCanc(CTF::Numero("Volumes", "Q.Vols", "9999", true), "ENVolumes"),
-         NomeadoOrcCanc(CTF::Texto("Especie", "Espécie", 30), "ECEspecie"),
-         NomeadoOrcCanc(CTF::Texto("Marca", "Marca", 30, true), "ECMarca"),
-         NomeadoOrcCanc(CTF::Texto("Numero", "Numero", 30, true), "ECNumero"),
-         NomeadoOrcCanc(CTF::Data("DataSaida", "Data Saída"), "EDDataSaida"),
-         NomeadoOrcCanc(CTF::Mascara("HoraSaida", "Hora", 5, "99:99", true), "ECHoraSaida"),
-         NomeadoOrcCanc(CTF::Lookup("FK_MensagemPadrao", "Mensagem Fiscal", "MensagemNotaFiscal"),
-                        "DbLCBObservacaoFiscal"),
-         NomeadoOrcCanc(CTF::Memo("MensagemFiscal", "", 600, 100), "MObservacaoFiscal")},
+        [] {
+          std::vector<DefinicaoCampo> C{
+              NomeadoOrcCanc(
+                  CTF::Lookup("FK_OrcamentoManutencao", "Orçamento", "OrcamentosManutencaoCancelados", true),
+                  "DbLCBOrcamento"),
+              NomeadoOrcCanc(CTF::Obrigatorio(CTF::Memo("DescricaoProduto", "Produto", 2048, 100)),
+                             "MMDescricaoProduto"),
+              NomeadoOrcCanc(CTF::Obrigatorio(CTF::Numero("ValorUnitarioBruto", "Valor Unitario", "999.999.999,99")),
+                             "ENValorUnitarioBruto")};
+          for (auto& Campo : CamposAbaNotaManutencao("")) C.push_back(std::move(Campo));
+          return C;
+        }(),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TFaturaOrcManutCancelados(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>&) {

@@ -6,6 +6,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/servicos/NotasManutencaoTela.h"
 #include "platform/net/SocketConnection.h"
 #include "regras/servicos/NotasManutencao.h"
 
@@ -23,10 +24,6 @@ public:
   // Every entry cleared, the freight type "2", the quotation lookup focused.
   void LimpaTela();
   void OrcamentoEscolhido();
-  void TipoFreteEscolhido();
-  void MensagemEscolhida();
-  // The exit date typed: false refuses it.
-  bool ConfereDataSaida();
   void Confirma();
   // The invoice built and saved with the product row's link; false when nothing was saved.
   bool GeraNotasOrcamento();
@@ -35,6 +32,7 @@ private:
   TKvDbLookupComboBox& Combo(const char* Campo);
   RegrasTotaisNota::TRetencoesAnteriores RetencoesAnteriores(const NotasManutencao::TNotaManutencao& Nota);
   NotasManutencao::TAliquotaSimplesManutencao FAliquotaSimples;
+  TAbaNotaManutencao FAba{*this, ""};
 };
 
 void AbreFaturaOrcManutCancelados(TComponent* Dono);

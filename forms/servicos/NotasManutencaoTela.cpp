@@ -1,15 +1,23 @@
 #include "forms/servicos/NotasManutencaoTela.h"
 
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/LimitesRetencaoEmpresa.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/comum/EventosTela.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
 
 namespace NM = NotasManutencao;
 namespace RTN = RegrasTotaisNota;
@@ -346,4 +354,154 @@ void GravaNumerosSerieManutencao(TKvClientDataSet& NumeroSerie, const std::vecto
                                 {"sNumeroSerie", TValor::Texto(Item.NumeroSerie->NumeroSerie)}});
       NumeroSerie.Close();
     }
+}
+
+namespace {
+
+namespace CTN = CamposTela;
+
+DefinicaoCampo NomeadoAbaManut(DefinicaoCampo C, const std::string& Nome) {
+  C.Nome = Nome;
+  return C;
+}
+
+// The key of the freight type of that code, 0 when none.
+int TipoFreteDoCodigoManut(const char* Codigo) {
+  TKvClientDataSet* Tipos = DMKovraLoja() ? &DMKovraLoja()->cdsTipoFrete : nullptr;
+  if (!Tipos || !Tipos->Active()) return 0;
+  return Tipos->Locate("CODIGO", {TValor::Texto(Codigo)}, 0) ? Tipos->FieldByName("PK").AsInteger() : 0;
+}
+
+TKvDbLookupComboBox* ComboAbaManut(TTelaGenerica& Tela, const std::string& Campo) {
+  return dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo(Campo));
+}
+
+}  // namespace
+
+std::vector<DefinicaoCampo> CamposMensagemNotaManutencao(const std::string& S) {
+  return {NomeadoAbaManut(CTN::Lookup(("FK_MensagemPadrao" + S).c_str(), "Mensagem Fiscal", "MensagemNotaFiscal"),
+                          "DbLCBObservacaoFiscal" + S),
+          NomeadoAbaManut(CTN::Memo(("MensagemFiscal" + S).c_str(), "", 600, 100), "MObservacaoFiscal" + S)};
+}
+
+std::vector<DefinicaoCampo> CamposAbaNotaManutencao(const std::string& S) {
+  const auto C = [&S](const char* Nome) { return std::string(Nome) + S; };
+  std::vector<DefinicaoCampo> R{
+      NomeadoAbaManut(CTN::Lookup(C("FK_TipoFrete").c_str(), "Tipo de Frete", "TipoFrete", true), C("DBLCBTipoFrete")),
+      NomeadoAbaManut(CTN::Numero(C("ValorFrete").c_str(), "Valor Frete", "999.999,99"), C("ENValorFrete")),
+      NomeadoAbaManut(CTN::Numero(C("ValorSeguro").c_str(), "Valor Seguro", "999.999,99", true), C("ENValorSeguro")),
+      NomeadoAbaManut(CTN::Numero(C("ValorDespAcessoria").c_str(), "Desp.Acessórias", "999.999,99", true),
+                      C("ENValorDespAcessoria")),
+      NomeadoAbaManut(CTN::Lookup(C("FK_Transportadora").c_str(), "Transportadora", "Transportadoras"),
+                      C("DbLCBTransportadora")),
+      NomeadoAbaManut(CTN::Maiusculo(C("PlacaVeiculo").c_str(), "Placa Veiculo", 8), C("ECPlacaVeiculo")),
+      NomeadoAbaManut(CTN::Lookup(C("FK_EstadoPlaca").c_str(), "U.F.", "Estados", false, true), C("DbLCBUF")),
+      NomeadoAbaManut(CTN::Numero(C("PesoBruto").c_str(), "Peso Bruto", "999.999.999,999"), C("ENPesoBruto")),
+      NomeadoAbaManut(CTN::Numero(C("PesoLiquido").c_str(), "Peso Líquido", "999.999.999,999", true),
+                      C("ENPesoLiquido")),
+      NomeadoAbaManut(CTN::Numero(C("Volumes").c_str(), "Q.Vols", "9999", true), C("ENVolumes")),
+      NomeadoAbaManut(CTN::Texto(C("Especie").c_str(), "Espécie", 30), C("ECEspecie")),
+      NomeadoAbaManut(CTN::Texto(C("Marca").c_str(), "Marca", 30, true), C("ECMarca")),
+      NomeadoAbaManut(CTN::Texto(C("Numero").c_str(), "Numero", 30, true), C("ECNumero")),
+      NomeadoAbaManut(CTN::Data(C("DataSaida").c_str(), "Data Saída"), C("EDDataSaida")),
+      NomeadoAbaManut(CTN::Mascara(C("HoraSaida").c_str(), "Hora", 5, "99:99", true), C("ECHoraSaida"))};
+  for (auto& M : CamposMensagemNotaManutencao(S)) R.push_back(std::move(M));
+  return R;
+}
+
+void TAbaNotaManutencao::Limpa() {
+  TKvClientDataSet& P = FTela.DataSet();
+  if (P.State() == TDataSetState::dsBrowse) P.Edit();
+  for (const auto& D : P.FindField(Campo("FK_TipoFrete")) ? CamposAbaNotaManutencao(FSufixo)
+                                                           : CamposMensagemNotaManutencao(FSufixo)) {
+    TField& F = P.FieldByName(D.Campo);
+    if (D.Tipo == TTipoCampo::Numero)
+      F.SetAsInteger(0);
+    else
+      F.Clear();
+  }
+  if (!P.FindField(Campo("FK_TipoFrete"))) return;
+  if (const int Tipo = TipoFreteDoCodigoManut("2"); Tipo != 0) P.FieldByName(Campo("FK_TipoFrete")).SetAsInteger(Tipo);
+  TipoFreteEscolhido();
+}
+
+void TAbaNotaManutencao::TipoFreteEscolhido() {
+  TKvClientDataSet& P = FTela.DataSet();
+  TKvDbLookupComboBox* Tipo = ComboAbaManut(FTela, Campo("FK_TipoFrete"));
+  if (!Tipo) return;
+  const TClientDataSet& D = Tipo->Dados();
+  const bool Ativa = Tipo->Enabled();
+  const bool Digita = Ativa && !P.FieldByName(Campo("FK_TipoFrete")).IsNull() && D.Active() && !D.IsEmpty() &&
+                      D.FieldByName("CODIGO").AsString() == "1";
+  for (const char* Nome : {"ValorFrete", "ValorSeguro"}) {
+    FTela.ControleDoCampo(Campo(Nome))->SetEnabled(Digita);
+    if (!Digita && Ativa && P.EmEdicao()) P.FieldByName(Campo(Nome)).SetAsInteger(0);
+  }
+}
+
+void TAbaNotaManutencao::MensagemEscolhida() {
+  TKvDbLookupComboBox* Mensagens = ComboAbaManut(FTela, Campo("FK_MensagemPadrao"));
+  TKvClientDataSet& P = FTela.DataSet();
+  const int Chave = Mensagens ? ChaveEscolhida(*Mensagens) : 0;
+  if (Chave == 0 || !P.EmEdicao()) return;
+  const TValor Texto = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Chave);
+  P.FieldByName(Campo("FK_MensagemPadrao")).Clear();
+  Mensagens->AtribuiText("");
+  if (Texto.Tipo() != TTipoValor::Texto) return;
+  TField& Memo = P.FieldByName(Campo("MensagemFiscal"));
+  Memo.SetAsString(RegrasCabecalhoNota::AcrescentaLinha(Memo.AsString(), Texto.ComoTexto()));
+}
+
+bool TAbaNotaManutencao::ConfereDataSaida() {
+  auto* Edit = dynamic_cast<TKvDbEditDate*>(FTela.ControleDoCampo(Campo("DataSaida")));
+  if (!Edit || Edit->LeValorData() == TDateTime() || Edit->LeValorData() >= DataFaturamentoAtual()) return true;
+  Mensagem("A Data de Saída não pode ser inferior a Data de Emissão da Nota", 1);
+  return false;
+}
+
+void TAbaNotaManutencao::Habilita(bool Ativa) {
+  const bool Produto = FTela.DataSet().FindField(Campo("FK_TipoFrete")) != nullptr;
+  for (const auto& D : Produto ? CamposAbaNotaManutencao(FSufixo) : CamposMensagemNotaManutencao(FSufixo))
+    if (TWinControl* C = FTela.ControleDoCampo(D.Campo)) C->SetEnabled(Ativa);
+  if (Produto && Ativa) TipoFreteEscolhido();
+}
+
+NM::TAbaNotaProduto TAbaNotaManutencao::Le() const {
+  const TKvClientDataSet& P = FTela.DataSet();
+  const auto Dec = [&](const char* C) { return P.FieldByName(Campo(C)).AsBCD(); };
+  const auto Txt = [&](const char* C) { return P.FieldByName(Campo(C)).AsString(); };
+  NM::TAbaNotaProduto R;
+  R.Mensagem = Txt("MensagemFiscal");
+  if (!P.FindField(Campo("FK_TipoFrete"))) return R;
+  R.FK_Transportadora = P.FieldByName(Campo("FK_Transportadora")).AsInteger();
+  R.FK_TipoFrete = P.FieldByName(Campo("FK_TipoFrete")).AsInteger();
+  R.ValorFrete = Dec("ValorFrete");
+  R.ValorSeguro = Dec("ValorSeguro");
+  R.ValorDespAcessoria = Dec("ValorDespAcessoria");
+  R.Marca = Txt("Marca");
+  R.Numero = Txt("Numero");
+  R.Especie = Txt("Especie");
+  R.Placa = Txt("PlacaVeiculo");
+  if (TKvDbLookupComboBox* Uf = ComboAbaManut(FTela, Campo("FK_EstadoPlaca"));
+      Uf && !P.FieldByName(Campo("FK_EstadoPlaca")).IsNull() && Uf->Dados().Active() && !Uf->Dados().IsEmpty())
+    R.UFPlaca = Uf->Dados().FieldByName("SIGLAESTADOS").AsString();
+  R.TotalVolumes = Dec("Volumes");
+  R.PesoBruto = Dec("PesoBruto");
+  R.PesoLiquido = Dec("PesoLiquido");
+  if (!P.FieldByName(Campo("DataSaida")).IsNull()) R.DataSaida = P.FieldByName(Campo("DataSaida")).AsDateTime();
+  R.HoraSaida = Txt("HoraSaida");
+  return R;
+}
+
+void TAbaNotaManutencao::Liga() {
+  if (TKvDbLookupComboBox* Tipo = ComboAbaManut(FTela, Campo("FK_TipoFrete")))
+    EncadeiaEvento(Tipo->OnAfterDisplayEdits, [this] { TipoFreteEscolhido(); });
+  if (TKvDbLookupComboBox* Mensagens = ComboAbaManut(FTela, Campo("FK_MensagemPadrao"))) {
+    Mensagens->OnCloseUp = [this](TComponent*) { MensagemEscolhida(); };
+    EncadeiaEvento(Mensagens->Edit()->OnExit, [this] { MensagemEscolhida(); });
+  }
+  if (auto* Saida = dynamic_cast<TKvDbEditDate*>(FTela.ControleDoCampo(Campo("DataSaida"))))
+    Saida->SetOnValida([this](TComponent*, bool& Valido) {
+      if (!ConfereDataSaida()) Valido = false;
+    });
 }
