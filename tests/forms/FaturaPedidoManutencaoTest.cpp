@@ -92,8 +92,9 @@ const std::vector<std::string> PedidosAFaturar{
     "insert into HISTORICOPEDIDOMANUTENCAO (FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO, DATA)"
     " values (72, 3, '2026-03-04')"};
 
-class FaturaPedidoManutencao : public ::testing::Test {
-protected:
+template <TTransporte Transporte>
+class FaturaPedidoManutencaoEm : public ::testing::Test {
+public:
   void SetUp() override {
     Sessao.Executa(PedidosAFaturar);
     GravaIniInteiro("Client", "SerieNota", 40);
@@ -137,10 +138,13 @@ protected:
     return {T.begin() + static_cast<long>(Antes), T.end()};
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", Transporte};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
+
+using FaturaPedidoManutencao = FaturaPedidoManutencaoEm<TTransporte::Padrao>;
+using FaturaPedidoManutencaoPeloServidor = FaturaPedidoManutencaoEm<TTransporte::Tcp>;
 
 }  // namespace
 
@@ -150,14 +154,17 @@ protected:
 // 30.00, IR 1.5 % = 15.00 and PIS 6.50 + COFINS 30.00 + CSLL 10.00 = 46.50,
 // due 1,000.00 - 30.00 - 15.00 - 46.50 - 50.00 = 858.50. The product row
 // links the three, and the order is no longer offered.
-TEST_F(FaturaPedidoManutencao, TresNotasNumaTransacao) {
-  NaTela([&](TFaturaPedidoManutencao& T) {
-    Preenche(T);
+template <TTransporte Transporte>
+void TresNotasFatPed(FaturaPedidoManutencaoEm<Transporte>& F) {
+  auto& Sessao = F.Sessao;
+  const auto Valor = [&Sessao](const std::string& Sql) { return Sessao.Valor(Sql); };
+  F.NaTela([&](TFaturaPedidoManutencao& T) {
+    F.Preenche(T);
     EXPECT_EQ(T.DataSet().FieldByName("DescricaoProduto").AsString(), "FURADEIRA DO CLIENTE");
-    EXPECT_EQ(Caixas(T), "+S+S+S");
-    const size_t Antes = Roteiro.Textos().size();
+    EXPECT_EQ(F.Caixas(T), "+S+S+S");
+    const size_t Antes = F.Roteiro.Textos().size();
     DriverFatPed::Clica(ControleDoForm(T, "BtnConfirma"));
-    EXPECT_EQ(Desde(Antes), std::vector<std::string>{});
+    EXPECT_EQ(F.Desde(Antes), std::vector<std::string>{});
     EXPECT_TRUE(T.DataSet().FieldByName("FK_PedidoManutencao").IsNull());
     DigitaNoForm(T, "DbLCBPedido", "15", "MMDescricaoProduto");
     EXPECT_TRUE(T.DataSet().FieldByName("FK_PedidoManutencao").IsNull());
@@ -184,6 +191,14 @@ TEST_F(FaturaPedidoManutencao, TresNotasNumaTransacao) {
                   " (select FK_OPNOTAFISCAL from NOTAFISCALSAIDA where PK = P.FK_NFSSERVICO) = 23"),
             "1");
   EXPECT_EQ(Valor("select NUMEROSERIE from NUMEROSERIEPRODUTO"), "FUR-777");
+}
+
+TEST_F(FaturaPedidoManutencao, TresNotasNumaTransacao) { TresNotasFatPed(*this); }
+
+// The same through the real server on 127.0.0.1.
+TEST_F(FaturaPedidoManutencaoPeloServidor, TresNotasNumaTransacao) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  TresNotasFatPed(*this);
 }
 
 // The database refusing the service invoice, the third: none of the three
