@@ -285,8 +285,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
       {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
-      {"AbreFaturaOrcManutCancelados", "TFaturaOrcManutCancelados", "Fatura Orçamentos Cancelados", "", {0}, {}},
-      {"AbreFaturaPedidoManutencao", "TFaturaPedidoManutencao", "Fatura Pedidos de Manutenção", "", {0}, {}},
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},

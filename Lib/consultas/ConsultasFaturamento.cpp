@@ -150,6 +150,11 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " from CONDICAOPAGAMENTO where PK = :PK",
        {"DMCadNotaSaida"},
        {{"PK", "CONDICAOPAGAMENTO"}}},
+      // Which invoices a maintenance order's operation makes.
+      {"Faturamento.ClassificacaoDaOperacao",
+       "select FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK",
+       {"DMCadNotaSaida"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.TributacaoDaOperacao",
        "select OPERACAOIMPORTACAO, CALCULAICMSSUBSTTRIB, CALCULAPARTILHAICMS, OPERACAOVENDA, FK_FINALIDADEEMISSAONF,"
        " BASEPISCOFINSMANUAL, PERCENTUALPIS, PERCENTUALCOFINS, RECALCULOAUTOMATICOIMPOSTOS, CALCULAII, CALCULAICMS,"
@@ -232,7 +237,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {{"CLIENTE", "ENTIDADES"}}},
       {"Faturamento.RetencoesDaOperacao",
        "select PERCENTUALINSS, ABATEEQUIPTOSVTRETENCAOINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
-       " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
+       " PERCENTUALCSLL, RETEMISS, PERCENTUALISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
        {"DMCadNotaSaida"},
        {{"PK", "OPNOTAFISCAL"}}},
       // What the invoice's totals read of its operation, its customer and its title's terms, in one row.

@@ -2859,6 +2859,48 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           " as DESCRICAOSITUACAO"},
        .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_ORCAMENTOMANUTENCAO ="
                  " ORCAMENTOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"},
+      // The company's maintenance orders concluded, invoiced or cancelled whose product still lacks one of its
+      // three invoices, with the product row, the product's serial control and the current status.
+      {.Nome = "PedidosManutencaoFaturar",
+       .Tabela = "PEDIDOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "coalesce((select S.FK_STATUS from P_STATUSATUALPEDIDOMANUT(PEDIDOMANUTENCAO.PK) S), 0)"
+                   " in (3, 4, 5) and PRODUTOSEMMANUTENCAO.PK is not null and (PRODUTOSEMMANUTENCAO.FK_NFSREMESSA is"
+                   " null or PRODUTOSEMMANUTENCAO.FK_NFSVENDA is null or PRODUTOSEMMANUTENCAO.FK_NFSSERVICO is null)",
+       .Colunas = {{"PEDIDOMANUTENCAO.CODIGO", "Código", 80},
+                   {"PEDIDOMANUTENCAO.DATA", "Data", 64},
+                   {"ENTIDADES.NOME", "Cliente", 250}},
+       .ColunasOcultas = {"PRODUTOSEMMANUTENCAO.DESCRICAOPRODUTO", "PRODUTOSEMMANUTENCAO.FK_ENTIDADES",
+                          "PRODUTOSEMMANUTENCAO.FK_GRADEPRODUTO", "PRODUTOSEMMANUTENCAO.NUMERODESERIE",
+                          "PRODUTOSEMMANUTENCAO.FK_NFSREMESSA", "PRODUTOSEMMANUTENCAO.FK_NFSVENDA",
+                          "PRODUTOSEMMANUTENCAO.FK_NFSSERVICO", "PRODUTOS.CONTROLANUMEROSERIE",
+                          "GRADEPRODUTO.CODIGOPRODUTO",
+                          "(select S.FK_STATUS from P_STATUSATUALPEDIDOMANUT(PEDIDOMANUTENCAO.PK) S) as FK_STATUS"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_PEDIDOMANUTENCAO ="
+                 " PEDIDOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"
+                 " left outer join GRADEPRODUTO on GRADEPRODUTO.PK = PRODUTOSEMMANUTENCAO.FK_GRADEPRODUTO"
+                 " left outer join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"},
+      // The company's cancelled maintenance quotations whose product has not been sent back, with the product
+      // row, the product's serial control and the customer.
+      {.Nome = "OrcamentosManutencaoCancelados",
+       .Tabela = "ORCAMENTOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "coalesce((select S.FK_STATUS from P_STATUSATUALORCAMENTOMANUT(ORCAMENTOMANUTENCAO.PK) S), 0) = 6"
+                   " and PRODUTOSEMMANUTENCAO.PK is not null and PRODUTOSEMMANUTENCAO.FK_NFSREMESSA is null",
+       .Colunas = {{"ORCAMENTOMANUTENCAO.CODIGO", "Código", 80},
+                   {"ORCAMENTOMANUTENCAO.DATA", "Data", 64},
+                   {"ENTIDADES.NOME", "Cliente", 250}},
+       .ColunasOcultas = {"PRODUTOSEMMANUTENCAO.DESCRICAOPRODUTO", "PRODUTOSEMMANUTENCAO.FK_ENTIDADES",
+                          "PRODUTOSEMMANUTENCAO.FK_GRADEPRODUTO", "PRODUTOSEMMANUTENCAO.NUMERODESERIE",
+                          "PRODUTOS.CONTROLANUMEROSERIE", "GRADEPRODUTO.CODIGOPRODUTO"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_ORCAMENTOMANUTENCAO ="
+                 " ORCAMENTOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"
+                 " left outer join GRADEPRODUTO on GRADEPRODUTO.PK = PRODUTOSEMMANUTENCAO.FK_GRADEPRODUTO"
+                 " left outer join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"},
       // The company's maintenance orders but the cancelled ones, with their customer, total and current status.
       {.Nome = "PedidosManutencaoMudaStatus",
        .Tabela = "PEDIDOMANUTENCAO",

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "regras/faturamento/ItemNota.h"
+#include "regras/impostos/LibImpostos.h"
+
 namespace NotasManutencao {
 
 namespace {
@@ -148,6 +151,7 @@ std::string AplicaInformacoesProduto(TItemNotaManutencao& Item, const TInformaco
   V.AliquotaIcmsUFDestino = Info.AliquotaIcmsUFDestino;
   V.AliquotaIcmsOpPropria = Info.AliquotaIcmsOpPropria;
   V.ReducaoIcmsOpPropria = Info.ReducaoIcmsOpPropria;
+  V.FK_TipoCalculoPisCofins = Info.FK_TipoCalculoPisCofins;
   V.FK_SituacaoTributariaPis = Info.FK_SituacaoTributariaPis;
   V.AliquotaPis = Info.AliquotaPis;
   V.FK_SituacaoTributariaCofins = Info.FK_SituacaoTributariaCofins;
@@ -263,6 +267,144 @@ void RecalculaItensNota(TNotaManutencao& Nota, const TTributacaoNotaManutencao& 
     }
   }
   Nota.AliquotaIcmsSimples = Contexto.AliquotaIcmsSimples.Decimal();
+}
+
+namespace {
+
+namespace RTN = RegrasTotaisNota;
+
+RTN::TSomasNota SomaItensNotaManut(const TNotaManutencao& N) {
+  RTN::TSomasNota S;
+  for (const auto& Item : N.Itens) {
+    const auto& V = Item.Valores;
+    RTN::TItemSoma I;
+    I.Servico = ItemEServico(V.FK_TipoProduto);
+    I.IncorporaNoTotal = Item.IncorporaNoTotal == "S";
+    I.TipoCalculoPisCofins = V.FK_TipoCalculoPisCofins;
+    I.ValorTotal = V.ValorTotal.Decimal();
+    I.ValorPis = V.ValorPis.Decimal();
+    I.ValorCofins = V.ValorCofins.Decimal();
+    I.ValorTotalImpostos = V.ValorTotalImpostos.Decimal();
+    I.ValorII = V.ValorII.Decimal();
+    I.BaseIcms = V.BaseIcms.Decimal();
+    I.ValorIcms = V.ValorIcms.Decimal();
+    I.ValorIcmsZFM = V.ValorIcmsZFM.Decimal();
+    I.ValorIcmsSimples = V.ValorIcmsSimples.Decimal();
+    I.BaseIcmsST = V.BaseIcmsSubstTrib.Decimal();
+    I.ValorIcmsST = V.ValorIcmsSubstTrib.Decimal();
+    I.BaseIpi = V.BaseIpi.Decimal();
+    I.ValorIpi = V.ValorIpi.Decimal();
+    I.IcmsUFDestino = V.ValorIcmsInterestUFDestino.Decimal();
+    I.IcmsUFRemetente = V.ValorIcmsInterestUFRemetente.Decimal();
+    I.FCPUFDestino = V.ValorFCPUFDestino.Decimal();
+    RTN::SomaItemNota(S, I);
+  }
+  return S;
+}
+
+// The header values go only to the items that carry an ICMS base and rate.
+void RateiaValoresItensManut(TNotaManutencao& N, bool Diferido) {
+  std::vector<RegrasItemNota::TItemRateio> Itens;
+  for (const auto& Item : N.Itens) {
+    const auto& V = Item.Valores;
+    Itens.push_back({.IncorporaNoTotal = SituacaoTemBaseIcms(V.FK_SituacaoTributariaIcms, Diferido) &&
+                                         !V.AliquotaIcms.Decimal().EhZero(),
+                     .ValorTotal = V.ValorTotal.Decimal(),
+                     .PesoLiquido = TDecimal()});
+  }
+  const auto Partes = RegrasItemNota::RateiaValoresProporcionais(
+      Itens, {.Desconto = N.ValorTotalDesconto, .Frete = N.ValorFrete, .Seguro = N.ValorSeguro,
+              .DespAcessoria = N.ValorDespAcessoria},
+      false);
+  for (size_t K = 0; K < N.Itens.size(); ++K) {
+    auto& V = N.Itens[K].Valores;
+    V.DescontoProporcional = Partes[K].Desconto;
+    V.FreteProporcional = Partes[K].Frete;
+    V.SeguroProporcional = Partes[K].Seguro;
+    V.DespAcessoriaProporcional = Partes[K].DespAcessoria;
+    V.DespesasAduaneiras = Partes[K].DespesasAduaneiras;
+  }
+}
+
+TDecimal CentavosManut(const TDecimal& Valor) { return Valor.ComEscala(2); }
+
+}  // namespace
+
+void CalculaTotaisNota(TNotaManutencao& N, const TTotaisNotaManutencao& T) {
+  RecalculaItensNota(N, T.Tributacao);
+  const RTN::TSomasNota Antes = SomaItensNotaManut(N);
+  const auto& Cliente = T.Tributacao.Cliente;
+  const RTN::TRetencoesNota R = RTN::RetencoesNota({.Servicos = Antes.Servicos,
+                                                    .BaseInssItens = Antes.Servicos,
+                                                    .PercentualIss = T.PercentualIss,
+                                                    .PessoaJuridica = Cliente.PessoaJuridica == "S",
+                                                    .Pais = Cliente.FK_Paises,
+                                                    .DataEmissao = N.DataEmissao,
+                                                    .IrCumulativo = T.IrCumulativo,
+                                                    .Operacao = T.Retencoes,
+                                                    .BaseIrAtual = N.BaseIr,
+                                                    .Limites = T.Limites,
+                                                    .SemIssNoExterior = true},
+                                                   T.Anteriores);
+  N.ValorISS = R.Iss;
+  N.ValorINSS = R.Inss;
+  N.BaseIr = R.BaseIr;
+  N.ValorIrRetido = R.Ir;
+  N.ValorPisRetido = R.Pis;
+  N.ValorCofinsRetido = R.Cofins;
+  N.ValorCSLL = R.Csll;
+  N.ValorOutrosImpServ = R.OutrosImpServ;
+
+  const auto Descontos = RegrasItemNota::AtualizaDescontoNota({.TotalMercadorias = CentavosManut(Antes.Mercadorias),
+                                                               .ValorServico = CentavosManut(Antes.Servicos),
+                                                               .PercPrimeiroDesconto = N.PercPrimeiroDescont,
+                                                               .ValorPrimeiroDesconto = N.ValorPrimeiroDesc});
+  N.ValorPrimeiroDesc = Descontos.ValorPrimeiroDesconto;
+  N.ValorTotalDesconto = Descontos.ValorTotalDesconto;
+  RateiaValoresItensManut(N, T.CalculaBaseIcmsDiferido);
+
+  RecalculaItensNota(N, T.Tributacao);
+  const RTN::TSomasNota S = SomaItensNotaManut(N);
+  N.TotalMercadorias = CentavosManut(S.Mercadorias);
+  N.ValorServico = CentavosManut(S.Servicos);
+  N.ValorII = CentavosManut(S.II);
+  N.BaseIcms = CentavosManut(S.BaseIcms);
+  N.TotalIcms = CentavosManut(S.Icms);
+  N.ValorIcmsSimples = CentavosManut(S.IcmsSimples);
+  N.ValorIcmsZFM = CentavosManut(S.IcmsZFM);
+  N.BaseIcmsSubstTrib = CentavosManut(S.BaseIcmsST);
+  N.ValorIcmsSubstTrib = CentavosManut(S.IcmsST);
+  N.BaseIpi = CentavosManut(S.BaseIpi);
+  N.TotalIpi = CentavosManut(S.Ipi);
+  N.ValorPisServico = CentavosManut(S.PisServico);
+  N.ValorCofinsServico = CentavosManut(S.CofinsServico);
+  N.ValorPisMercadorias = CentavosManut(S.PisMercadorias);
+  N.ValorCofinsMercadorias = CentavosManut(S.CofinsMercadorias);
+  N.ValorTotalImpostos = CentavosManut(S.Impostos);
+  N.ValorIcmsInterestUFDestino = CentavosManut(S.IcmsUFDestino);
+  N.ValorIcmsInterestUFRemetente = CentavosManut(S.IcmsUFRemetente);
+  N.ValorFCPUFDestino = CentavosManut(S.FCPUFDestino);
+
+  N.TotalNotaSaida = RTN::TotalNotaSaida({.Mercadorias = S.Mercadorias,
+                                          .Servicos = S.Servicos,
+                                          .TotalMercadorias = N.TotalMercadorias,
+                                          .ValorFrete = N.ValorFrete,
+                                          .ValorSeguro = N.ValorSeguro,
+                                          .ValorDespAcessoria = N.ValorDespAcessoria,
+                                          .TotalIcms = N.TotalIcms,
+                                          .TotalIpi = N.TotalIpi,
+                                          .ValorII = N.ValorII,
+                                          .ValorIcmsZFM = N.ValorIcmsZFM,
+                                          .ValorTotalDesconto = N.ValorTotalDesconto,
+                                          .ValorIcmsSubstTrib = N.ValorIcmsSubstTrib});
+  if (N.NotaServico == "S")
+    N.TotalNotaSaida = CentavosManut(
+        N.TotalNotaSaida - RTN::TotalRetido({.RetemIss = T.RetemIss && Cliente.PessoaJuridica == "S" &&
+                                                         Cliente.FK_Paises == 1,
+                                             .Ir = N.ValorIrRetido,
+                                             .Inss = N.ValorINSS,
+                                             .Iss = N.ValorISS,
+                                             .OutrosImpServ = N.ValorOutrosImpServ}));
 }
 
 }  // namespace NotasManutencao

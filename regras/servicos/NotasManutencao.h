@@ -11,6 +11,7 @@
 
 #include "platform/base/DataHora.h"
 #include "platform/base/Decimal.h"
+#include "regras/faturamento/TotaisNota.h"
 #include "regras/faturamento/TributacaoItem.h"
 
 namespace NotasManutencao {
@@ -88,6 +89,7 @@ struct TInformacoesProduto {
   std::string CalculaSTPorCargaMedia = "N";
   TDecimal ReducaoIcms, AliquotaIcms, IVASubstTrib, ReducaoIcmsST, AliquotaIcmsST, AliquotaFCP,
       AliquotaIcmsInterestadual, AliquotaIcmsUFDestino, AliquotaIcmsOpPropria, ReducaoIcmsOpPropria;
+  int FK_TipoCalculoPisCofins = 0;  // 1 and 3 by percentage
   int FK_SituacaoTributariaPis = 0;
   TDecimal AliquotaPis;
   int FK_SituacaoTributariaCofins = 0;
@@ -154,6 +156,12 @@ struct TNotaManutencao {
   TDecimal TotalVolumes, TotalPesoBruto, TotalPesoLiquido;
   TDecimal PercPrimeiroDescont, ValorPrimeiroDesc, ValorTotalDesconto;
   TDecimal AliquotaIcmsSimples;  // written by the first item of a Simples company
+  // Written by CalculaTotaisNota, each to the cent.
+  TDecimal ValorISS, ValorINSS, BaseIr, ValorIrRetido, ValorPisRetido, ValorCofinsRetido, ValorCSLL, ValorOutrosImpServ;
+  TDecimal TotalMercadorias, ValorServico, ValorII, BaseIcms, TotalIcms, ValorIcmsSimples, ValorIcmsZFM;
+  TDecimal BaseIcmsSubstTrib, ValorIcmsSubstTrib, BaseIpi, TotalIpi, ValorPisServico, ValorCofinsServico;
+  TDecimal ValorPisMercadorias, ValorCofinsMercadorias, ValorTotalImpostos;
+  TDecimal ValorIcmsInterestUFDestino, ValorIcmsInterestUFRemetente, ValorFCPUFDestino, TotalNotaSaida;
   std::optional<TEnderecoNota> EnderecoFaturamento, EnderecoEntrega;
   std::vector<TItemNotaManutencao> Itens;
 };
@@ -220,5 +228,29 @@ struct TTributacaoNotaManutencao {
 // the invoice taxation (IPI, ICMS or the Simples credit, ST, DIFAL with FCP,
 // PIS, COFINS, the tax estimate); goods taxes only on goods items.
 void RecalculaItensNota(TNotaManutencao& Nota, const TTributacaoNotaManutencao& Tributacao);
+
+// What the invoice's totals read besides its items: the item taxes' inputs,
+// the operation's retention rates, the customer and the company's retention
+// floors. Anteriores answers the customer's earlier service invoices; it is
+// asked only when a retention rule reads them.
+struct TTotaisNotaManutencao {
+  TTributacaoNotaManutencao Tributacao;
+  bool CalculaBaseIcmsDiferido = false;
+  TDecimal PercentualIss;
+  bool RetemIss = false;
+  RegrasTotaisNota::TOperacaoRetencoes Retencoes;
+  bool IrCumulativo = false;
+  RegrasTotaisNota::TLimitesRetencao Limites;
+  std::function<RegrasTotaisNota::TRetencoesAnteriores()> Anteriores;
+};
+
+// The invoice completed: every item recalculated, the ISS and what a company
+// customer of the home country retains on the services, the header discounts,
+// the discount, freight, insurance and expenses shared over the items that
+// carry an ICMS base and rate (freight by weight, the others by value, to the
+// cent with nothing left over), the items recalculated with their shares and
+// the header's sums. TotalNotaSaida is the invoice's value; a service invoice's
+// is less what the customer retains.
+void CalculaTotaisNota(TNotaManutencao& Nota, const TTotaisNotaManutencao& Totais);
 
 }  // namespace NotasManutencao

@@ -2047,6 +2047,33 @@ update ITENSNOTAENTRADA I set
   where I.FK_NATUREZAFISCAL is null
     and I.FK_NOTAFISCALENTRADA in (select PK from NOTAFISCALENTRADA where FK_EMPRESAS = 1 and CODIGONOTA = 4530);
 
+/* The repaired goods go back to the customer on operation 10 (natures 5.916
+   in the state, 6.916 outside it), in the total but billing, raising titles
+   and calculating taxes on nothing; the maintenance invoicing screens send
+   the product back on it. */
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, INCORPORANOTOTAL,
+    GERAFINANCEIRO, CALCULAICMS, CALCULAICMSST, CALCULAIPI, CALCULAPIS, CALCULACOFINS, DEVOLUCAO)
+  select next value for G_NATUREZAFISCAL, 1, D.CODIGO, 'Retorno de conserto', 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'N',
+    'N'
+  from (select cast('5.916' as varchar(8)) as CODIGO from RDB$DATABASE
+        union all select '6.916' from RDB$DATABASE) D
+  where not exists (select 1 from NATUREZAFISCAL N where N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = D.CODIGO);
+
+insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,
+    FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO, CALCULAICMS,
+    CALCULAICMSSUBSTTRIB, CALCULAIPI, CALCULAPIS, CALCULACOFINS, CALCULAII, OPERACAOVENDA, FK_NATUREZALOCAL,
+    FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB)
+  select next value for G_OPNOTAFISCAL, 1, 10, 'Retorno de Conserto', 'S', 1, 1, 'C', 'N', 'N', 'N', 'N', 'N', 'N',
+    'N', 'N', 'N', L.PK, L.PK, L.PK, I.PK, I.PK
+  from NATUREZAFISCAL L
+  join NATUREZAFISCAL I on I.FK_GRUPOEMPRESAS = 1 and I.CODIGONATUREZA = '6.916'
+  where L.FK_GRUPOEMPRESAS = 1 and L.CODIGONATUREZA = '5.916'
+    and not exists (select 1 from OPNOTAFISCAL O where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 10);
+
+update CONFIGURACAOLOJA set
+    FK_OPNOTAFISCALREMESSA = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 10)
+  where FK_EMPRESAS = 1 and FK_OPNOTAFISCALREMESSA is null;
+
 /* An open quotation for the cash register's order generation: quotation 1
    of the first customer by seller 1 on table 1 and the sale's operation, 100
    screws 1/4 at 0.85 and 200 nuts at 0.35 (155.00), condition 30/60 days in

@@ -157,6 +157,8 @@ protected:
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (960, 960, 'LOC', 'LOCACAO')",
         "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 960, FK_OPNOTAFISCALLOCACAO = 20,"
         " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
+        // The return invoice's operation of the cancelled maintenance quotations.
+        "update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSA = 20 where FK_EMPRESAS = 1",
     });
     // The configuration form looks the accountant's municipality up in the postal-code base.
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app)

@@ -86,6 +86,8 @@ protected:
         "update CONFIGURACAOLOJA set FK_SERIENOTALOCACAO = 950, FK_OPNOTAFISCALLOCACAO = 20,"
         " FK_GRADEPRODUTOLOCACAO = 960 where FK_EMPRESAS = 1",
     });
+    // The return invoice's operation of the cancelled maintenance quotations.
+    Sessao->Executa({"update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSA = 20 where FK_EMPRESAS = 1"});
     GravaCaixaSelecionado(950);
     GravaIniInteiro("Client", "SerieNota", 950);
     RecarregaConfiguracaoLoja();

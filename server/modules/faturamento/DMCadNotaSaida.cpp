@@ -357,6 +357,9 @@ extern const DefinicaoModulo DMCadNotaSaida{
           .Sql = SqlProdutosEmManutencao,
           .Transacao = "trNotaSaida",
           .Atualizacao = "updProdutosEmManutencao"},
+         {.Nome = "QNumeroSerieItemManut",
+          .Sql = "select IFK_NUMEROSERIEPRODUTO from P_NUMEROSERIEITEMMANUT(:iFK_ItensNotaFiscalSaida, :sNumeroSerie)",
+          .Transacao = "trNotaSaida"},
          // Only the code is written: the values it is computed from are read
          // as expressions.
          {.Nome = "QAutenticacaoDigital",
@@ -399,6 +402,13 @@ extern const DefinicaoModulo DMCadNotaSaida{
                    {.Nome = "dspSerieNF", .DataSet = "QSerieNF", .SomenteLeitura = true,
                     .ChavesMestre = {{"iFk_SerieNota", "SERIENOTA"}}},
                    {.Nome = "dspProdutosEmManutencao", .DataSet = "QProdutosEmManutencao"},
+                   // The returned product's serial number on its invoice item, written with the invoice.
+                   {.Nome = "dspNumeroSerieItemManut",
+                    .DataSet = "QNumeroSerieItemManut",
+                    .ChavesMestre = {{.Param = "iFK_ItensNotaFiscalSaida",
+                                      .Tabela = "ITENSNOTAFISCALSAIDA",
+                                      .Acima = {{"FK_NOTAFISCALSAIDA", "NOTAFISCALSAIDA"}}}},
+                    .Operacao = TipoDireito::Inclui},
                    {.Nome = "dspAutenticacaoDigital", .DataSet = "QAutenticacaoDigital"},
                    {.Nome = "dspEmpresas", .DataSet = "qEmpresas", .SomenteLeitura = true},
                    {.Nome = "dspDuplicaNF", .DataSet = "QDuplicaNF"},

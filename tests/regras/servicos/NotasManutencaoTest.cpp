@@ -315,6 +315,7 @@ TEST(NotasManutencao, InformacoesDoProdutoNoItem) {
   Info.DestacaDadosFCINF = "S";
   Info.CodigoFCI = "B01F70AF-10BF-4B1F-848C-65FF57F616FE";
   Info.ConteudoImportacao = DecNotasManut("45.5");
+  Info.FK_TipoCalculoPisCofins = 1;
   TItemNotaManutencao Item;
   Item.CodigoServico = 99;  // what the item held is overwritten or kept as the product decides
   EXPECT_EQ(AplicaInformacoesProduto(Item, Info, "P-9"), "Natureza Fiscal não configurada para o produto:P-9");
@@ -322,6 +323,7 @@ TEST(NotasManutencao, InformacoesDoProdutoNoItem) {
   EXPECT_EQ(Item.CodigoServico, 99);
   EXPECT_EQ(Item.Valores.AliquotaIcms.Decimal(), DecNotasManut("18.00"));
   EXPECT_EQ(Item.Valores.AliquotaPis.Decimal(), DecNotasManut("1.65"));
+  EXPECT_EQ(Item.Valores.FK_TipoCalculoPisCofins, 1);  // PIS and COFINS by percentage
   EXPECT_EQ(Item.ClassificacaoIpi, "84713012");
   EXPECT_EQ(Item.CodigoFCI, Info.CodigoFCI);
   EXPECT_EQ(Item.ConteudoImportacao, DecNotasManut("45.5"));

@@ -428,6 +428,23 @@ TEST_F(DadosDemonstracao, OperacoesDeRemessaERetornoDaLocacao) {
             (TLinhas{{"6", "6.908", "N", "N", "N", "S", "1"}, {"7", "2.909", "N", "N", "N", "E", "1"}}));
 }
 
+// The repaired goods go back on operation 10, named by the store's settings,
+// with the natures of the return of a repair in the state and outside it,
+// neither billing nor raising a title.
+TEST_F(DadosDemonstracao, OperacaoDeRetornoDeConserto) {
+  EXPECT_EQ(L("select O.CODIGOOPNOTA, O.TIPO, O.FK_CLASSIFICACAOOPNOTA, O.GERAFINANCEIRO, O.CALCULAICMS"
+              " from CONFIGURACAOLOJA C join OPNOTAFISCAL O on O.PK = C.FK_OPNOTAFISCALREMESSA where C.FK_EMPRESAS = 1"),
+            (TLinhas{{"10", "S", "1", "N", "N"}}));
+  const std::string Naturezas =
+      "select N.CODIGONATUREZA, N.FATURAMENTO, N.INCORPORANOTOTAL, N.GERAFINANCEIRO from ENTIDADES E"
+      " join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.001.0001'"
+      " join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 10"
+      " cross join P_NATUREZAFISCALPRODUTO(1, E.PK, G.PK, O.PK, 0) P"
+      " join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL"
+      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1";
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"5.916", "N", "S", "N"}}));
+}
+
 // A sale comes back on operation 8, an entry on an own invoice whose purpose
 // is a return, by the customer, with the natures of a sale's return in the
 // state and outside it, of ICMS, PIS and COFINS and no title, into the depot.

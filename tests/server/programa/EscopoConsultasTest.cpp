@@ -184,6 +184,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ITENSLOCACAO", {100, 200}},
     {"COTACAO", {100, 200}},
     {"CLIENTEPRODUTO", {100, 200}},
+    {"ITENSNOTAFISCALSAIDA", {100, 200}},
 };
 
 // The key of the table's row of company 1 and of company 2.
