@@ -56,6 +56,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadLocacao", false,
        {"GeraNFRemRetLocacao", "CadLocacao", "ConsultaLocacaoComRevisoes", "CadHistoricoItemLocacao",
         "FaturaPeriodosLocacao"}},
+      {"DMCadContratos", false, {"CadContratos", "ManHistoricoItemContrato"}},
       {"DMCadMedidas", false, {"CadMedidas"}},
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
       {"DMCadMotivoParadaProducao", false, {"CadMotivoParadaProducao"}},
