@@ -339,7 +339,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConCotacao", "TSelConCotacao", "Seleção para Consulta de Cotação", "", {0}, {}},
       {"AbreSelConItensEstoqueTerceiros", "TSelConItensEstoqueTerceiros", "Seleção Consulta Itens Estoque", "", {0}, {}},
       {"AbreSelConItensPedidoFaturar", "TSelConItensPedidoFaturar", "Seleção para Consulta de Itens de Pedidos de Venda a Faturar", "", {0}, {}},
-      {"AbreSelConLocacao", "TSelConLocacao", "", "dias", {1}, {}},
       {"AbreSelConMovtoEstoque", "TSelConMovtoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
       {"AbreSelConMovtoLoteProduto", "TSelConMovtoLoteProduto", "Seleção Consulta Movimento de Lote de Produto", "", {0}, {}},
       {"AbreSelConMovtoNumeroSerie", "TSelConMovtoNumeroSerie", "Seleção Consulta Movimento de Número de Série", "", {0}, {}},
