@@ -57,6 +57,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
        {"GeraNFRemRetLocacao", "CadLocacao", "ConsultaLocacaoComRevisoes", "CadHistoricoItemLocacao",
         "FaturaPeriodosLocacao",
         "SelConLocacao"}},
+      {"DMCadContratos", false, {"CadContratos", "ManHistoricoItemContrato"}},
       {"DMCadMedidas", false, {"CadMedidas"}},
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
       {"DMCadMotivoParadaProducao", false, {"CadMotivoParadaProducao"}},

@@ -206,6 +206,8 @@ struct DefinicaoProvedor {
   // Columns of the provider's rows that name the user who wrote them: each
   // inserted or modified row holds the session's user there, or null.
   std::vector<std::string> ColunasUsuarioDaSessao;
+  // Parameters that hold the session's user whatever the client sent.
+  std::vector<std::string> ParamsUsuarioDaSessao;
 };
 
 // A database of a data module's own, configured from a section of the

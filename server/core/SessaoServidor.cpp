@@ -617,6 +617,8 @@ void TSessaoServidor::FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TPa
     P->Value = TValor::Texto(Mantenedor() ? "S" : "N");
   }
   for (const char* Nome : {"iPkUsuario", "PKUsuario"}) AtribuiInteiro(Params, Nome, FPkUsuario);
+  if (Provedor)
+    for (const std::string& Nome : Provedor->ParamsUsuarioDaSessao) AtribuiInteiro(Params, Nome, FPkUsuario);
   // 0 when the session logged in without naming its system.
   AtribuiInteiro(Params, "PkSistema", FPkSistema);
   if (Tipo == TPapelProvedor::UsuarioDaSessao && FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);

@@ -60,6 +60,7 @@ extern const DefinicaoModulo DMLctoProducaoEfetuada;
 extern const DefinicaoModulo DMCadInsumosConsumidosOP;
 extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
+extern const DefinicaoModulo DMCadContratos;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
@@ -255,6 +256,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPreNota,
        &DMImpressaoGuias,
        &DMConAssistenciaTecnica,
+       &DMCadContratos,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMGeraNFEntradaPeloXML,

@@ -159,6 +159,10 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 E + ", " + C + ", " + C + ", '2026-01-01', '2026-03-31')",
             "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO) values (" +
                 C + ", " + C + ", " + G + "1, " + Nome + ", 1, 10)",
+            "insert into CONTRATOS (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO) values (" + C + ", " + E + ", " +
+                C + ", " + C + ", '2026-01-01')",
+            "insert into ITENSCONTRATO (PK, FK_CONTRATOS, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE) values (" + C + ", " +
+                C + ", " + G + "1, " + Nome + ", 1)",
         });
   }
   for (const char* Tabela : CadastrosDaEmpresa)
@@ -182,6 +186,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ORCAMENTOMANUTENCAO", {100, 200}},
     {"LOCACAO", {100, 200}},
     {"ITENSLOCACAO", {100, 200}},
+    {"ITENSCONTRATO", {100, 200}},
     {"COTACAO", {100, 200}},
     {"CLIENTEPRODUTO", {100, 200}},
 };
