@@ -97,6 +97,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadPreNota", false, {"SelPreNotaFaturamento"}},
       {"DMImpressaoGuias", false, {"SelEmissaoGuiasNotaSaida"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
+      {"DMConsultasContrato", false, {"SelConSituacaoFinanContratos"}},
       {"DMCadNotaSaida",
        false,
        {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "SelDevolucaoNSEntrada", "SelDuplicaNFSaida",
