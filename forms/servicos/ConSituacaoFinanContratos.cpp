@@ -55,11 +55,17 @@ TDecimal DecimalSituacaoFinan(const TClientDataSet& D, const char* Campo) {
   return F.IsNull() ? TDecimal(0, 2) : F.AsBCD();
 }
 
+// Read while the row is worked out, before the dataset counts it.
+int StatusParcelaContrato(const TClientDataSet& D) {
+  const TField& F = D.FieldByName("FK_STATUS");
+  return F.IsNull() ? 0 : static_cast<int>(F.AsInteger());
+}
+
 constexpr TColor clVermelhoClaro = 0x8080FF, clRosa = 0xCBC0FF, clAzulClaro = 0xFFC080;
 
 // The installment's text by its status, as the row is selected or not.
 TCoresLinha CorParcelaContrato(const TClientDataSet& Linha, bool Selecionada) {
-  const int Status = ChaveSituacaoFinan(Linha, "FK_STATUS");
+  const int Status = StatusParcelaContrato(Linha);
   const TField& Vcto = Linha.FieldByName("DATAVENCIMENTO");
   const auto Cor = [Selecionada](TColor Normal, TColor Marcada) {
     return TCoresLinha{.CorFonte = Selecionada ? Marcada : Normal};
@@ -96,7 +102,7 @@ public:
     cdsContasReceberContrato.OnCalcFields = [](TClientDataSet& D) {
       const TField& Vcto = D.FieldByName("DATAVENCIMENTO");
       const TValoresParcelaContrato V =
-          ValoresParcelaContrato(ChaveSituacaoFinan(D, "FK_STATUS"), DecimalSituacaoFinan(D, "VALORTOTAL"),
+          ValoresParcelaContrato(StatusParcelaContrato(D), DecimalSituacaoFinan(D, "VALORTOTAL"),
                                  DecimalSituacaoFinan(D, "VALOREMABERTOPARCELA"),
                                  Vcto.IsNull() ? TDateTime(0) : Vcto.AsDateTime(), Date());
       D.FieldByName("CalcValorEmAberto").SetAsBCD(V.EmAberto);
