@@ -3069,6 +3069,33 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .LinhasDaEmpresaNoGrupo = true},
+      // The current company's contracts, of the customer :FK_ENTIDADES unless 0, with the customer's name.
+      {.Nome = "ContratosDaEmpresa",
+       .Tabela = "CONTRATOS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadContratos",
+       .Condicao = "(coalesce(cast(:FK_ENTIDADES as integer), 0) = 0 or CONTRATOS.FK_ENTIDADES = :FK_ENTIDADES)",
+       .Colunas = {{"CONTRATOS.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOME", "Cliente", 260},
+                   {"CONTRATOS.DESCRICAO", "Descrição", 200}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = CONTRATOS.FK_ENTIDADES"},
+      // The scope's rental objects and their groups, inactive ones too (filters of queries and reports).
+      {.Nome = "ObjetosLocacaoFiltro",
+       .Tabela = "OBJETOSLOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadObjetosLocacao"},
+      {.Nome = "GruposObjetosLocacaoFiltro",
+       .Tabela = "GRUPOOBJETOSLOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadGruposObjetosLocacao"},
+      // The statuses of payable and receivable installments.
+      {.Nome = "StatusParcelas", .Tabela = "STATUSPARCPAGARRECEBER", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
   };
   return Lookups;
 }

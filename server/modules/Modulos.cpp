@@ -66,6 +66,7 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
 extern const DefinicaoModulo DMImpressaoGuias;
 extern const DefinicaoModulo DMConAssistenciaTecnica;
+extern const DefinicaoModulo DMConsultasContrato;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
@@ -256,6 +257,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPreNota,
        &DMImpressaoGuias,
        &DMConAssistenciaTecnica,
+       &DMConsultasContrato,
        &DMCadContratos,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,

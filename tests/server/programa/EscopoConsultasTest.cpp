@@ -187,6 +187,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"LOCACAO", {100, 200}},
     {"ITENSLOCACAO", {100, 200}},
     {"ITENSCONTRATO", {100, 200}},
+    {"CONTRATOS", {100, 200}},
     {"COTACAO", {100, 200}},
     {"CLIENTEPRODUTO", {100, 200}},
     {"ITENSNOTAFISCALSAIDA", {100, 200}},
