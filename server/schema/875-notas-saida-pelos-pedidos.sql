@@ -31,7 +31,8 @@
    - The order link (NOTASPEDIDOVENDA, no credit used) and one delivery row
      per item naming its order item, or its breakdown row, with the quantity.
    - Numbered by the series as a new invoice is (TNA_NOTAFISCALSAIDA); a
-     series that does not number its invoices raises E_SERIESEMNUMERACAO.
+     series that does not number its invoices raises E_SERIESEMNUMERACAO,
+     one of another company than the order's E_SERIEOUTRAEMPRESA.
    - Messages: the customer's fiscal message, then the standard messages of
      the items' natures in item order, each once; a calculated message
      (kind 2) becomes the invoice's calculated message. Their macros are
@@ -44,15 +45,15 @@
      order (document "/" three-digit installment), due the plan's days after
      DEMISSAO, expected on the next working day of the company from then
      (weekends and its holidays skipped), each with its rows' sum, the
-     title's total their sum; none
-     when the plan is empty or the operation makes no receivable
-     (GERAFINANCEIRO "N"). "N" writes no title: the cash register writes
-     its own.
+     title's total their sum; none when the plan is empty or the operation
+     makes no receivable (GERAFINANCEIRO "N"). "N" writes no title: the cash
+     register writes its own.
    - Afterwards PROC_MUDASTATUSPEDIDOSVENDA sets the orders' situations over
      the same list. */
 
 create exception E_PEDIDONAOFATURAVEL 'O pedido @1 não pode ser faturado: @2';
 create exception E_SERIESEMNUMERACAO 'A série @1 não numera as notas fiscais.';
+create exception E_SERIEOUTRAEMPRESA 'A série @1 não é da empresa do pedido @2.';
 
 set term ^ ;
 
@@ -177,6 +178,9 @@ begin
     exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não tem cliente ou operação fiscal.');
   if (not exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N'))) then
     exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não há itens a faturar.');
+
+  if (exists(select 1 from SERIENOTA where PK = :IFK_SERIENOTA and FK_EMPRESAS <> :EMPRESA)) then
+    exception E_SERIEOUTRAEMPRESA using ((select DESCRICAO from SERIENOTA where PK = :IFK_SERIENOTA), NUMEROPEDIDO);
 
   IPKNOTA = next value for G_NOTAFISCALSAIDA;
   FISCAL = null;

@@ -892,7 +892,8 @@ TEST(GeraNotaSaidaPedido, ProcedimentoSemTituloNoCaixa) {
 }
 
 // A cancelled order, one with nothing left to invoice or without its fiscal
-// operation, or an unknown key refuses the whole list, naming the order;
+// operation, an unknown key, another company's series or a series that
+// numbers nothing refuses the whole list, naming the order or the series;
 // nothing is created.
 TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
   auto B = BancoDoProcedimento();
@@ -915,7 +916,19 @@ TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
     EXPECT_EQ(Depois, Antes.second);
     EXPECT_EQ(Situacao(*B, 1), C.Situacao);
   }
-  Executa(B->Banco, {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2, FK_OPNOTAFISCAL = null where PK = 1"});
+  // Another company's series, and a series that numbers nothing.
+  Executa(B->Banco, {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2 where PK = 1",
+                     "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (2, 2, 'OUTRA', 'OUTRA')",
+                     "update SERIENOTA set FK_EMPRESAS = 2 where PK = 1"});
+  const auto [ErroSerie, DepoisSerie] = FalhaAoGerarNotas(*B, "1;");
+  EXPECT_NE(ErroSerie.find("A série SERIE 1 não é da empresa do pedido 501."), std::string::npos) << ErroSerie;
+  EXPECT_EQ(DepoisSerie, Antes.second);
+  Executa(B->Banco, {"update SERIENOTA set FK_EMPRESAS = 1, SEQUENCIAL = 'N' where PK = 1"});
+  const auto [ErroNumero, DepoisNumero] = FalhaAoGerarNotas(*B, "1;");
+  EXPECT_NE(ErroNumero.find("A série SERIE 1 não numera as notas fiscais."), std::string::npos) << ErroNumero;
+  EXPECT_EQ(DepoisNumero, Antes.second);
+  Executa(B->Banco, {"update SERIENOTA set SEQUENCIAL = 'S' where PK = 1",
+                     "update PEDIDOVENDA set FK_OPNOTAFISCAL = null where PK = 1"});
   const auto [Erro, Depois] = FalhaAoGerarNotas(*B, "1;");
   EXPECT_NE(Erro.find("O pedido 501 não pode ser faturado: não tem cliente ou operação fiscal."), std::string::npos)
       << Erro;
