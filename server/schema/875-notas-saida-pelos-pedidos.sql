@@ -44,10 +44,12 @@
      installment per distinct installment number of the plan in ascending
      order (document "/" three-digit installment), due the plan's days after
      DEMISSAO, expected on the next working day of the company from then
-     (weekends and its holidays skipped), each with its rows' sum, the
-     title's total their sum; none when the plan is empty or the operation
-     makes no receivable (GERAFINANCEIRO "N"). "N" writes no title: the cash
-     register writes its own.
+     (weekends and its holidays skipped), each with its rows' sum. The
+     title's total is the invoice's; a plan of another total is scaled to it
+     (each installment exactly, rounded once, the last taking the rest).
+     None when the plan is empty, the invoice's total is not above 0 or the
+     operation makes no receivable (GERAFINANCEIRO "N"). "N" writes no
+     title: the cash register writes its own.
    - Afterwards PROC_MUDASTATUSPEDIDOSVENDA sets the orders' situations over
      the same list. */
 
@@ -147,6 +149,10 @@ declare variable VALOR numeric(18,2);
 declare variable TIPOPAGAMENTO integer;
 declare variable TEXTONUMERO varchar(15);
 declare variable TAMANHO integer;
+declare variable TOTALPLANO numeric(18,2);
+declare variable TOTALNOTA numeric(18,2);
+declare variable PARCELAS integer;
+declare variable DISTRIBUIDO numeric(18,2);
 declare variable VENCIMENTO date;
 declare variable PREVISAO date;
 declare variable ESTADOEMPRESA integer;
@@ -444,11 +450,14 @@ begin
       MENSAGEMFISCAL = :FISCAL, FK_MENSAGEMCALCULADA = :CALCULADA, MENSAGEMCALCULADA = :TEXTOCALCULADA;
 
   /* Batch invoicing: the receivable title from the order's plan. */
-  if (SOPCAO = 'S'
-      and coalesce((select GERAFINANCEIRO from OPNOTAFISCAL where PK = :OPERACAO), 'S') <> 'N'
-      and exists(select 1 from DEFINICAOPARCELASPEDIDO DP
-                                join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
-                              where DT.FK_PEDIDOVENDA = :IPKPEDIDO)) then
+  select coalesce(sum(DP.VALOR), 0), count(distinct DP.NUMEROPARCELA)
+    from DEFINICAOPARCELASPEDIDO DP
+      join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
+    where DT.FK_PEDIDOVENDA = :IPKPEDIDO
+    into :TOTALPLANO, :PARCELAS;
+  select TOTALLIQUIDONOTA from NOTAFISCALSAIDA where PK = :IPKNOTA into :TOTALNOTA;
+  if (SOPCAO = 'S' and PARCELAS > 0 and TOTALNOTA > 0
+      and coalesce((select GERAFINANCEIRO from OPNOTAFISCAL where PK = :OPERACAO), 'S') <> 'N') then
   begin
     TITULO = next value for G_TITULOPAGARRECEBER;
     TEXTONUMERO = ICODIGONOTA;
@@ -462,16 +471,7 @@ begin
         DESCRICAOHISTORICO, QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL)
       select first 1 :TITULO, 'R', :EMPRESA, P.FK_ENTIDADES, :IPKNOTA, DT.FK_CONDICAOPAGAMENTO,
           coalesce(DT.FK_TIPOPAGAMENTORECEBIMENTO, 6), O.FK_HISTORICO, :DEMISSAO, :DEMISSAO, :TEXTONUMERO,
-          'TITULO A RECEBER ' || :ICODIGONOTA,
-          (select count(distinct DP.NUMEROPARCELA) from DEFINICAOPARCELASPEDIDO DP
-             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
-           where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
-          (select sum(DP.VALOR) from DEFINICAOPARCELASPEDIDO DP
-             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
-           where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
-          (select sum(DP.VALOR) from DEFINICAOPARCELASPEDIDO DP
-             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
-           where D2.FK_PEDIDOVENDA = :IPKPEDIDO)
+          'TITULO A RECEBER ' || :ICODIGONOTA, :PARCELAS, :TOTALNOTA, :TOTALNOTA
         from PEDIDOVENDA P
           left join DEFINICAOTITULOPEDIDO DT on DT.FK_PEDIDOVENDA = P.PK
           left join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL
@@ -480,6 +480,7 @@ begin
     select FK_ESTADOS, CODIGOMUNICIPIO, MUNICIPIO from EMPRESAS where PK = :EMPRESA
       into :ESTADOEMPRESA, :MUNICIPIOEMPRESA, :NOMEMUNICIPIOEMPRESA;
     PARCELA = 0;
+    DISTRIBUIDO = 0;
     for select DP.NUMEROPARCELA, max(coalesce(DP.QTDEDIASPARCELA, 0)), sum(DP.VALOR),
                min(DP.FK_TIPOPAGAMENTORECEBIMENTO)
           from DEFINICAOPARCELASPEDIDO DP
@@ -490,6 +491,13 @@ begin
         into :NUMEROPARCELA, :DIAS, :VALOR, :TIPOPAGAMENTO do
     begin
       PARCELA = PARCELA + 1;
+      /* A plan of another total is scaled to the invoice's, the last
+         installment taking what is left. */
+      if (PARCELA = PARCELAS) then
+        VALOR = TOTALNOTA - DISTRIBUIDO;
+      else if (TOTALPLANO > 0 and TOTALPLANO <> TOTALNOTA) then
+        VALOR = F_VALORPROPORCIONAL(VALOR, cast(TOTALNOTA * 100 as bigint), cast(TOTALPLANO * 100 as bigint));
+      DISTRIBUIDO = DISTRIBUIDO + VALOR;
       VENCIMENTO = DEMISSAO + DIAS;
       PREVISAO = VENCIMENTO;
       while (extract(weekday from PREVISAO) in (0, 6)
