@@ -129,6 +129,7 @@ bool TLancamentoCaixa::ConcluiRecebimento() {
   bool Concluido = false;
   try {
     AbreComParametros(cdsAtualizaPedidos, {{"sListaPks", TValor::Texto(Lista)}});
+    ConfereSePodemSerRecebidos();
     Baixas.Abre();
     cdsPedidosPorMovimentoCaixa.SetDataSetField(&Caixa.cdsMovimentoCaixa.FieldByName("QPedidosPorMovimento"));
     cdsPedidosPorMovimentoCaixa.FieldByName("PK").Required = false;
@@ -179,6 +180,15 @@ void TLancamentoCaixa::DesfazRecebimento(int MarcaTitulos, const TDecimal& Saldo
   } catch (const std::exception&) {
     // The server already ended the transaction.
   }
+}
+
+// An order changed since it was selected (cancelled, invoiced, received
+// elsewhere) is no longer read: the receipt stops before writing anything.
+void TLancamentoCaixa::ConfereSePodemSerRecebidos() {
+  for (cdsPedidosVenda.First(); !cdsPedidosVenda.Eof(); cdsPedidosVenda.Next())
+    if (!cdsAtualizaPedidos.Locate("PK", {cdsPedidosVenda.FieldByName("CalcPK").Value()}, 0))
+      throw std::runtime_error(
+          MensagemPedidoNaoRecebivel(cdsPedidosVenda.FieldByName("CalcNumeroPedidoVenda").AsString()));
 }
 
 // The selected orders read into plain records, rewritten by the rule and written back.

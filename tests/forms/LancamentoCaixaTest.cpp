@@ -1389,6 +1389,23 @@ TEST_F(LancamentoCaixaConfirmacao, RecusasAntesDeGravar) {
   EXPECT_EQ(Contagens(), Antes);
 }
 
+// Order 22 cancelled after it was selected: the receipt stops naming it
+// before anything is written, the order stays cancelled, the form receiving.
+TEST_F(LancamentoCaixaConfirmacao, PedidoCanceladoDepoisDaSelecaoNaoERecebido) {
+  const std::string Antes = Contagens();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {4});
+    Dinheiro(F, "50");
+    Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 3 where PK = 122"});
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    EXPECT_EQ(UltimaMensagem(), "O Pedido 22 não pode mais ser recebido.");
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+  }));
+  EXPECT_EQ(Contagens(), Antes);
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO || ' ' || TOTALLIQUIDO from PEDIDOVENDA where PK = 122"), "3 50.00");
+}
+
 // The movements refused by the database: no order change, title,
 // settlement or movement, the form still receiving with its plan and
 // payments; confirmed again, the receipt is written once.
