@@ -48,6 +48,9 @@ inline const char* const MensagemValoresEmAberto =
 inline const char* const PerguntaEntregaPosterior = "Efetua entrega posterior ?";
 inline const char* const TextoGerandoNotaFiscal = "Gerando Nota Fiscal.";
 inline const char* const MensagemNotasNaoGeradas = "As Notas Fiscais dos Pedidos não foram geradas.";
+inline std::string MensagemPedidoNaoRecebivel(const std::string& Numero) {
+  return "O Pedido " + Numero + " não pode mais ser recebido.";
+}
 inline const char* const MensagemImpressaoNaoRealizada =
     "Recebimento concluído, mas a impressão da Nota Fiscal não foi realizada: ";
 
@@ -152,6 +155,7 @@ private:
   // was, when anything failed (shown).
   bool ConcluiRecebimento();
   void DesfazRecebimento(int MarcaTitulos, const TDecimal& Saldo);
+  void ConfereSePodemSerRecebidos();
   void AtualizaPedidosRecebidos();
   void RecalculaComissoesPedidos();
   void GeraNotasPedidos();

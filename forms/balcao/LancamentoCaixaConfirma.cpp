@@ -120,10 +120,6 @@ bool TLancamentoCaixa::ConcluiRecebimento() {
   std::string Lista;
   for (cdsPedidosVenda.First(); !cdsPedidosVenda.Eof(); cdsPedidosVenda.Next())
     Lista += cdsPedidosVenda.FieldByName("CalcPK").AsString() + ";";
-  AbreComParametros(cdsAtualizaPedidos, {{"sListaPks", TValor::Texto(Lista)}});
-  Baixas.Abre();
-  cdsPedidosPorMovimentoCaixa.SetDataSetField(&Caixa.cdsMovimentoCaixa.FieldByName("QPedidosPorMovimento"));
-  cdsPedidosPorMovimentoCaixa.FieldByName("PK").Required = false;
   FChavesNotas.clear();
   FNumerosNotas.clear();
   FPagoParcela.clear();
@@ -132,6 +128,11 @@ bool TLancamentoCaixa::ConcluiRecebimento() {
   const std::vector<TKvClientDataSet*> Retidos{&cdsTitulosPagarReceber, &Caixa.cdsMovimentoCaixa};
   bool Concluido = false;
   try {
+    AbreComParametros(cdsAtualizaPedidos, {{"sListaPks", TValor::Texto(Lista)}});
+    ConfereSePodemSerRecebidos();
+    Baixas.Abre();
+    cdsPedidosPorMovimentoCaixa.SetDataSetField(&Caixa.cdsMovimentoCaixa.FieldByName("QPedidosPorMovimento"));
+    cdsPedidosPorMovimentoCaixa.FieldByName("PK").Required = false;
     cdsTitulosPagarReceber.IniciaTransacao();
     for (TKvClientDataSet* D : Retidos) D->RetemGravacoes();
     FRetendo = true;
@@ -162,7 +163,9 @@ bool TLancamentoCaixa::ConcluiRecebimento() {
 // Everything as before the confirmation: the titles' and movements' changes
 // back, the transaction rolled back, the plan and payments kept.
 void TLancamentoCaixa::DesfazRecebimento(int MarcaTitulos, const TDecimal& Saldo) {
-  if (FRetendo)
+  // Retaining begins with the transaction: without it nothing reached the server.
+  const bool Iniciada = FRetendo;
+  if (Iniciada)
     for (TKvClientDataSet* D : {&cdsTitulosPagarReceber, &Caixa.cdsMovimentoCaixa}) D->RestauraGravacoes();
   FRetendo = false;
   cdsTitulosPagarReceber.SetSavePoint(MarcaTitulos);
@@ -171,11 +174,21 @@ void TLancamentoCaixa::DesfazRecebimento(int MarcaTitulos, const TDecimal& Saldo
   if (Baixas.cdsBaixaPagarReceber.Active()) Baixas.cdsBaixaPagarReceber.CancelUpdates();
   FChavesNotas.clear();
   FNumerosNotas.clear();
+  if (!Iniciada) return;
   try {
     cdsTitulosPagarReceber.DesfazTransacao();
   } catch (const std::exception&) {
     // The server already ended the transaction.
   }
+}
+
+// An order changed since it was selected (cancelled, invoiced, received
+// elsewhere) is no longer read: the receipt stops before writing anything.
+void TLancamentoCaixa::ConfereSePodemSerRecebidos() {
+  for (cdsPedidosVenda.First(); !cdsPedidosVenda.Eof(); cdsPedidosVenda.Next())
+    if (!cdsAtualizaPedidos.Locate("PK", {cdsPedidosVenda.FieldByName("CalcPK").Value()}, 0))
+      throw std::runtime_error(
+          MensagemPedidoNaoRecebivel(cdsPedidosVenda.FieldByName("CalcNumeroPedidoVenda").AsString()));
 }
 
 // The selected orders read into plain records, rewritten by the rule and written back.

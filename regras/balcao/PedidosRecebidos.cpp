@@ -20,8 +20,8 @@ TDecimal ValorMercadoriaItem(const TItemPedidoRecebido& Item) {
   return TDecimal::Produto(Item.Quantidade, Item.ValorUnitario, CasasPedidoRecebido);
 }
 
-void RateiaDescontoItens(TPedidoRecebido& Pedido) {
-  if (Pedido.FK_TipoCalculoIcms != TipoCalculoRateiaItens) return;
+void RateiaDescontoItens(TPedidoRecebido& Pedido, bool ComCotaRecebimento) {
+  if (Pedido.FK_TipoCalculoIcms != TipoCalculoRateiaItens && !ComCotaRecebimento) return;
   const int Quantidade = static_cast<int>(Pedido.Itens.size());
   TDecimal Rateado;
   TItemPedidoRecebido* Ultimo = nullptr;
@@ -83,7 +83,7 @@ void AtualizaPedidosRecebidos(std::vector<TPedidoRecebido>& Pedidos, const std::
     TPedidoRecebido& Pedido = *Achado;
     if (!Selecionado.ValorDescontoTitulo.EhZero()) Pedido.DescontoPercentual = TDecimal();
     Pedido.DescontoValor = CentavosPedidoRecebido(Selecionado.ValorDescontoPedido + Selecionado.ValorDescontoTitulo);
-    RateiaDescontoItens(Pedido);
+    RateiaDescontoItens(Pedido, !Selecionado.ValorDescontoTitulo.EhZero());
     const TSomasItensPedido S = SomaItensPedido(Pedido, Configuracao);
     Pedido.TotalBruto = S.Mercadorias;
     Pedido.BaseIcms = S.BaseIcms;

@@ -2,7 +2,8 @@
 // The sales orders received at the cash register rewritten before anything
 // else of the receipt is written: each order's discount becomes its own plus
 // its share of the receipt's, spread over the items for ICMS calculation
-// kind 7; every goods item's IPI and ICMS and its total recomputed by the
+// kind 7 and for every order that took a share (so that the invoices made
+// from the items carry it); every goods item's IPI and ICMS and its total recomputed by the
 // shared tax calculations (services kept as they are); the order's sums, net
 // total and situation. Money to the cent, half away from zero.
 #include <string>
@@ -47,10 +48,12 @@ struct TConfiguracaoRecebimento {
 // Quantity times unit value, to the cent.
 TDecimal ValorMercadoriaItem(const TItemPedidoRecebido& Item);
 
-// Kind 7 only: each item but the one numbered as the item count takes the
-// discount times its total over the order's gross (both as they stand), to
-// the cent; that one takes the rest. Nothing is shared over a gross of 0.
-void RateiaDescontoItens(TPedidoRecebido& Pedido);
+// Kind 7, or any kind when the order took a share of the receipt's discount
+// (ComCotaRecebimento): each item but the one numbered as the item count
+// takes the discount times its total over the order's gross (both as they
+// stand), to the cent; that one takes the rest. Nothing is shared over a
+// gross of 0.
+void RateiaDescontoItens(TPedidoRecebido& Pedido, bool ComCotaRecebimento = false);
 
 // A goods item's IPI base and value, ICMS base and value and total
 // (goods + IPI); a service is left as it is.

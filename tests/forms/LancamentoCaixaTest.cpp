@@ -1389,6 +1389,23 @@ TEST_F(LancamentoCaixaConfirmacao, RecusasAntesDeGravar) {
   EXPECT_EQ(Contagens(), Antes);
 }
 
+// Order 22 cancelled after it was selected: the receipt stops naming it
+// before anything is written, the order stays cancelled, the form receiving.
+TEST_F(LancamentoCaixaConfirmacao, PedidoCanceladoDepoisDaSelecaoNaoERecebido) {
+  const std::string Antes = Contagens();
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {4});
+    Dinheiro(F, "50");
+    Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 3 where PK = 122"});
+    Roteiro.Responde("Sim");
+    Confirma(F);
+    EXPECT_EQ(UltimaMensagem(), "O Pedido 22 não pode mais ser recebido.");
+    EXPECT_TRUE(Habilitado(F, "BtnConfirma"));
+  }));
+  EXPECT_EQ(Contagens(), Antes);
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO || ' ' || TOTALLIQUIDO from PEDIDOVENDA where PK = 122"), "3 50.00");
+}
+
 // The movements refused by the database: no order change, title,
 // settlement or movement, the form still receiving with its plan and
 // payments; confirmed again, the receipt is written once.
@@ -1552,6 +1569,25 @@ TEST_F(LancamentoCaixaNotas, NotasRecusadasPeloBancoNaoGravamNada) {
   EXPECT_EQ(Contagens(), Antes);
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
   EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (141, 142)"), "2 2");
+}
+
+// Orders 41 (60.00) and 42 (40.00) of ICMS kind 0 with 10 % off the receipt
+// (6.00 and 4.00): the share goes onto each order's item, so each invoice
+// carries its discount and totals what its title receives, 54.00 and 36.00.
+TEST_F(LancamentoCaixaNotas, DescontoDoRecebimentoNasNotas) {
+  EXPECT_TRUE(NaTela([&](TLancamentoCaixa& F) {
+    Recebe(F, {7, 8});
+    DigitaNoForm(F, "dbENDesconto", "10", "dbENQuantidadeParcelas");
+    Dinheiro(F, "90");
+    Confirma(F);
+    NaSelecao(F);
+  }));
+  EXPECT_EQ(Sessao.Linhas("select DESCONTOPROPORCIONAL from ITENSPEDIDOVENDA where PK in (1411, 1421) order by PK"),
+            (TLinhas{{"6.00"}, {"4.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, N.VALORTOTALDESCONTO, N.TOTALNOTASAIDA, T.VALORTOTAL"
+                          " from NOTAFISCALSAIDA N join TITULOPAGARRECEBER T on T.FK_NOTAFISCALSAIDA = N.PK"
+                          " order by N.CODIGONOTA"),
+            (TLinhas{{"51", "6.00", "54.00", "54.00"}, {"52", "4.00", "36.00", "36.00"}}));
 }
 
 }  // namespace

@@ -85,14 +85,18 @@ extern const DefinicaoModulo DMLancamentoCaixa{
                          "from PedidosPorMovtoCaixa PM\n"
                          "where PM.FK_MOVIMENTOCAIXA = :PK",
                          "QMovimentoCaixa", "FK_MOVIMENTOCAIXA"),
-         // The listed orders, the list read as integers only.
+         // The listed orders still to receive (approved, or new where their
+         // store approves none), the list read as integers only.
          NivelLancamento("QAtualizaPedidos", "updAtualizaPedidos",
                          "select P.Pk, P.DescontoValor, P.DescontoPercentual, P.TotalLiquido, P.BaseIcms, P.BaseIpi,\n"
                          "  P.TotalBruto, P.TotalIcms, P.TotalIpi, P.ValorFrete, P.ValorSeguro, P.ValorDespAcessoria,\n"
                          "  P.ValorIr, P.ValorOutrosImpServ, P.FK_SITUACAOPEDIDO, P.FK_TipoCalculoIcms, P.PesoBruto,\n"
                          "  P.FreteSeguroDespAcessBaseIpi\n"
                          "from PedidoVenda P\n"
-                         "where P.Pk in (select L.IItem from PROC_KV_STRINGTOARRAYINTEGER(:sListaPks) L)"),
+                         "where P.Pk in (select L.IItem from PROC_KV_STRINGTOARRAYINTEGER(:sListaPks) L)\n"
+                         "  and (P.FK_SITUACAOPEDIDO = 2\n"
+                         "       or (P.FK_SITUACAOPEDIDO = 1 and exists(select 1 from ConfiguracaoLoja L\n"
+                         "             where L.FK_EMPRESAS = P.FK_EMPRESAS and L.APROVACAOPEDIDOVENDA = 'N')))"),
          NivelLancamento("QAtualizaItensPedidos", "updAtualizaItensPedidos",
                          "select I.CodigoItem, I.VALORIPI, I.VALORICMS, I.VALORTOTAL, I.DESCONTOPROPORCIONAL,\n"
                          "  I.FRETEPROPORCIONAL, I.SEGUROPROPORCIONAL, I.DESPACESSORIAPROPORCIONAL, I.ALIQUOTAICMS,\n"

@@ -54,21 +54,25 @@ TEST(PedidosRecebidos, ValorMercadoria) {
 // Kind 7: 10 x 50 / 100 = 5.00, 10 x 30 / 100 = 3.00, the item numbered 3 the rest 2.00;
 // 10 x 33.33 / 100 = 3.333 -> 3.33 twice, rest 3.34; 0.05 x 50 / 100 = 0.025 -> 0.03, rest 0.02;
 // the item numbered as the count takes the rest wherever it stands (20.00 first: 2.00);
-// another kind keeps the shares it had; a gross of 0 shares nothing, the last takes all.
+// another kind keeps the shares it had unless the order took a share of the
+// receipt's discount (10 x 50 / 100 = 5.00 each); a gross of 0 shares nothing,
+// the last takes all.
 TEST(PedidosRecebidos, RateiaDescontoItens) {
   struct TCaso {
     int TipoCalculo;
+    bool ComCota;
     std::vector<int> Codigos;
     std::vector<const char*> Totais;
     const char *Bruto, *Desconto, *Cotas;
   };
   const std::vector<TCaso> Casos{
-      {7, {1, 2, 3}, {"50.00", "30.00", "20.00"}, "100.00", "10.00", "5.00 3.00 2.00"},
-      {7, {1, 2, 3}, {"33.33", "33.33", "33.34"}, "100.00", "10.00", "3.33 3.33 3.34"},
-      {7, {1, 2}, {"50.00", "50.00"}, "100.00", "0.05", "0.03 0.02"},
-      {7, {3, 1, 2}, {"20.00", "50.00", "30.00"}, "100.00", "10.00", "2.00 5.00 3.00"},
-      {1, {1, 2}, {"50.00", "50.00"}, "100.00", "10.00", "1.00 1.00"},
-      {7, {1, 2}, {"0.00", "0.00"}, "0.00", "4.00", "0.00 4.00"},
+      {7, false, {1, 2, 3}, {"50.00", "30.00", "20.00"}, "100.00", "10.00", "5.00 3.00 2.00"},
+      {7, false, {1, 2, 3}, {"33.33", "33.33", "33.34"}, "100.00", "10.00", "3.33 3.33 3.34"},
+      {7, false, {1, 2}, {"50.00", "50.00"}, "100.00", "0.05", "0.03 0.02"},
+      {7, false, {3, 1, 2}, {"20.00", "50.00", "30.00"}, "100.00", "10.00", "2.00 5.00 3.00"},
+      {1, false, {1, 2}, {"50.00", "50.00"}, "100.00", "10.00", "1.00 1.00"},
+      {1, true, {1, 2}, {"50.00", "50.00"}, "100.00", "10.00", "5.00 5.00"},
+      {7, false, {1, 2}, {"0.00", "0.00"}, "0.00", "4.00", "0.00 4.00"},
   };
   for (const TCaso& C : Casos) {
     SCOPED_TRACE(std::string(C.Desconto) + " over " + C.Bruto + " kind " + std::to_string(C.TipoCalculo));
@@ -83,7 +87,7 @@ TEST(PedidosRecebidos, RateiaDescontoItens) {
       I.DescontoProporcional = Dpr("1.00");
       P.Itens.push_back(I);
     }
-    RPR::RateiaDescontoItens(P);
+    RPR::RateiaDescontoItens(P, C.ComCota);
     EXPECT_EQ(SharesRecebidas(P), C.Cotas);
   }
 }
