@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/FaturaOrcManutCancelados.h"
@@ -26,9 +25,9 @@ namespace {
 
 using DriverOrcCanc = TDriverSemJanela;
 
-// The station's series 40, the return operation 21 of nature 5916, the freight types 1
-// and 2; customer 8 of São Paulo; quotation 60 (code 3) cancelled for the
-// drill of serial number "FUR-777" whose product controls serial numbers;
+// The station's series 40, the return operation 21 of nature 5916;
+// customer 8 of São Paulo; quotation 60 (code 3) cancelled for the drill of
+// serial number "FUR-777" whose product controls serial numbers;
 // quotation 61 (code 4) approved and quotation 62 (code 5) cancelled but
 // already sent back by invoice 900.
 const std::vector<std::string> OrcamentosCancelados{
@@ -42,8 +41,6 @@ const std::vector<std::string> OrcamentosCancelados{
     " values (21, 21, 'RETORNO DE CONSERTO', 'S', 1, 1, 1, 'N', 1, 1)",
     "update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSA = 21, FK_TIPOCALCULOICMSDEFAULT = 2"
     " where FK_EMPRESAS = 1",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (1, '1', 'EMITENTE') matching (PK)",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (2, '2', 'DESTINATARIO') matching (PK)",
     "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FK_SITUACAO, PESSOAJURIDICA, FK_PAISES)"
     " values (8, 1, 8, 'OFICINA', 'S', 1, 'S', 1)",
     "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (8, 8, 'N', 'N')",
@@ -77,10 +74,6 @@ protected:
     Sessao.Executa(OrcamentosCancelados);
     GravaIniInteiro("Client", "SerieNota", 40);
     RecarregaConfiguracaoLoja();
-    if (DMKovraLoja()) {
-      DMKovraLoja()->cdsTipoFrete.Close();
-      DMKovraLoja()->cdsTipoFrete.Open();
-    }
   }
   void TearDown() override { GravaIniInteiro("Client", "SerieNota", 0); }
 

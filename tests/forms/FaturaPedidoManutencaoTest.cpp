@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/FaturaPedidoManutencao.h"
@@ -54,8 +53,6 @@ const std::vector<std::string> PedidosAFaturar{
     " values (23, 23, 'SERVICOS', 'S', 2, 1, 1, 5, 'S', 3, 1.5, 0.65, 3, 1, 1, 1)",
     "update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSA = 21, FK_OPNOTAFISCALORCAMENTO = 22,"
     " FK_OPNOTAFISCALSERVICO = 23, FK_SERIENOTASERVICO = 41, FK_TIPOCALCULOICMSDEFAULT = 2 where FK_EMPRESAS = 1",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (1, '1', 'EMITENTE') matching (PK)",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (2, '2', 'DESTINATARIO') matching (PK)",
     "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FK_SITUACAO, PESSOAJURIDICA, FK_PAISES)"
     " values (8, 1, 8, 'OFICINA', 'S', 1, 'S', 1)",
     "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (8, 8, 'N', 'N')",
@@ -99,10 +96,6 @@ public:
     Sessao.Executa(PedidosAFaturar);
     GravaIniInteiro("Client", "SerieNota", 40);
     RecarregaConfiguracaoLoja();
-    if (DMKovraLoja()) {
-      DMKovraLoja()->cdsTipoFrete.Close();
-      DMKovraLoja()->cdsTipoFrete.Open();
-    }
   }
   void TearDown() override { GravaIniInteiro("Client", "SerieNota", 0); }
 
