@@ -209,3 +209,30 @@ TEST_F(FaturaOrcManutCancelados, SemSerieOuOperacaoNaoAbre) {
     EXPECT_EQ(Desde(Antes), (std::vector<std::string>{C.Mensagem}));
   }
 }
+
+// Freight and insurance are typed only for freight type "1": another type
+// zeroes and locks them, the freight typed before included. Two standard
+// messages chosen in turn stand in the memo one per line, the first without
+// a line break before it, and the lookup is emptied after each.
+TEST_F(FaturaOrcManutCancelados, TipoDeFreteEMensagensPadrao) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (1, 1, 1, 1, 'CONSERTO', 'RETORNO DE CONSERTO')",
+                  "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (2, 1, 1, 2, 'GARANTIA', 'SEM GARANTIA')"});
+  NaTela([&](TFaturaOrcManutCancelados& T) {
+    TKvClientDataSet& P = T.DataSet();
+    EXPECT_FALSE(ControleDoForm(T, "ENValorFrete").Enabled());
+    Preenche(T, "3");
+    EXPECT_EQ(P.FieldByName("ValorFrete").AsBCD(), TDecimal::DeTexto("10.00"));
+    DigitaNoForm(T, "DBLCBTipoFrete", "2", "ENValorDespAcessoria");
+    EXPECT_TRUE(P.FieldByName("ValorFrete").AsBCD().EhZero());
+    EXPECT_FALSE(ControleDoForm(T, "ENValorFrete").Enabled());
+    EXPECT_FALSE(ControleDoForm(T, "ENValorSeguro").Enabled());
+    for (const char* Codigo : {"1", "2"}) {
+      DigitaNoForm(T, "DbLCBObservacaoFiscal", Codigo, "DbLCBObservacaoFiscal");
+      DriverOrcCanc::Pressiona(Teclas::VK_TAB);
+      EXPECT_TRUE(P.FieldByName("FK_MensagemPadrao").IsNull()) << Codigo;
+    }
+    EXPECT_EQ(P.FieldByName("MensagemFiscal").AsString(), "RETORNO DE CONSERTO\r\nSEM GARANTIA");
+  });
+}

@@ -232,3 +232,29 @@ TEST(TotaisNotaManutencao, PecasComIpiEPisCofinsNosTotais) {
   EXPECT_EQ(N.ValorISS, DecTotManut("2.00"));
   EXPECT_EQ(N.TotalNotaSaida, DecTotManut("150.00"));
 }
+
+TEST(TotaisNotaManutencao, RetencoesComNotasAnterioresDoMes) {
+  // Earlier services of the month to the same company: 3,000.00, from which
+  // IR 45.00, PIS 1.00, COFINS 2.00 and CSLL 3.00 were retained. With 1,000.00
+  // now, the cumulative IR is 1.5 % of 4,000.00 = 60.00 less 45.00 = 15.00 on
+  // a base of 4,000.00; accumulating the month, PIS 0.65 % of 4,000.00 = 26.00
+  // - 1.00 = 25.00, COFINS 3 % = 120.00 - 2.00 = 118.00, CSLL 1 % = 40.00 -
+  // 3.00 = 37.00, 180.00 together.
+  auto N = NotaServicoTotManut(EncodeDate(2024, 3, 20), "1000.00");
+  auto T = TotaisTotManut("0", "1.5", "0.65", "3", "1");
+  T.IrCumulativo = true;
+  T.Limites.AcumulaRetencoesMes = true;
+  T.Anteriores = [] {
+    return RTN::TRetencoesAnteriores{DecTotManut("3000.00"), DecTotManut("1.00"), DecTotManut("2.00"),
+                                     DecTotManut("3.00"), DecTotManut("45.00")};
+  };
+  CalculaTotaisNota(N, T);
+  EXPECT_EQ(N.BaseIr, DecTotManut("4000.00"));
+  EXPECT_EQ(N.ValorIrRetido, DecTotManut("15.00"));
+  EXPECT_EQ(N.ValorPisRetido, DecTotManut("25.00"));
+  EXPECT_EQ(N.ValorCofinsRetido, DecTotManut("118.00"));
+  EXPECT_EQ(N.ValorCSLL, DecTotManut("37.00"));
+  EXPECT_EQ(N.ValorOutrosImpServ, DecTotManut("180.00"));
+  // 1,000.00 - 15.00 - 180.00, the ISS only shown.
+  EXPECT_EQ(N.TotalNotaSaida, DecTotManut("805.00"));
+}
