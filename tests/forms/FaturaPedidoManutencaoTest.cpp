@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/servicos/ExecucaoServicoManutencao.h"
+#include "forms/servicos/FaturaOrcManutCancelados.h"
 #include "forms/servicos/FaturaPedidoManutencao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -263,4 +266,54 @@ TEST_F(FaturaPedidoManutencao, SemOperacoesOuSerieNaoAbre) {
     EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
     EXPECT_EQ(Desde(Antes), (std::vector<std::string>{C.Mensagem}));
   }
+}
+
+// The road through the real server: the order under maintenance concluded on
+// the execution form, then invoiced into its three invoices as worked above;
+// and a cancelled quotation's drill sent back by its one return invoice of
+// 250.00, the quotation no longer offered.
+TEST_F(FaturaPedidoManutencaoPeloServidor, ExecucaoFaturamentoEOrcamentoCancelado) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(
+      {"delete from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = 70",
+       "insert into HISTORICOPEDIDOMANUTENCAO (FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO, DATA)"
+       " values (70, 1, '2026-03-02')",
+       "insert into HISTORICOPEDIDOMANUTENCAO (FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO, DATA)"
+       " values (70, 2, '2026-03-03')",
+       "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (60, 1, 9, '2026-02-10')",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_ENTIDADES, FK_GRADEPRODUTO,"
+       " DESCRICAOPRODUTO, NUMERODESERIE, GARANTIA) values (83, 60, 8, 36, 'FURADEIRA RECUSADA', 'FUR-780', 'N')",
+       "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO, DATA)"
+       " values (60, 6, '2026-02-12')"});
+  int Resultado = -1;
+  Janelas.QuandoAbrir([&Resultado](TCustomForm& F) {
+    auto& G = dynamic_cast<TKvRadioGroup&>(ControleDoForm(F, "RGSituacao"));
+    for (int I = 0; I < G.ContaBotoes(); ++I)
+      if (G.Items()[static_cast<size_t>(I)] == "Manutenção Concluída") DriverFatPed::Clica(*G.Botao(I));
+    DriverFatPed::Clica(ControleDoForm(F, "BtnConfirma"));
+    Resultado = F.ModalResult();
+  });
+  AbreExecucaoServicoManutencao(nullptr, 70);
+  ASSERT_EQ(Resultado, mrOk);
+  ASSERT_EQ(Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(70)"), "3");
+  TresNotasFatPed(*this);
+
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& T = dynamic_cast<TFaturaOrcManutCancelados&>(F);
+    DigitaNoForm(T, "DbLCBOrcamento", "9", "ENValorUnitarioBruto");
+    DigitaNoForm(T, "ENValorUnitarioBruto", "250,00", "DBLCBTipoFrete");
+    DriverFatPed::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_OrcamentoManutencao").IsNull());
+    DigitaNoForm(T, "DbLCBOrcamento", "9", "ENValorUnitarioBruto");
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_OrcamentoManutencao").IsNull());
+    F.Close();
+  });
+  AbreFaturaOrcManutCancelados(nullptr);
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Sessao.Linhas("select N.FK_OPNOTAFISCAL, N.TOTALNOTASAIDA, I.DESCRICAOPRODUTO, I.QUANTIDADEITEM"
+                          " from PRODUTOSEMMANUTENCAO P join NOTAFISCALSAIDA N on N.PK = P.FK_NFSREMESSA"
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK where P.PK = 83"),
+            (TLinhas{{"21", "250.00", "FURADEIRA RECUSADA", "1.000000"}}));
 }
