@@ -317,3 +317,19 @@ TEST_F(FaturaPedidoManutencaoPeloServidor, ExecucaoFaturamentoEOrcamentoCancelad
                           " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK where P.PK = 83"),
             (TLinhas{{"21", "250.00", "FURADEIRA RECUSADA", "1.000000"}}));
 }
+
+// Every box unchecked: the confirmation saves no invoice, changes no link
+// and still clears the form.
+TEST_F(FaturaPedidoManutencao, SemCaixasNadaGravaELimpa) {
+  NaTela([&](TFaturaPedidoManutencao& T) {
+    DigitaNoForm(T, "DbLCBPedido", "15", "MMDescricaoProduto");
+    for (const char* C : {"CBRemessa", "CBVenda", "CBServico"}) Marca(T, C);
+    EXPECT_EQ(Caixas(T), "+N+N+N");
+    DriverFatPed::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_PedidoManutencao").IsNull());
+  });
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+  EXPECT_EQ(Valor("select coalesce(FK_NFSREMESSA, 0) + coalesce(FK_NFSVENDA, 0) + coalesce(FK_NFSSERVICO, 0)"
+                  " from PRODUTOSEMMANUTENCAO where PK = 80"),
+            "0");
+}

@@ -268,7 +268,9 @@ TEST(CadNotaSaida, ProvedoresDoModulo) {
   EXPECT_EQ(Nomes, (std::vector<std::string>{
                        "dspAjustaItensVendedorNota", "dspAutenticacaoDigital", "dspCadNotaSaida", "dspDadosClientesNF",
                        "dspDuplicaNF", "dspEmpresas", "dspLeItensNotaEntrada", "dspLotesProdutoComSaldo",
-                       "dspLotesProdutoNota", "dspNotasEntradaDevolvidas", "dspProdutosEmManutencao", "dspSerieNF",
+                       "dspLotesProdutoNota", "dspNotasEntradaDevolvidas",
+                       "dspNumeroSerieItemManut",
+                       "dspProdutosEmManutencao", "dspSerieNF",
                        "dspSetaTituloVendedorNF", "dspStatusPedidoNotaSaida"}));
 }
 
