@@ -236,3 +236,30 @@ TEST_F(FaturaOrcManutCancelados, TipoDeFreteEMensagensPadrao) {
     EXPECT_EQ(P.FieldByName("MensagemFiscal").AsString(), "RETORNO DE CONSERTO\r\nSEM GARANTIA");
   });
 }
+
+// A product registered as a service makes a service-valued return: to the
+// company customer under an operation of ISS 5 % and INSS 3 %, 1,000.00 of
+// services carry ISS 50.00 and INSS 30.00; the invoice, an NF-e, keeps its
+// value of 1,000.00.
+TEST_F(FaturaOrcManutCancelados, ProdutoServicoDaNotaDeServicos) {
+  Sessao.Executa({"update OPNOTAFISCAL set PERCENTUALISS = 5, PERCENTUALINSS = 3 where PK = 21",
+                  "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
+                  " values (21, 1, 'MO', 'MAO DE OBRA', 'S', 10)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+                  " values (31, 21, 'MO', 'MAO DE OBRA', 'S')",
+                  "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (63, 1, 6, '2026-02-10')",
+                  "insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_ENTIDADES, FK_GRADEPRODUTO,"
+                  " DESCRICAOPRODUTO, GARANTIA) values (83, 63, 8, 31, 'SERVICO DEVOLVIDO', 'N')",
+                  "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO,"
+                  " DATA) values (63, 6, '2026-02-12')"});
+  NaTela([&](TFaturaOrcManutCancelados& T) {
+    DigitaNoForm(T, "DbLCBOrcamento", "6", "ENValorUnitarioBruto");
+    DigitaNoForm(T, "ENValorUnitarioBruto", "1000,00", "DBLCBTipoFrete");
+    DriverOrcCanc::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_OrcamentoManutencao").IsNull());
+  });
+  EXPECT_EQ(Sessao.Linhas("select N.TOTALMERCADORIAS, N.VALORSERVICO, N.VALORISS, N.VALORINSS, N.TOTALNOTASAIDA"
+                          " from PRODUTOSEMMANUTENCAO P join NOTAFISCALSAIDA N on N.PK = P.FK_NFSREMESSA"
+                          " where P.PK = 83"),
+            (TLinhas{{"0.00", "1000.00", "50.00", "30.00", "1000.00"}}));
+}
