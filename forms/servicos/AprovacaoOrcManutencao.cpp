@@ -294,7 +294,8 @@ void TAprovacaoOrcManutencao::Confirma() {
   }
   if (Salva()) {
     SetModalResult(mrOk);
-    Close();
+    // Shown modally the result closes it; Close would answer mrCancel.
+    if (!Modal()) Close();
   } else {
     P.Edit();
   }

@@ -368,8 +368,14 @@ DefinicaoCampo NomeadoAbaManut(DefinicaoCampo C, const std::string& Nome) {
 // The key of the freight type of that code, 0 when none.
 int TipoFreteDoCodigoManut(const char* Codigo) {
   TKvClientDataSet* Tipos = DMKovraLoja() ? &DMKovraLoja()->cdsTipoFrete : nullptr;
-  if (!Tipos || !Tipos->Active()) return 0;
-  return Tipos->Locate("CODIGO", {TValor::Texto(Codigo)}, 0) ? Tipos->FieldByName("PK").AsInteger() : 0;
+  if (!Tipos) return 0;
+  if (!Tipos->Active()) Tipos->Open();
+  int Chave = 0;
+  for (int K = 1; K <= Tipos->RecordCount() && Chave == 0; ++K)
+    Tipos->LeRegistro(K, [&] {
+      if (Tipos->FieldByName("CODIGO").AsString() == Codigo) Chave = Tipos->FieldByName("PK").AsInteger();
+    });
+  return Chave;
 }
 
 TKvDbLookupComboBox* ComboAbaManut(TTelaGenerica& Tela, const std::string& Campo) {

@@ -35,6 +35,7 @@
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "forms/servicos/FaturaPedidoManutencao.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/DataHora.h"
 #include "platform/crypto/Certificado.h"
@@ -642,4 +643,53 @@ TEST_F(DemonstracaoTelas, NFeEmContingenciaSemConfigurar) {
   for (const std::string& Trecho : {FormataChaveDFe(Chave, " "), std::string("CONTINGÊNCIA")})
     EXPECT_NE(Texto.find(Trecho), std::string::npos) << Trecho << "\n" << Texto;
   fs::remove_all(Pasta);
+}
+
+// A maintenance order of the demonstration invoiced on its screen with no
+// box: the drill 01.003.0002 of customer 1 sent back at 300.00, the part
+// 01.001.0001 sold at 10.00 and the preventive maintenance 03.001.0001 at
+// 150.00 on the service operation, which withholds ISS 2 % (3.00) and INSS
+// 11 % (16.50) while IR 1.5 % (2.25) and PIS, COFINS and CSLL 4.65 % (6.98)
+// stay under their floors: 150.00 - 16.50 - 3.00 = 130.50 due. The return's
+// and the sale's NF-e, numbered by the series, valid by the official schema.
+TEST_F(DemonstracaoTelas, NotasDoPedidoDeManutencao) {
+  Sessao.Executa(
+      {"insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA, VALORTOTAL, VALORDESCONTO, VALORLIQUIDO,"
+       " PERCENTUALDESCONTO) values (70, 1, 1, current_date, 160, 0, 160, 0)",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, FK_ENTIDADES, FK_GRADEPRODUTO, DESCRICAOPRODUTO,"
+       " NUMERODESERIE, GARANTIA) select 80, 70, (select first 1 PK from ENTIDADES where CODIGO = 1 and CLIENTE = 'S'"
+       " order by PK), G.PK, G.DESCRICAO, 'DRL-1', 'N' from GRADEPRODUTO G where G.CODIGOPRODUTO = '01.003.0002'",
+       "insert into ITENSPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE,"
+       " VALORUNITARIO, VALORTOTAL) select 201, 70, 1, G.PK, 1, 10, 10 from GRADEPRODUTO G"
+       " where G.CODIGOPRODUTO = '01.001.0001'",
+       "insert into ITENSPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE,"
+       " VALORUNITARIO, VALORTOTAL) select 202, 70, 2, G.PK, 1, 150, 150 from GRADEPRODUTO G"
+       " where G.CODIGOPRODUTO = '03.001.0001'",
+       "insert into HISTORICOPEDIDOMANUTENCAO (FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO, DATA)"
+       " values (70, 3, current_date)"});
+  RecarregaConfiguracaoLoja();
+  const size_t Antes = Roteiro.Textos().size();
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TFaturaPedidoManutencao&>(F);
+    TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_PedidoManutencao"), "1");
+    TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("ValorUnitarioBruto"), "300,00");
+    TPedidoNotaDigitados::Clica(T, "BtnConfirma");
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_PedidoManutencao").IsNull());
+    F.Close();
+  });
+  AbreFaturaPedidoManutencao(nullptr);
+  EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas("select N.VALORSERVICO, N.VALORISS, N.VALORINSS, N.VALORIRRETIDO, N.VALOROUTROSIMPSERV,"
+                          " N.TOTALNOTASAIDA from PRODUTOSEMMANUTENCAO P join NOTAFISCALSAIDA N on N.PK = P.FK_NFSSERVICO"
+                          " where P.PK = 80"),
+            (TLinhas{{"150.00", "3.00", "16.50", "0.00", "0.00", "130.50"}}));
+  for (const char* Link : {"FK_NFSREMESSA", "FK_NFSVENDA"}) {
+    SCOPED_TRACE(Link);
+    const std::string N = Sessao.Valor(std::string("select ") + Link + " from PRODUTOSEMMANUTENCAO where PK = 80");
+    ASSERT_NE(N, "nenhuma");
+    EXPECT_NE(Sessao.Valor("select coalesce(CODIGONOTA, 0) from NOTAFISCALSAIDA where PK = " + N), "0");
+    const std::string Xml = NFeDaNota(N).Xml;
+    EXPECT_EQ(ValidaContraEsquema(Xml, RegrasNFeTeste::EsquemaDoPacote(Xml, "nfe_v4.00.xsd")), "");
+    EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
+  }
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/FaturaOrcManutCancelados.h"
@@ -26,9 +25,9 @@ namespace {
 
 using DriverOrcCanc = TDriverSemJanela;
 
-// The station's series 40, the return operation 21 of nature 5916, the freight types 1
-// and 2; customer 8 of São Paulo; quotation 60 (code 3) cancelled for the
-// drill of serial number "FUR-777" whose product controls serial numbers;
+// The station's series 40, the return operation 21 of nature 5916;
+// customer 8 of São Paulo; quotation 60 (code 3) cancelled for the drill of
+// serial number "FUR-777" whose product controls serial numbers;
 // quotation 61 (code 4) approved and quotation 62 (code 5) cancelled but
 // already sent back by invoice 900.
 const std::vector<std::string> OrcamentosCancelados{
@@ -42,8 +41,6 @@ const std::vector<std::string> OrcamentosCancelados{
     " values (21, 21, 'RETORNO DE CONSERTO', 'S', 1, 1, 1, 'N', 1, 1)",
     "update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSA = 21, FK_TIPOCALCULOICMSDEFAULT = 2"
     " where FK_EMPRESAS = 1",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (1, '1', 'EMITENTE') matching (PK)",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (2, '2', 'DESTINATARIO') matching (PK)",
     "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FK_SITUACAO, PESSOAJURIDICA, FK_PAISES)"
     " values (8, 1, 8, 'OFICINA', 'S', 1, 'S', 1)",
     "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (8, 8, 'N', 'N')",
@@ -77,10 +74,6 @@ protected:
     Sessao.Executa(OrcamentosCancelados);
     GravaIniInteiro("Client", "SerieNota", 40);
     RecarregaConfiguracaoLoja();
-    if (DMKovraLoja()) {
-      DMKovraLoja()->cdsTipoFrete.Close();
-      DMKovraLoja()->cdsTipoFrete.Open();
-    }
   }
   void TearDown() override { GravaIniInteiro("Client", "SerieNota", 0); }
 
@@ -215,4 +208,58 @@ TEST_F(FaturaOrcManutCancelados, SemSerieOuOperacaoNaoAbre) {
     EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
     EXPECT_EQ(Desde(Antes), (std::vector<std::string>{C.Mensagem}));
   }
+}
+
+// Freight and insurance are typed only for freight type "1": another type
+// zeroes and locks them, the freight typed before included. Two standard
+// messages chosen in turn stand in the memo one per line, the first without
+// a line break before it, and the lookup is emptied after each.
+TEST_F(FaturaOrcManutCancelados, TipoDeFreteEMensagensPadrao) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (1, 1, 1, 1, 'CONSERTO', 'RETORNO DE CONSERTO')",
+                  "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (2, 1, 1, 2, 'GARANTIA', 'SEM GARANTIA')"});
+  NaTela([&](TFaturaOrcManutCancelados& T) {
+    TKvClientDataSet& P = T.DataSet();
+    EXPECT_FALSE(ControleDoForm(T, "ENValorFrete").Enabled());
+    Preenche(T, "3");
+    EXPECT_EQ(P.FieldByName("ValorFrete").AsBCD(), TDecimal::DeTexto("10.00"));
+    DigitaNoForm(T, "DBLCBTipoFrete", "2", "ENValorDespAcessoria");
+    EXPECT_TRUE(P.FieldByName("ValorFrete").AsBCD().EhZero());
+    EXPECT_FALSE(ControleDoForm(T, "ENValorFrete").Enabled());
+    EXPECT_FALSE(ControleDoForm(T, "ENValorSeguro").Enabled());
+    for (const char* Codigo : {"1", "2"}) {
+      DigitaNoForm(T, "DbLCBObservacaoFiscal", Codigo, "DbLCBObservacaoFiscal");
+      DriverOrcCanc::Pressiona(Teclas::VK_TAB);
+      EXPECT_TRUE(P.FieldByName("FK_MensagemPadrao").IsNull()) << Codigo;
+    }
+    EXPECT_EQ(P.FieldByName("MensagemFiscal").AsString(), "RETORNO DE CONSERTO\r\nSEM GARANTIA");
+  });
+}
+
+// A product registered as a service makes a service-valued return: to the
+// company customer under an operation of ISS 5 % and INSS 3 %, 1,000.00 of
+// services carry ISS 50.00 and INSS 30.00; the invoice, an NF-e, keeps its
+// value of 1,000.00.
+TEST_F(FaturaOrcManutCancelados, ProdutoServicoDaNotaDeServicos) {
+  Sessao.Executa({"update OPNOTAFISCAL set PERCENTUALISS = 5, PERCENTUALINSS = 3 where PK = 21",
+                  "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
+                  " values (21, 1, 'MO', 'MAO DE OBRA', 'S', 10)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+                  " values (31, 21, 'MO', 'MAO DE OBRA', 'S')",
+                  "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (63, 1, 6, '2026-02-10')",
+                  "insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_ENTIDADES, FK_GRADEPRODUTO,"
+                  " DESCRICAOPRODUTO, GARANTIA) values (83, 63, 8, 31, 'SERVICO DEVOLVIDO', 'N')",
+                  "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO,"
+                  " DATA) values (63, 6, '2026-02-12')"});
+  NaTela([&](TFaturaOrcManutCancelados& T) {
+    DigitaNoForm(T, "DbLCBOrcamento", "6", "ENValorUnitarioBruto");
+    DigitaNoForm(T, "ENValorUnitarioBruto", "1000,00", "DBLCBTipoFrete");
+    DriverOrcCanc::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_OrcamentoManutencao").IsNull());
+  });
+  EXPECT_EQ(Sessao.Linhas("select N.TOTALMERCADORIAS, N.VALORSERVICO, N.VALORISS, N.VALORINSS, N.TOTALNOTASAIDA"
+                          " from PRODUTOSEMMANUTENCAO P join NOTAFISCALSAIDA N on N.PK = P.FK_NFSREMESSA"
+                          " where P.PK = 83"),
+            (TLinhas{{"0.00", "1000.00", "50.00", "30.00", "1000.00"}}));
 }

@@ -6,15 +6,21 @@
 // its status; the refusals store nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "Lib/core/DMKovraLoja.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
+#include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/servicos/AprovacaoOrcManutencao.h"
+#include "forms/servicos/ExecucaoServicoManutencao.h"
+#include "forms/servicos/FaturaOrcManutCancelados.h"
 #include "forms/servicos/FaturaPedidoManutencao.h"
+#include "forms/servicos/LancaAnaliseTecnicaOrcManut.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -54,8 +60,6 @@ const std::vector<std::string> PedidosAFaturar{
     " values (23, 23, 'SERVICOS', 'S', 2, 1, 1, 5, 'S', 3, 1.5, 0.65, 3, 1, 1, 1)",
     "update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSA = 21, FK_OPNOTAFISCALORCAMENTO = 22,"
     " FK_OPNOTAFISCALSERVICO = 23, FK_SERIENOTASERVICO = 41, FK_TIPOCALCULOICMSDEFAULT = 2 where FK_EMPRESAS = 1",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (1, '1', 'EMITENTE') matching (PK)",
-    "update or insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (2, '2', 'DESTINATARIO') matching (PK)",
     "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FK_SITUACAO, PESSOAJURIDICA, FK_PAISES)"
     " values (8, 1, 8, 'OFICINA', 'S', 1, 'S', 1)",
     "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (8, 8, 'N', 'N')",
@@ -99,10 +103,6 @@ public:
     Sessao.Executa(PedidosAFaturar);
     GravaIniInteiro("Client", "SerieNota", 40);
     RecarregaConfiguracaoLoja();
-    if (DMKovraLoja()) {
-      DMKovraLoja()->cdsTipoFrete.Close();
-      DMKovraLoja()->cdsTipoFrete.Open();
-    }
   }
   void TearDown() override { GravaIniInteiro("Client", "SerieNota", 0); }
 
@@ -270,4 +270,163 @@ TEST_F(FaturaPedidoManutencao, SemOperacoesOuSerieNaoAbre) {
     EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
     EXPECT_EQ(Desde(Antes), (std::vector<std::string>{C.Mensagem}));
   }
+}
+
+// The road through the real server: the order under maintenance concluded on
+// the execution form, then invoiced into its three invoices as worked above;
+// and a cancelled quotation's drill sent back by its one return invoice of
+// 250.00, the quotation no longer offered.
+TEST_F(FaturaPedidoManutencaoPeloServidor, ExecucaoFaturamentoEOrcamentoCancelado) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(
+      {"delete from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = 70",
+       "insert into HISTORICOPEDIDOMANUTENCAO (FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO, DATA)"
+       " values (70, 1, '2026-03-02')",
+       "insert into HISTORICOPEDIDOMANUTENCAO (FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO, DATA)"
+       " values (70, 2, '2026-03-03')",
+       "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (60, 1, 9, '2026-02-10')",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_ENTIDADES, FK_GRADEPRODUTO,"
+       " DESCRICAOPRODUTO, NUMERODESERIE, GARANTIA) values (83, 60, 8, 36, 'FURADEIRA RECUSADA', 'FUR-780', 'N')",
+       "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO, DATA)"
+       " values (60, 6, '2026-02-12')"});
+  int Resultado = -1;
+  Janelas.QuandoAbrir([&Resultado](TCustomForm& F) {
+    auto& G = dynamic_cast<TKvRadioGroup&>(ControleDoForm(F, "RGSituacao"));
+    for (int I = 0; I < G.ContaBotoes(); ++I)
+      if (G.Items()[static_cast<size_t>(I)] == "Manutenção Concluída") DriverFatPed::Clica(*G.Botao(I));
+    DriverFatPed::Clica(ControleDoForm(F, "BtnConfirma"));
+    Resultado = F.ModalResult();
+  });
+  AbreExecucaoServicoManutencao(nullptr, 70);
+  ASSERT_EQ(Resultado, mrOk);
+  ASSERT_EQ(Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(70)"), "3");
+  TresNotasFatPed(*this);
+
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& T = dynamic_cast<TFaturaOrcManutCancelados&>(F);
+    DigitaNoForm(T, "DbLCBOrcamento", "9", "ENValorUnitarioBruto");
+    DigitaNoForm(T, "ENValorUnitarioBruto", "250,00", "DBLCBTipoFrete");
+    DriverFatPed::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_OrcamentoManutencao").IsNull());
+    DigitaNoForm(T, "DbLCBOrcamento", "9", "ENValorUnitarioBruto");
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_OrcamentoManutencao").IsNull());
+    F.Close();
+  });
+  AbreFaturaOrcManutCancelados(nullptr);
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Sessao.Linhas("select N.FK_OPNOTAFISCAL, N.TOTALNOTASAIDA, I.DESCRICAOPRODUTO, I.QUANTIDADEITEM"
+                          " from PRODUTOSEMMANUTENCAO P join NOTAFISCALSAIDA N on N.PK = P.FK_NFSREMESSA"
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK where P.PK = 83"),
+            (TLinhas{{"21", "250.00", "FURADEIRA RECUSADA", "1.000000"}}));
+}
+
+// Every box unchecked: the confirmation saves no invoice, changes no link
+// and still clears the form.
+TEST_F(FaturaPedidoManutencao, SemCaixasNadaGravaELimpa) {
+  NaTela([&](TFaturaPedidoManutencao& T) {
+    DigitaNoForm(T, "DbLCBPedido", "15", "MMDescricaoProduto");
+    for (const char* C : {"CBRemessa", "CBVenda", "CBServico"}) Marca(T, C);
+    EXPECT_EQ(Caixas(T), "+N+N+N");
+    DriverFatPed::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_TRUE(T.DataSet().FieldByName("FK_PedidoManutencao").IsNull());
+  });
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+  EXPECT_EQ(Valor("select coalesce(FK_NFSREMESSA, 0) + coalesce(FK_NFSVENDA, 0) + coalesce(FK_NFSSERVICO, 0)"
+                  " from PRODUTOSEMMANUTENCAO where PK = 80"),
+            "0");
+}
+
+namespace {
+
+// The radio group's button of that caption clicked on the form.
+void EscolheFatPed(TCustomForm& F, const std::string& Caption) {
+  auto& G = dynamic_cast<TKvRadioGroup&>(ControleDoForm(F, "RGSituacao"));
+  for (int I = 0; I < G.ContaBotoes(); ++I)
+    if (G.Items()[static_cast<size_t>(I)] == Caption) return DriverFatPed::Clica(*G.Botao(I));
+  ADD_FAILURE() << Caption;
+}
+
+}  // namespace
+
+// The whole road through the real server, from a quotation of today of the
+// brushes and the labour: diagnosed on the technical analysis, approved
+// into an order, concluded on the execution form and invoiced: the sale of
+// 100.00 and the service of 1,000.00 due 858.50 as worked above, the return
+// of 800.00, and the quotation's and the order's statuses.
+TEST_F(FaturaPedidoManutencaoPeloServidor, DoOrcamentoAnalisadoAteAsNotas) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(
+      {"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER,"
+       " NUMEROPARCELAS) values (7, 1, 7, 'A VISTA', 'S', 1)",
+       "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA, VALORTOTAL, VALORDESCONTO, VALORLIQUIDO,"
+       " PERCENTUALDESCONTO) values (65, 1, 20, current_date, 1100, 0, 1100, 0)",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_ENTIDADES, FK_GRADEPRODUTO,"
+       " DESCRICAOPRODUTO, NUMERODESERIE, GARANTIA, FK_CONDICAOPAGAMENTO)"
+       " values (85, 65, 8, 36, 'FURADEIRA ORCADA', 'FUR-790', 'N', 7)",
+       "insert into ITENSORCAMENTOMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO,"
+       " FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL) values (95, 65, 1, 34, 5, 2, 50, 100)",
+       "insert into ITENSORCAMENTOMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO,"
+       " FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL) values (96, 65, 2, 31, 5, 1, 1000, 1000)",
+       "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO, DATA)"
+       " values (65, 1, current_date)"});
+  int Resultado = -1;
+  Janelas.QuandoAbrir([&Resultado](TCustomForm& F) {
+    EscolheFatPed(F, "Diagnostico Concluido");
+    auto* Laudo = dynamic_cast<TTabSheet*>(F.FindComponent("TabLaudoTecnico"));
+    ASSERT_NE(Laudo, nullptr);
+    Laudo->PageControl()->SetActivePage(Laudo);
+    DigitaNoForm(F, "DbENQuantidadeDiasEntrega", "7", "DbMMLaudoTecnico");
+    DigitaNoForm(F, "DbMMLaudoTecnico", "ESCOVAS GASTAS", "DbMMLaudoTecnico");
+    DriverFatPed::Clica(ControleDoForm(F, "BtnConfirma"));
+    Resultado = F.ModalResult();
+  });
+  AbreLancaAnaliseTecnicaOrcManut(nullptr, 65);
+  ASSERT_EQ(Resultado, mrOk);
+  ASSERT_EQ(Valor("select FK_STATUS from P_STATUSATUALORCAMENTOMANUT(65)"), "3");
+
+  Resultado = -1;
+  Janelas.QuandoAbrir([&Resultado](TCustomForm& F) {
+    auto& G = dynamic_cast<TKvDbRadioGroup&>(ControleDoForm(F, "RGSituacao"));
+    const auto& Valores = G.Values();
+    const auto Botao = std::find(Valores.begin(), Valores.end(), "5");
+    ASSERT_NE(Botao, Valores.end());
+    DriverFatPed::Clica(*G.Botao(static_cast<int>(Botao - Valores.begin())));
+    DriverFatPed::Pressiona(Teclas::VK_TAB);
+    DriverFatPed::Clica(ControleDoForm(F, "BtnConfirma"));
+    Resultado = F.ModalResult();
+  });
+  AbreAprovacaoOrcManutencao(nullptr, 65);
+  ASSERT_EQ(Resultado, mrOk);
+  const std::string Pedido = Valor("select PK from PEDIDOMANUTENCAO where PK not in (70, 71, 72)");
+  ASSERT_NE(Pedido, "nenhuma");
+
+  Resultado = -1;
+  Janelas.QuandoAbrir([&Resultado](TCustomForm& F) {
+    EscolheFatPed(F, "Manutenção Concluída");
+    DriverFatPed::Clica(ControleDoForm(F, "BtnConfirma"));
+    Resultado = F.ModalResult();
+  });
+  AbreExecucaoServicoManutencao(nullptr, std::stoi(Pedido));
+  ASSERT_EQ(Resultado, mrOk);
+  ASSERT_EQ(Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(" + Pedido + ")"), "3");
+
+  const std::string Codigo = Valor("select CODIGO from PEDIDOMANUTENCAO where PK = " + Pedido);
+  NaTela([&](TFaturaPedidoManutencao& T) {
+    DigitaNoForm(T, "DbLCBPedido", Codigo, "MMDescricaoProduto");
+    EXPECT_EQ(T.DataSet().FieldByName("DescricaoProduto").AsString(), "FURADEIRA ORCADA");
+    DigitaNoForm(T, "ENValorUnitarioBruto", "800,00", "DBLCBTipoFreteRemessa");
+    const size_t Antes = Roteiro.Textos().size();
+    DriverFatPed::Clica(ControleDoForm(T, "BtnConfirma"));
+    EXPECT_EQ(Desde(Antes), std::vector<std::string>{});
+  });
+  EXPECT_EQ(Sessao.Linhas("select N.FK_OPNOTAFISCAL, N.TOTALMERCADORIAS, N.VALORSERVICO, N.TOTALNOTASAIDA"
+                          " from NOTAFISCALSAIDA N where N.PK in (select P.FK_NFSREMESSA from PRODUTOSEMMANUTENCAO P"
+                          " where P.PK = 85 union select P.FK_NFSVENDA from PRODUTOSEMMANUTENCAO P where P.PK = 85"
+                          " union select P.FK_NFSSERVICO from PRODUTOSEMMANUTENCAO P where P.PK = 85) order by N.PK"),
+            (TLinhas{{"21", "800.00", "0.00", "800.00"},
+                     {"22", "100.00", "0.00", "100.00"},
+                     {"23", "0.00", "1000.00", "858.50"}}));
+  EXPECT_EQ(Valor("select NUMEROSERIE from NUMEROSERIEPRODUTO"), "FUR-790");
 }

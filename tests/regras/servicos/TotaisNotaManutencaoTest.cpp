@@ -232,3 +232,97 @@ TEST(TotaisNotaManutencao, PecasComIpiEPisCofinsNosTotais) {
   EXPECT_EQ(N.ValorISS, DecTotManut("2.00"));
   EXPECT_EQ(N.TotalNotaSaida, DecTotManut("150.00"));
 }
+
+TEST(TotaisNotaManutencao, RetencoesComNotasAnterioresDoMes) {
+  // Earlier services of the month to the same company: 3,000.00, from which
+  // IR 45.00, PIS 1.00, COFINS 2.00 and CSLL 3.00 were retained. With 1,000.00
+  // now, the cumulative IR is 1.5 % of 4,000.00 = 60.00 less 45.00 = 15.00 on
+  // a base of 4,000.00; accumulating the month, PIS 0.65 % of 4,000.00 = 26.00
+  // - 1.00 = 25.00, COFINS 3 % = 120.00 - 2.00 = 118.00, CSLL 1 % = 40.00 -
+  // 3.00 = 37.00, 180.00 together.
+  auto N = NotaServicoTotManut(EncodeDate(2024, 3, 20), "1000.00");
+  auto T = TotaisTotManut("0", "1.5", "0.65", "3", "1");
+  T.IrCumulativo = true;
+  T.Limites.AcumulaRetencoesMes = true;
+  T.Anteriores = [] {
+    return RTN::TRetencoesAnteriores{DecTotManut("3000.00"), DecTotManut("1.00"), DecTotManut("2.00"),
+                                     DecTotManut("3.00"), DecTotManut("45.00")};
+  };
+  CalculaTotaisNota(N, T);
+  EXPECT_EQ(N.BaseIr, DecTotManut("4000.00"));
+  EXPECT_EQ(N.ValorIrRetido, DecTotManut("15.00"));
+  EXPECT_EQ(N.ValorPisRetido, DecTotManut("25.00"));
+  EXPECT_EQ(N.ValorCofinsRetido, DecTotManut("118.00"));
+  EXPECT_EQ(N.ValorCSLL, DecTotManut("37.00"));
+  EXPECT_EQ(N.ValorOutrosImpServ, DecTotManut("180.00"));
+  // 1,000.00 - 15.00 - 180.00, the ISS only shown.
+  EXPECT_EQ(N.TotalNotaSaida, DecTotManut("805.00"));
+}
+
+TEST(TotaisNotaManutencao, NotaDeVendaPorEmpresaECliente) {
+  // A part of 2 x 50.00 = 100.00 with IPI 10 % (10.00). A company of the normal
+  // regime selling under CST 10 with MVA 40 % to a taxpayer in its state: ICMS
+  // 18 % of 100.00 = 18.00, ST base (100.00 + 10.00) x 1.40 = 154.00, ST 18 %
+  // of it 27.72 - 18.00 = 9.72; the invoice 100.00 + 10.00 + 9.72 = 119.72. A
+  // Simples company (CSOSN 101 at 2.56 %): the credit 2.56, no own ICMS and no
+  // IPI base, 100.00. To a private person in another state in 2019: 12 % of
+  // 110.00 = 13.20, the destination's 18 % leaving 6 % of 110.00 = 6.60 to it
+  // and FCP 2 % = 2.20, none of them in the invoice's 110.00.
+  const struct {
+    const char* Caso;
+    const char* Regime;
+    int Estado;
+    const char *PessoaJuridica, *InscricaoEstadual, *Final;
+    int Situacao;
+    const char *Icms, *Simples, *BaseST, *ST, *Ipi, *Destino, *Fcp, *Total;
+  } Casos[] = {
+      {"ST to a taxpayer in the state", "N", 26, "S", "110042490114", "N", 2, "18.00", "0", "154.00", "9.72", "10.00",
+       "0", "0", "119.72"},
+      {"Simples company", "S", 26, "S", "110042490114", "N", 1, "0", "2.56", "0", "0", "0", "0", "0", "100.00"},
+      {"private person in another state", "N", 11, "N", "", "S", 1, "13.20", "0", "0", "0", "10.00", "6.60", "2.20",
+       "110.00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNotaManutencao N;
+    N.Tipo = TTipoNotaManutencao::Venda;
+    N.DataEmissao = EncodeDate(2019, 6, 1);
+    N.FK_TipoCalculoIcms = 1;
+    N.Itens.push_back(ItemTotManut(1, "50.00", C.Situacao, C.Estado == 26 ? "18" : "12"));
+    auto& V = N.Itens[0].Valores;
+    V.QuantidadeItem = DecTotManut("2");
+    V.FK_SituacaoTributariaIpi = 1;
+    V.AliquotaIpi = DecTotManut("10");
+    V.FK_SituacaoTributariaSimples = 101;
+    V.IvaSubstTrib = DecTotManut("40");
+    V.AliquotaIcmsSubstTrib = DecTotManut("18");
+    if (C.Estado != 26) {
+      V.AliquotaIcmsInterestadual = DecTotManut("12");
+      V.AliquotaIcmsUFDestino = DecTotManut("18");
+      V.AliquotaFCPUFDestino = DecTotManut("2");
+      V.IvaSubstTrib = DecTotManut("0");
+    }
+    TAliquotaSimplesManutencao Aliquota([](TDateTime) { return DecTotManut("2.56"); });
+    auto T = TotaisTotManut("0", "0", "0", "0", "0");
+    T.Tributacao.Configuracao.SimplesNacional = C.Regime;
+    T.Tributacao.Configuracao.CalculaPartilhaIcms = "S";
+    T.Tributacao.AliquotaSimples = &Aliquota;
+    auto& Cliente = T.Tributacao.Cliente;
+    Cliente.FK_Estados = C.Estado;
+    Cliente.SiglaEstado = C.Estado == 26 ? "SP" : "MG";
+    Cliente.PessoaJuridica = C.PessoaJuridica;
+    Cliente.InscricaoEstadual = C.InscricaoEstadual;
+    Cliente.ConsumidorFinal = C.Final;
+    Cliente.ContribuinteIcms = std::string(C.InscricaoEstadual).empty() ? "N" : "S";
+    CalculaTotaisNota(N, T);
+    EXPECT_EQ(N.TotalMercadorias, DecTotManut("100.00"));
+    EXPECT_EQ(N.TotalIcms, DecTotManut(C.Icms));
+    EXPECT_EQ(N.ValorIcmsSimples, DecTotManut(C.Simples));
+    EXPECT_EQ(N.BaseIcmsSubstTrib, DecTotManut(C.BaseST));
+    EXPECT_EQ(N.ValorIcmsSubstTrib, DecTotManut(C.ST));
+    EXPECT_EQ(N.TotalIpi, DecTotManut(C.Ipi));
+    EXPECT_EQ(N.ValorIcmsInterestUFDestino, DecTotManut(C.Destino));
+    EXPECT_EQ(N.ValorFCPUFDestino, DecTotManut(C.Fcp));
+    EXPECT_EQ(N.TotalNotaSaida, DecTotManut(C.Total));
+  }
+}
