@@ -14,6 +14,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibDiasUteis.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/servicos/ImpressaoGuias.h"

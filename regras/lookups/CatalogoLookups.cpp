@@ -2888,6 +2888,35 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK order by ENTIDADESCONTATO.CODIGO)"
                           " as NOMECONTATO"}},
       {"StatusRenovacao", "STATUSRENOVACAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The contract's customers and guarantors of the scope, from the second character.
+      {.Nome = "ClientesContrato",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .MinimoParaSelect = 2},
+      // A contract item's product: the active variants of the scope, from the third character.
+      {.Nome = "GradeProdutosContrato",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .CondicaoLista = "GRADEPRODUTO.ATIVO = 'S'",
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      {"TiposOcorrenciaContrato", "TIPOOCORRENCIAITENSCONTRATO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The rental objects a contract covers: the scope's, the active ones offered.
+      {.Nome = "ObjetosLocacaoContrato",
+       .Tabela = "OBJETOSLOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadObjetosLocacao",
+       .CondicaoLista = "OBJETOSLOCACAO.ATIVO = 'S'"},
       // The company's rentals a rental (:PK) of the customer :FK_ENTIDADES starting on :DATAINICIO may
       // renew: the customer's, not itself, ended before that start and renewed by no other rental.
       {.Nome = "LocacoesOrigemRenovacao",
