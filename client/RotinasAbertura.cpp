@@ -401,7 +401,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
       {"AbreSelRelClientesSemPedidoPeriodo", "TSelRelClientesSemPedidoPeriodo", "Cliente sem Pedidos no Periodo", "", {0}, {}},
       {"AbreSelRelComissaoSobreNotas", "TSelRelComissaoSobreNotas", "Seleção Relatório de Comissão sobre Notas", "", {0}, {}},
-      {"AbreSelRelContratos", "TSelRelContratos", "Selecão para Relatório de Contratos", "", {0}, {}},
       {"AbreSelRelCotacao", "TSelRelCotacao", "Seleção para Relatório de Cotação", "", {0}, {}},
       {"AbreSelRelCustoItemOrcamento", "TSelRelCustoItemOrcamento", "Seleção para Relatório de Custo de Ítens Orçamento", "valores", {2}, {}},
       {"AbreSelRelDemonstrativoDeVendas", "TSelRelDemonstrativoDeVendas", "Seleção Relatório Demonstrativo de Vendas", "valores", {1}, {}},

@@ -2909,6 +2909,16 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
       {"TiposOcorrenciaContrato", "TIPOOCORRENCIAITENSCONTRATO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's contracts by code with their customers.
+      {.Nome = "ContratosDaEmpresa",
+       .Tabela = "CONTRATOS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"CONTRATOS.CODIGO", "Código", 70}, {"ENTIDADES.NOME", "Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = CONTRATOS.FK_ENTIDADES"},
+      {"GruposObjetosContrato", "GRUPOOBJETOSLOCACAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadGruposObjetosLocacao"},
       // The rental objects a contract covers: the scope's, the active ones offered.
       {.Nome = "ObjetosLocacaoContrato",
        .Tabela = "OBJETOSLOCACAO",
