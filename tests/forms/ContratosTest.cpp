@@ -144,9 +144,14 @@ TEST_F(Contratos, ContratoComDoisItensEValoresOriginais) {
   Clica("BtnAlteraItens");
   Digita("DBENValorOriginal", "1200", "DBENQuantidade");
   Clica("BtnGravaItens");
+  // The other item's start left: its row moves to the new date.
+  Tela->Itens().Next();
+  Clica("BtnAlteraItens");
+  Digita("DBEDDataInicialItem", "15/01/2025", "DBENQuantidade");
+  Clica("BtnGravaItens");
   Clica("BtnGrava");
-  EXPECT_EQ(Sessao.Linhas("select H.VALOR from HISTORICOITEMCONTRATO H order by H.FK_ITENSCONTRATO, H.PK"),
-            (TLinhas{{"1200.00"}, {"10.10"}}));
+  EXPECT_EQ(Sessao.Linhas("select H.VALOR, H.DATA from HISTORICOITEMCONTRATO H order by H.FK_ITENSCONTRATO, H.PK"),
+            (TLinhas{{"1200.00", "01/01/2025"}, {"10.10", "15/01/2025"}}));
 }
 
 // 31 passes, 32 is refused; an item before the contract's start is refused.
@@ -170,8 +175,9 @@ TEST_F(Contratos, DiaDeVencimentoEInicioDoItem) {
 // The code of another contract of the company is refused; another
 // company's, and the contract's own on change, are accepted.
 TEST_F(Contratos, CodigoUnicoNaEmpresa) {
-  Sessao.Executa({"insert into CONTRATOS (PK, FK_EMPRESAS, CODIGO, FK_ENTIDADES, DATAINICIO) values (10, 1, 3, 50,"
-                  " '2024-01-01')"});
+  Sessao.Executa({"insert into CONTRATOS (PK, FK_EMPRESAS, CODIGO, FK_ENTIDADES, DATAINICIO, DIAVENCIMENTO,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO, FORMACOBRANCA, MESREFERENCIACOBRANCA, QTDEMESESCOBRANCA,"
+                  " QTDEMESESREAJUSTE) values (10, 1, 3, 50, '2024-01-01', 5, 6, 'N', 'A', 1, 12)"});
   Abre(10);
   Novo();
   DigitaNoForm(*Tela, "DBENCodigo", "3", "DBEDDescricao");
@@ -183,6 +189,17 @@ TEST_F(Contratos, CodigoUnicoNaEmpresa) {
   Clica("BtnGrava");
   EXPECT_EQ(Desde(Antes).size(), 1u);
   EXPECT_EQ(Sessao.Valor("select count(*) from CONTRATOS where FK_EMPRESAS = 1 and CODIGO = 7"), "1");
+  // The contract's own code on change.
+  if (Tela->DataSet().State() == TDataSetState::dsInsert) {
+    Roteiro.Responde("Sim");
+    Clica("BtnCancela");
+  }
+  Tela->Barra().LocalizaPk(10);
+  Clica("BtnAltera");
+  Digita("DBEDDescricao", "RENOVADO", "DBEDInicio");
+  Clica("BtnGrava");
+  EXPECT_EQ(Desde(Antes), (std::vector<std::string>{"Código já existe", "Deseja Cancelar a Operação ?"}));
+  EXPECT_EQ(Sessao.Valor("select DESCRICAO from CONTRATOS where PK = 10"), "RENOVADO");
 }
 
 // Type 2 takes no end month, type 3 alone its discounts; the saved
