@@ -185,6 +185,12 @@ void TCadContratos::GravaHistoricoValorOriginal() {
   const TDateTime Agora = Now();
   H.FieldByName("HORAALTERACAO").SetAsDateTime(Agora - std::floor(Agora));
   H.Post();
+  // A new item's current value is its original one once it has started.
+  if (I.State() == TDataSetState::dsInsert) {
+    const TDateTime Inicio = DataContrato(I, "DATAINICIALITEM");
+    I.FieldByName("VALORATUAL").SetValue(Inicio != 0 && Inicio <= Date() ? I.FieldByName("VALORORIGINAL").Value()
+                                                                          : TValor());
+  }
 }
 
 void TCadContratos::AplicaTipoOcorrencia() {

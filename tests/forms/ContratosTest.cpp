@@ -127,6 +127,8 @@ TEST_F(Contratos, ContratoComDoisItensEValoresOriginais) {
   Item("SUPORTE", "2", "1000");
   Item("SUPORTE", "1", "10,10");
   ASSERT_EQ(Tela->Itens().RecordCount(), 2);
+  Tela->Itens().First();
+  EXPECT_EQ(Tela->Itens().FieldByName("CalcValorTotalItem").DisplayText(), "2.000,00");
   EXPECT_EQ(Tela->Itens().FieldByName("DESCRICAO").AsString(), "SUPORTE TECNICO");
   Clica("BtnGrava");
   if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica("BtnCancela");
