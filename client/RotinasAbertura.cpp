@@ -369,7 +369,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelDuplicaPedidoVenda", "TSelDuplicaPedidoVenda", "Duplica Pedido de Venda", "pedido", {1}, {}},
       {"AbreSelTransferePedidoVenda", "TSelTransferePedidoVenda", "Transfere Pedido de Venda", "empresa de origem",
        {1}, {}},
-      {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailEntidade", "TSelEmailEntidade", "Seleção de E-mail", "entidade, contato, endereços", {3}, {}},
       {"AbreSelEmissaoComprovanteDevolucao", "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução",
        "devolução, lista, fecha após imprimir", {1, 3}, {}},

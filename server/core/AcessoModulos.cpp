@@ -60,7 +60,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadContratos", false,
        {"CadContratos", "ManHistoricoItemContrato",
         "FaturaContratos", "ReajustaContratos", "ReajustaContratosPercentualFixo", "CadGruposObjetosLocacao",
-        "CadObjetosLocacao"}},
+        "CadObjetosLocacao", "SelEliminaHistItensContratoLote"}},
       {"DMCadMedidas", false, {"CadMedidas"}},
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
       {"DMCadMotivoParadaProducao", false, {"CadMotivoParadaProducao"}},
