@@ -26,9 +26,6 @@ std::string DataPorExtenso(TDateTime Data);
 
 TDateTime PrimeiroDiaMes(TDateTime Data);
 TDateTime UltimoDiaMes(TDateTime Data);
-// The same day Meses months later (or earlier); a day the month lacks
-// becomes the month's last day: 31/01/2023 + 1 gives 28/02/2023.
-TDateTime SomaMeses(int Meses, TDateTime Data);
 
 // The empty date or an earlier one gives "  /  /  " (two more blanks with
 // the four-digit year).

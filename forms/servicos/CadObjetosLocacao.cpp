@@ -23,7 +23,7 @@ extern const DefinicaoTela CadObjetosLocacao{
                {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 100, .TamanhoDigitado = 50,
                 .Obrigatorio = true},
                {.Campo = "FK_GrupoObjetoLocacao", .Caption = "Grupo de Objetos de Locação", .Tipo = TTipoCampo::Lookup,
-                .Obrigatorio = true, .Lookup = "GruposObjetosLocacaoFiltro"},
+                .Obrigatorio = true, .Lookup = "GruposObjetosContrato"},
                {.Campo = "Ativo", .Caption = "Ativo", .Tipo = TTipoCampo::SimNao}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 20},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},

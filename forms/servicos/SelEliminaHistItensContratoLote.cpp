@@ -74,7 +74,7 @@ extern const DefinicaoTela SelEliminaHistItensContratoLote{
     .Campos = {CTS::Lookup("FK_Entidades", "Cliente", "Clientes"),
                CTS::Lookup("FK_GrupoClientes", "Grupo Cliente", "GrupoClientes"),
                CTS::Lookup("FK_ObjetosLocacao", "Objeto", "ObjetosLocacaoFiltro"),
-               CTS::Lookup("FK_GrupoObjetosLocacao", "Grupo de Objetos de Locação", "GruposObjetosLocacaoFiltro"),
+               CTS::Lookup("FK_GrupoObjetosLocacao", "Grupo de Objetos de Locação", "GruposObjetosContrato"),
                CTS::Lookup("FK_GradeProduto", "Produto", "GradeProdutosManutencao")},
     .Grupos = {{.Nome = "GbPeriodo",
                 .Caption = " Período da Última Alteração ",

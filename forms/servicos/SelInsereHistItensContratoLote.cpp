@@ -71,7 +71,7 @@ extern const DefinicaoTela SelInsereHistItensContratoLote{
     .Campos = {CTS::Lookup("FK_Entidades", "Cliente", "Clientes"),
                CTS::Lookup("FK_GrupoClientes", "Grupo Cliente", "GrupoClientes"),
                CTS::Lookup("FK_ObjetosLocacao", "Objeto", "ObjetosLocacaoFiltro"),
-               CTS::Lookup("FK_GrupoObjetosLocacao", "Grupo de Objetos de Locação", "GruposObjetosLocacaoFiltro"),
+               CTS::Lookup("FK_GrupoObjetosLocacao", "Grupo de Objetos de Locação", "GruposObjetosContrato"),
                CTS::Lookup("FK_GradeProduto", "Produto", "GradeProdutosManutencao"),
                CTS::Data("DataReferencia", "Data Referência")},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelInsereHistItensContratoLote(Dono); },

@@ -21,7 +21,7 @@ TSelRelObjetosLocacao::TSelRelObjetosLocacao(TComponent* Dono) : TSelecaoRelator
   DBLCConfiguracao = CaixaConfiguracaoTipo(*this, D, 39);
   D.Linha();
   DBLCGrupoObjetos = CaixaComDescricao(*this, D, "DBLCGrupoObjetos", "Grupo de Objetos de Locação",
-                                       "GruposObjetosLocacaoFiltro", 120, "Todos os Grupos");
+                                       "GruposObjetosContrato", 120, "Todos os Grupos");
   D.Linha();
   DBLCObjeto = CaixaComDescricao(*this, D, "DBLCObjeto", "Objeto", "ObjetosLocacaoFiltro", 120, "Todos os Objetos");
   RGObjetos = new TKvRadioGroup(this);

@@ -190,3 +190,16 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
   }
   return R;
 }
+
+TDateTime SomaMeses(int Meses, TDateTime Data) {
+  const TDataDecomposta D = DecodeDate(Data);
+  int Ano = D.Ano + Meses / 12;
+  int Mes = D.Mes + Meses % 12;
+  if (Mes > 12) ++Ano, Mes -= 12;
+  if (Mes < 1) --Ano, Mes += 12;
+  for (int Dia = D.Dia; Dia > 0; --Dia) {
+    TDateTime Nova = 0;
+    if (TryEncodeDate(Ano, Mes, Dia, Nova) && Nova >= 0) return Nova;
+  }
+  return 0;
+}

@@ -44,6 +44,9 @@ int DayOfWeek(TDateTime Data);  // 1 Sunday .. 7 Saturday
 
 TDateTime Now();
 TDateTime Date();
+// The same day Meses months later (or earlier); a day the month lacks
+// becomes the month's last day: 31/01/2023 + 1 gives 28/02/2023; 0 before the empty date.
+TDateTime SomaMeses(int Meses, TDateTime Data);
 
 // Formats with d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz
 // (m right after an hour is minutes) and am/pm or a/p (which make the hours

@@ -2888,6 +2888,45 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK order by ENTIDADESCONTATO.CODIGO)"
                           " as NOMECONTATO"}},
       {"StatusRenovacao", "STATUSRENOVACAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The contract's customers and guarantors of the scope, from the second character.
+      {.Nome = "ClientesContrato",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .MinimoParaSelect = 2},
+      // A contract item's product: the active variants of the scope, from the third character.
+      {.Nome = "GradeProdutosContrato",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .CondicaoLista = "GRADEPRODUTO.ATIVO = 'S'",
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      {"TiposOcorrenciaContrato", "TIPOOCORRENCIAITENSCONTRATO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's contracts by code with their customers.
+      {.Nome = "ContratosDaEmpresa",
+       .Tabela = "CONTRATOS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"CONTRATOS.CODIGO", "Código", 70}, {"ENTIDADES.NOME", "Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = CONTRATOS.FK_ENTIDADES"},
+      {"GruposObjetosContrato", "GRUPOOBJETOSLOCACAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadGruposObjetosLocacao"},
+      // The rental objects a contract covers: the scope's, the active ones offered.
+      {.Nome = "ObjetosLocacaoContrato",
+       .Tabela = "OBJETOSLOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadObjetosLocacao",
+       .CondicaoLista = "OBJETOSLOCACAO.ATIVO = 'S'"},
       // The company's rentals a rental (:PK) of the customer :FK_ENTIDADES starting on :DATAINICIO may
       // renew: the customer's, not itself, ended before that start and renewed by no other rental.
       {.Nome = "LocacoesOrigemRenovacao",
@@ -2993,7 +3032,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .TabelaEscopo = "PRODUTOS",
        .LinhasDaEmpresaNoGrupo = true},
       // The current company's contracts, of the customer :FK_ENTIDADES unless 0, with the customer's name.
-      {.Nome = "ContratosDaEmpresa",
+      {.Nome = "ContratosPorCliente",
        .Tabela = "CONTRATOS",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "ENTIDADES.NOME",
@@ -3004,19 +3043,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Cliente", 260},
                    {"CONTRATOS.DESCRICAO", "Descrição", 200}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = CONTRATOS.FK_ENTIDADES"},
-      // The scope's rental objects and their groups, inactive ones too (filters of queries and reports).
+      // The scope's rental objects, inactive ones too (filters of queries and reports).
       {.Nome = "ObjetosLocacaoFiltro",
        .Tabela = "OBJETOSLOCACAO",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO",
        .Escopo = TEscopoEmpresa::Grupo,
        .Rotina = "AbreCadObjetosLocacao"},
-      {.Nome = "GruposObjetosLocacaoFiltro",
-       .Tabela = "GRUPOOBJETOSLOCACAO",
-       .CampoCodigo = "CODIGO",
-       .CampoDescricao = "DESCRICAO",
-       .Escopo = TEscopoEmpresa::Grupo,
-       .Rotina = "AbreCadGruposObjetosLocacao"},
       // The statuses of payable and receivable installments.
       {.Nome = "StatusParcelas", .Tabela = "STATUSPARCPAGARRECEBER", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
   };

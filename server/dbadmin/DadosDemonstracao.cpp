@@ -2167,6 +2167,44 @@ insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO,
   join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 2
   where L.FK_EMPRESAS = 1 and L.CODIGO = 1
     and not exists (select 1 from PERIODOCOBRANCA P where P.FK_LOCACAO = L.PK);
+
+/* The contracts: the company's contract settings (due day 10, billed by
+   pre-invoice, for the current month), and customer 1's contract 1 from the
+   first day of the month the demonstration is made, monthly, readjusted
+   yearly, of the preventive maintenance at 350.00 (readjusted) and two rented
+   equipments at 45.00 each (not readjusted), billable on day one: its first
+   billing falls due on the 10th of this month. */
+insert into CONFIGURACAOCONTRATOS (PK, FK_EMPRESAS, DIAVENCIMENTO, FORMACOBRANCA, MESREFERENCIACOBRANCA)
+  select coalesce(max(PK), 0) + 1, 1, 10, 'P', 'C' from CONFIGURACAOCONTRATOS
+  having not exists (select 1 from CONFIGURACAOCONTRATOS where FK_EMPRESAS = 1);
+
+insert into CONTRATOS (PK, FK_EMPRESAS, FK_ENTIDADES, FK_TIPOPAGAMENTORECEBIMENTO, FK_USUARIOS, CODIGO, DESCRICAO,
+    DATAINICIO, DIAVENCIMENTO, QTDEMESESCOBRANCA, QTDEMESESREAJUSTE, MESREFERENCIACOBRANCA, FORMACOBRANCA)
+  select next value for G_CONTRATOS, 1, E.PK, 6, U.PK, 1, 'Manutenção e locação mensal',
+    current_date - extract(day from current_date) + 1, 10, 1, 12, 'C', 'P'
+  from ENTIDADES E
+  join USUARIOS U on U.NOME = 'ADMINISTRADOR'
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1
+    and not exists (select 1 from CONTRATOS C where C.FK_EMPRESAS = 1 and C.CODIGO = 1);
+
+insert into ITENSCONTRATO (PK, FK_CONTRATOS, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, REAJUSTA)
+  select next value for G_ITENSCONTRATO, C.PK, G.PK, G.DESCRICAO, D.QUANTIDADE, D.REAJUSTA
+  from (select cast('03.001.0001' as varchar(60)) as CODIGO, cast(1 as numeric(18,6)) as QUANTIDADE,
+          cast('S' as varchar(1)) as REAJUSTA from RDB$DATABASE
+        union all select '03.002.0001', 2, 'N' from RDB$DATABASE) D
+  join GRADEPRODUTO G on G.CODIGOPRODUTO = D.CODIGO
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS and P.FK_GRUPOEMPRESAS = 1
+  join CONTRATOS C on C.FK_EMPRESAS = 1 and C.CODIGO = 1
+  where not exists (select 1 from ITENSCONTRATO I where I.FK_CONTRATOS = C.PK and I.FK_GRADEPRODUTO = G.PK);
+
+insert into HISTORICOITEMCONTRATO (FK_ITENSCONTRATO, FK_TIPOHISTITEMCONTRATO, FK_USUARIOS, DATA, VALOR, DATAALTERACAO,
+    HORAALTERACAO)
+  select I.PK, 1, C.FK_USUARIOS, C.DATAINICIO, case G.CODIGOPRODUTO when '03.001.0001' then 350 else 45 end,
+    current_date, current_time
+  from ITENSCONTRATO I
+  join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTO
+  join CONTRATOS C on C.PK = I.FK_CONTRATOS and C.FK_EMPRESAS = 1 and C.CODIGO = 1
+  where not exists (select 1 from HISTORICOITEMCONTRATO H where H.FK_ITENSCONTRATO = I.PK);
 )kvsql";
 
 namespace {

@@ -223,7 +223,7 @@ TEST_F(SituacaoFinanContratos, FiltrosDosTitulos) {
   }
 }
 
-struct TChamadaRelContratos {
+struct TChamadaRelSituacao {
   int Layout = -1;
   std::string Titulo = "nenhuma";
   std::vector<std::string> Parametros;
@@ -288,7 +288,7 @@ TEST_F(SituacaoFinanContratos, RelatorioEntregaLayoutTituloELinhas) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TChamadaRelContratos Chamada;
+    TChamadaRelSituacao Chamada;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
       auto& F = dynamic_cast<TSelRelSituacaoFinanContratos&>(Form);
       F.Imprime = [&Chamada](TComponent*, int L, const std::string& T, const std::vector<std::string>& P) {

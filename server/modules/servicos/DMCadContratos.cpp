@@ -58,12 +58,14 @@ std::string SqlOcorrencias(const char* Parametro) {
          "order by O.DataAlteracao desc, O.HoraAlteracao desc, O.Pk desc";
 }
 
-// Columns of a history row, with its user's name and its type's description as Tipo.
-std::string SqlHistorico(const char* Tipo, const char* Parametro, const char* Ordem) {
-  return std::string(
-             "select cast(H.Pk as integer) as Pk, H.FK_ItensContrato, H.FK_TipoHistItemContrato, H.FK_Usuarios,\n"
-             "  H.Valor, H.Observacao, H.Data, H.DataAlteracao, H.HoraAlteracao, U.Nome as NomeUsuario,\n"
-             "  T.Descricao as ") +
+// Columns of a history row, with its user's name and its type's description as Tipo; Chave the
+// key's column, or an expression where a row without a key is keyed by the trigger.
+std::string SqlHistorico(const char* Tipo, const char* Parametro, const char* Ordem,
+                         const char* Chave = "cast(H.Pk as integer) as Pk") {
+  return std::string("select ") + Chave +
+         ", H.FK_ItensContrato, H.FK_TipoHistItemContrato, H.FK_Usuarios,\n"
+         "  H.Valor, H.Observacao, H.Data, H.DataAlteracao, H.HoraAlteracao, U.Nome as NomeUsuario,\n"
+         "  T.Descricao as " +
          Tipo +
          "\n"
          "from HistoricoItemContrato H\n"
@@ -251,7 +253,8 @@ extern const DefinicaoModulo DMCadContratos{
                  .Transacao = "TrObjetosLocacao",
                  .Atualizacao = "updObjetosLocacao"},
                 {.Nome = "QManHistoricoItemContrato",
-                 .Sql = SqlHistorico("DescricaoTipoHistorico", ":iFK_ItensContrato", "H.Data, H.Pk"),
+                 // Its rows are keyed by the screen from the history's generator.
+                 .Sql = SqlHistorico("DescricaoTipoHistorico", ":iFK_ItensContrato", "H.Data, H.Pk", "H.Pk"),
                  .Transacao = "TrContratos",
                  .Atualizacao = "updManHistoricoItemContrato"},
                 {.Nome = "qManItensContrato",

@@ -121,12 +121,14 @@ TEST_F(ContratosServidor, PreNotasDoMesUmaSoVez) {
   EXPECT_EQ(Linhas(Banco.Banco, "select DATAULTIMACOBRANCA from CONTRATOS where PK = 1"), (TLinhas{{"10/01/2024"}}));
 }
 
-// A new row is keyed by the database; the original value's row is never
-// deleted, another row is.
+// A new row keyed from the history's generator is saved and deleted again;
+// the original value's row is never deleted.
 TEST_F(ContratosServidor, HistoricoDoItem) {
   auto H = Provedor("dspManHistoricoItemContrato", {{"iFK_ItensContrato", I(10)}});
   H->Abre();
   H->Append();
+  H->FieldByName("PK").SetAsInteger(
+      std::stoi(Linhas(Banco.Banco, "select next value for G_HISTORICOITEMCONTRATO from RDB$DATABASE").at(0).at(0)));
   H->FieldByName("FK_ITENSCONTRATO").SetAsInteger(10);
   H->FieldByName("FK_TIPOHISTITEMCONTRATO").SetAsInteger(2);
   H->FieldByName("FK_USUARIOS").SetAsInteger(1);
@@ -135,7 +137,7 @@ TEST_F(ContratosServidor, HistoricoDoItem) {
   H->Post();
   EXPECT_EQ(Grava(*H), "");
   EXPECT_EQ(Linhas(Banco.Banco, "select count(*) from HISTORICOITEMCONTRATO where FK_ITENSCONTRATO = 10"
-                                " and PK is not null and VALOR = 1100"),
+                                " and VALOR = 1100"),
             (TLinhas{{"1"}}));
   H->Reabre();
   ASSERT_TRUE(H->Locate("FK_TIPOHISTITEMCONTRATO", {I(1)}, {}));
