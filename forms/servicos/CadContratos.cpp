@@ -112,6 +112,12 @@ TCadContratos::TCadContratos(TComponent* Dono) : TTelaGenerica(Dono, CadContrato
   EncadeiaEvento(Inicio->OnExit, [this] {
     if (Itens().EmEdicao()) GravaHistoricoValorOriginal();
   });
+  // An occurrence runs from its first month to its last, typed as month and year.
+  for (const char* Campo : {"DATAINICIO", "DATATERMINO"})
+    if (auto* Mes = dynamic_cast<TKvDbEditDate*>(Detalhe("Ocorrencias")->Controles.at(Campo))) {
+      Mes->SetTipoPictureDate(dtMMAA);
+      Mes->SetAnoQuatroCasa(true);
+    }
   auto* Dia = dynamic_cast<TKvDbEditNum*>(ControleDoCampo("DIAVENCIMENTO"));
   Dia->SetOnValida([this, Dia](TComponent*, bool& Valido) {
     if (!DataSet().EmEdicao()) return;
@@ -179,6 +185,12 @@ void TCadContratos::GravaHistoricoValorOriginal() {
   const TDateTime Agora = Now();
   H.FieldByName("HORAALTERACAO").SetAsDateTime(Agora - std::floor(Agora));
   H.Post();
+  // A new item's current value is its original one once it has started.
+  if (I.State() == TDataSetState::dsInsert) {
+    const TDateTime Inicio = DataContrato(I, "DATAINICIALITEM");
+    I.FieldByName("VALORATUAL").SetValue(Inicio != 0 && Inicio <= Date() ? I.FieldByName("VALORORIGINAL").Value()
+                                                                          : TValor());
+  }
 }
 
 void TCadContratos::AplicaTipoOcorrencia() {
@@ -201,6 +213,15 @@ void TCadContratos::AplicaTipoOcorrencia() {
     D.Controles.at(Campo)->SetEnabled(Codigo == 3);
     if (Codigo != 3) O.FieldByName(Campo).Clear();
   }
+}
+
+void TCadContratos::MesDaOcorrencia(const char* Campo, bool Ultimo) {
+  TField& F = Ocorrencias().FieldByName(Campo);
+  if (!Ocorrencias().EmEdicao() || F.IsNull()) return;
+  const TDataDecomposta D = DecodeDate(F.AsDateTime());
+  const TDateTime Primeiro = EncodeDate(D.Ano, D.Mes, 1);
+  const TDateTime Dia = Ultimo ? SomaMeses(1, Primeiro) - 1 : Primeiro;
+  if (std::floor(F.AsDateTime()) != Dia) F.SetAsDateTime(Dia);
 }
 
 void TCadContratos::ObjetoEscolhido() {
@@ -390,15 +411,15 @@ extern const DefinicaoTela CadContratos{
                   .Campos = {NomeContrato(Lookup("FK_TipoOcocrrenciaItensContrato", "Ocorrência",
                                                  "TiposOcorrenciaContrato", true),
                                           "DBLCBOcorrencia"),
-                             NomeContrato(Data("DataInicio", "Início"), "DBEDInicioOcorrencia"),
-                             NomeContrato(Data("DataTermino", "Término", true), "DBEDTerminoOcorrencia"),
+                             NomeContrato(Data("DataInicio", "Mês Início"), "DBEDInicioOcorrencia"),
+                             NomeContrato(Data("DataTermino", "Mês Término", true), "DBEDTerminoOcorrencia"),
                              NomeContrato(Numero("PercentualDesconto", "% Desc.", "999.999,99", true),
                                           "DBENPercentualDesconto"),
                              NomeContrato(Numero("ValorDesconto", "Valor Desconto", "9.999.999.999.999,99", true),
                                           "DBENValorDesconto")},
                   .Colunas = {{.Campo = "TipoOcorrencia", .Titulo = "Ocorrência", .Largura = 20},
-                              {.Campo = "DataInicio", .Titulo = "Início", .Largura = 10},
-                              {.Campo = "DataTermino", .Titulo = "Término", .Largura = 10},
+                              {.Campo = "DataInicio", .Titulo = "Mês Início", .Largura = 10},
+                              {.Campo = "DataTermino", .Titulo = "Mês Término", .Largura = 10},
                               {.Campo = "PercentualDesconto", .Titulo = "% Desc.", .Largura = 8},
                               {.Campo = "ValorDesconto", .Titulo = "Valor Desconto", .Largura = 12},
                               {.Campo = "NomeUsuario", .Titulo = "Usuário", .Largura = 15},
@@ -435,6 +456,10 @@ extern const DefinicaoTela CadContratos{
                 {"cdsOcorrencias", "FK_TipoOcocrrenciaItensContrato.OnChange",
                  [](TTelaGenerica& T) { Contrato(T).AplicaTipoOcorrencia(); }},
                 {"TbOcorrencias", "AfterModoEdicao", [](TTelaGenerica& T) { Contrato(T).AplicaTipoOcorrencia(); }},
+                {"cdsOcorrencias", "DataInicio.OnChange",
+                 [](TTelaGenerica& T) { Contrato(T).MesDaOcorrencia("DATAINICIO", false); }},
+                {"cdsOcorrencias", "DataTermino.OnChange",
+                 [](TTelaGenerica& T) { Contrato(T).MesDaOcorrencia("DATATERMINO", true); }},
                 {"cdsObjetosContrato", "FK_ObjetosLocacao.OnChange",
                  [](TTelaGenerica& T) { Contrato(T).ObjetoEscolhido(); }},
                 {"BtnGrava", "BeforePost", GravaCamposMD},

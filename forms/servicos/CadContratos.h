@@ -27,6 +27,8 @@ public:
   void GravaHistoricoValorOriginal();
   // The occurrence type's rules on the start, the end and the discounts.
   void AplicaTipoOcorrencia();
+  // An occurrence's date moved to its month's first (Ultimo: last) day.
+  void MesDaOcorrencia(const char* Campo, bool Ultimo);
   void ObjetoEscolhido();
   void ProdutoDeixado();
   void AjustaBotoes();

@@ -127,6 +127,8 @@ TEST_F(Contratos, ContratoComDoisItensEValoresOriginais) {
   Item("SUPORTE", "2", "1000");
   Item("SUPORTE", "1", "10,10");
   ASSERT_EQ(Tela->Itens().RecordCount(), 2);
+  Tela->Itens().First();
+  EXPECT_EQ(Tela->Itens().FieldByName("CalcValorTotalItem").DisplayText(), "2.000,00");
   EXPECT_EQ(Tela->Itens().FieldByName("DESCRICAO").AsString(), "SUPORTE TECNICO");
   Clica("BtnGrava");
   if (Tela->DataSet().State() == TDataSetState::dsInsert) Clica("BtnCancela");
@@ -202,7 +204,8 @@ TEST_F(Contratos, CodigoUnicoNaEmpresa) {
   EXPECT_EQ(Sessao.Valor("select DESCRICAO from CONTRATOS where PK = 10"), "RENOVADO");
 }
 
-// Type 2 takes no end month, type 3 alone its discounts; the saved
+// Type 2 takes no end month, type 3 alone its discounts; the months typed
+// run from the first day of the first to the last of the last; the saved
 // occurrence is keyed by the database with the user who entered it.
 TEST_F(Contratos, OcorrenciasPorTipo) {
   Abre();
@@ -219,13 +222,15 @@ TEST_F(Contratos, OcorrenciasPorTipo) {
   EXPECT_TRUE(Controle("DBEDTerminoOcorrencia").Enabled());
   EXPECT_TRUE(Controle("DBENPercentualDesconto").Enabled());
   Digita("DBENPercentualDesconto", "10", "DBEDInicioOcorrencia");
+  Digita("DBEDInicioOcorrencia", "062025", "DBEDTerminoOcorrencia");
+  Digita("DBEDTerminoOcorrencia", "022026", "DBENPercentualDesconto");
   Clica("BtnGravaOcorrencias");
   if (Tela->Ocorrencias().State() == TDataSetState::dsInsert) Clica("BtnCancelaOcorrencias");
   Clica("BtnGravaItens");
   Clica("BtnGrava");
   EXPECT_EQ(Sessao.Linhas("select FK_TIPOOCOCRRENCIAITENSCONTRATO, PERCENTUALDESCONTO, FK_USUARIOS,"
-                          " PK is not null from OCORRENCIASITEMCONTRATO"),
-            (TLinhas{{"3", "10.00", "1", "True"}}));
+                          " PK is not null, DATAINICIO, DATATERMINO from OCORRENCIASITEMCONTRATO"),
+            (TLinhas{{"3", "10.00", "1", "True", "01/06/2025", "28/02/2026"}}));
 }
 
 // A rental object is linked once; its code and description are copied.

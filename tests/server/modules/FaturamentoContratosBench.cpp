@@ -1,7 +1,7 @@
-// The contracts' billing run by pre-invoices for one month over 10 000
-// contracts of one item each, against the baseline of one select of the
-// same items with their current values. What each run wrote is removed
-// (outside the timing) so that the next bills the month again.
+// The month's pre-invoice run over 10 000 contracts of one item each, all
+// due that month, against the baseline of one select of the same contract
+// items with their original values. Each run is rolled back, so every
+// iteration bills the whole month; "por_contrato" is the time per contract.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -12,10 +12,12 @@
 
 namespace {
 
-// Contracts 1..N of company 1 and customer 1, monthly on day 10 billing the
-// month before, last billed on 10/02/2026; item I, 2 x 100,00.
 void PreparaContratosBench(TBancoTeste& B, int64_t Contratos) {
-  Executa(B.Banco, {"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (1, 1, 'CLIENTE', 'S', 1)"});
+  Executa(B.Banco, {"insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME, CLIENTE) values (5, 1, 5, 'CLIENTE', 'S')",
+                    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (50, 1, 'SUP',"
+                    " 'SUPORTE', 'S')",
+                    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (51, 50, 'SUP',"
+                    " 'SUPORTE', 'S')"});
   TKvQuery Q;
   Q.SetDatabase(&B.Banco);
   Q.SetParamCheck(false);  // the block's own variables
@@ -24,11 +26,11 @@ void PreparaContratosBench(TBancoTeste& B, int64_t Contratos) {
                "begin\n"
                "  while (I <= " + std::to_string(Contratos) + ") do\n"
                "  begin\n"
-               "    insert into CONTRATOS (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DESCRICAO, DATAINICIO,\n"
-               "      DATAULTIMACOBRANCA, DIAVENCIMENTO, QTDEMESESCOBRANCA, MESREFERENCIACOBRANCA, FORMACOBRANCA)\n"
-               "      values (:I, 1, 1, :I, 'CONTRATO', '2026-01-01', '2026-02-10', 10, 1, 'A', 'P');\n"
-               "    insert into ITENSCONTRATO (PK, FK_CONTRATOS, DESCRICAO, QUANTIDADE, REAJUSTA)\n"
-               "      values (:I, :I, 'SERVICO', 2, 'S');\n"
+               "    insert into CONTRATOS (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DIAVENCIMENTO,\n"
+               "      QTDEMESESCOBRANCA, MESREFERENCIACOBRANCA, FORMACOBRANCA, FK_TIPOPAGAMENTORECEBIMENTO)\n"
+               "      values (:I, 1, 5, :I, '2026-01-01', 10, 1, 'C', 'P', 6);\n"
+               "    insert into ITENSCONTRATO (PK, FK_CONTRATOS, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, REAJUSTA)\n"
+               "      values (:I, :I, 51, 'SUPORTE', 1, 'S');\n"
                "    insert into HISTORICOITEMCONTRATO (FK_ITENSCONTRATO, FK_TIPOHISTITEMCONTRATO, DATA, VALOR)\n"
                "      values (:I, 1, '2026-01-01', 100);\n"
                "    I = I + 1;\n"
@@ -37,8 +39,6 @@ void PreparaContratosBench(TBancoTeste& B, int64_t Contratos) {
   Q.ExecutaSQL();
   if (B.Transacao.InTransaction()) B.Transacao.Commit();
 }
-
-int64_t ContaBench(TBancoTeste& B, const std::string& Sql) { return std::stoll(Linhas(B.Banco, Sql).at(0).at(0)); }
 
 void PorContrato(benchmark::State& Estado) {
   Estado.counters["por_contrato"] = benchmark::Counter(
@@ -49,11 +49,16 @@ void BM_FaturamentoContratos_Base(benchmark::State& Estado) {
   TBancoTeste B(CopiaBancoModelo());
   PreparaContratosBench(B, Estado.range(0));
   for (auto _ : Estado) {
-    const TLinhas Itens = Linhas(B.Banco,
-                                 "select I.PK, I.QUANTIDADE, (select V.NVALOR from P_VALORATUALITEMCONTRATO(I.PK) V)"
-                                 " from ITENSCONTRATO I join CONTRATOS C on C.PK = I.FK_CONTRATOS"
-                                 " where C.FK_EMPRESAS = 1");
-    if (static_cast<int64_t>(Itens.size()) != Estado.range(0)) throw std::runtime_error("itens");
+    TKvQuery Q;
+    Q.SetDatabase(&B.Banco);
+    Q.SetSQLText("select I.PK, I.QUANTIDADE, H.VALOR from ITENSCONTRATO I\n"
+                 "  join CONTRATOS C on C.PK = I.FK_CONTRATOS\n"
+                 "  left join HISTORICOITEMCONTRATO H on H.FK_ITENSCONTRATO = I.PK and H.FK_TIPOHISTITEMCONTRATO = 1\n"
+                 "where C.FK_EMPRESAS = 1");
+    int64_t Lidos = 0;
+    for (Q.Open(); !Q.Eof(); Q.Next()) ++Lidos;
+    Q.Close();
+    if (Lidos != Estado.range(0)) throw std::runtime_error("itens");
     if (B.Transacao.InTransaction()) B.Transacao.Commit();
   }
   PorContrato(Estado);
@@ -63,15 +68,24 @@ void BM_FaturamentoContratos(benchmark::State& Estado) {
   TBancoTeste B(CopiaBancoModelo());
   PreparaContratosBench(B, Estado.range(0));
   for (auto _ : Estado) {
+    Estado.PauseTiming();
+    B.Transacao.StartTransaction();
+    Estado.ResumeTiming();
     TKvQuery Q;
     Q.SetDatabase(&B.Banco);
-    Q.SetSQLText("execute procedure P_GERAPRENOTACONTRATOS(1, 0, 0, '2026-03-05', '2026-03-31')");
+    Q.SetTransaction(&B.Transacao);
+    Q.SetSQLText("execute procedure P_GERAPRENOTACONTRATOS(1, 0, 0, '2026-01-05', '2026-01-31')");
     Q.ExecutaSQL();
     Estado.PauseTiming();
-    if (ContaBench(B, "select count(*) from PRENOTA") != Estado.range(0)) throw std::runtime_error("pré-notas");
-    Executa(B.Banco, {"delete from ITENSPRENOTA", "delete from PRENOTA",
-                      "update CONTRATOS set DATAULTIMACOBRANCA = '2026-02-10'"});
-    if (B.Transacao.InTransaction()) B.Transacao.Commit();
+    TKvQuery Conta;
+    Conta.SetDatabase(&B.Banco);
+    Conta.SetTransaction(&B.Transacao);
+    Conta.SetSQLText("select count(*) from PRENOTA");
+    Conta.Open();
+    const int64_t PreNotas = Conta.FieldByName("COUNT").ComoInteiro();
+    Conta.Close();
+    if (PreNotas != Estado.range(0)) throw std::runtime_error("pré notas");
+    B.Transacao.Rollback();
     Estado.ResumeTiming();
   }
   PorContrato(Estado);
