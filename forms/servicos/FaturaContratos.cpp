@@ -91,7 +91,7 @@ extern const DefinicaoTela FaturaContratos{
     .Campos = {CTS::Obrigatorio(CTS::Data("Emissao", "Data de Emissão")),
                CTS::Obrigatorio(CTS::Data("LimiteVencimento", "Limite Vencimento", true)),
                CTS::Lookup("FK_Entidades", "Cliente", "Clientes"),
-               CTS::Lookup("FK_Contratos", "Contrato", "ContratosDaEmpresa")},
+               CTS::Lookup("FK_Contratos", "Contrato", "ContratosPorCliente")},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TFaturaContratos(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {

@@ -49,7 +49,7 @@ public:
 namespace CTS = CamposTela;
 
 DefinicaoCampo ContratoDoCliente() {
-  DefinicaoCampo C = CTS::Lookup("FK_Contratos", "Contrato", "ContratosDaEmpresa");
+  DefinicaoCampo C = CTS::Lookup("FK_Contratos", "Contrato", "ContratosPorCliente");
   C.ParametrosLookup = {{.Parametro = "FK_ENTIDADES", .Campo = "FK_Entidades"}};
   return C;
 }
@@ -79,7 +79,7 @@ extern const DefinicaoTela SelConSituacaoFinanContratos{
                CTS::Lookup("FK_GrupoClientes", "Grupo Cliente", "GrupoClientes"),
                CTS::Lookup("FK_Status", "Status Parcelas", "StatusParcelas"),
                CTS::Lookup("FK_ObjetosLocacao", "Objeto", "ObjetosLocacaoFiltro"),
-               CTS::Lookup("FK_GrupoObjetosLocacao", "Grupo de Objetos de Locação", "GruposObjetosLocacaoFiltro")},
+               CTS::Lookup("FK_GrupoObjetosLocacao", "Grupo de Objetos de Locação", "GruposObjetosContrato")},
     .Grupos = {PeriodoSituacaoFinan("GbVigencia", "Vigência do Contrato", "VigenciaInicial", "VigenciaFinal"),
                PeriodoSituacaoFinan("GbEmissao", "Emissão dos Títulos", "EmissaoInicial", "EmissaoFinal"),
                PeriodoSituacaoFinan("GbVencimento", "Vencimento dos Títulos", "VencimentoInicial", "VencimentoFinal")},

@@ -56,12 +56,12 @@ TSelRelSituacaoFinanContratos::TSelRelSituacaoFinanContratos(TComponent* Dono)
   EDDataBase = EditData(*this, D, "EDDataBase", "Data Base");
   EDDataBase->Kovra()->SetObrigatorio(true);
   D.Linha();
-  DBLCContratoInicial = CaixaRelContrato(*this, D, "DBLCContratoInicial", "Contrato Inicial", "ContratosDaEmpresa", true);
+  DBLCContratoInicial = CaixaRelContrato(*this, D, "DBLCContratoInicial", "Contrato Inicial", "ContratosPorCliente", true);
   D.Linha();
-  DBLCContratoFinal = CaixaRelContrato(*this, D, "DBLCContratoFinal", "Contrato Final", "ContratosDaEmpresa", true);
+  DBLCContratoFinal = CaixaRelContrato(*this, D, "DBLCContratoFinal", "Contrato Final", "ContratosPorCliente", true);
   D.Linha();
   DBLCGrupoObjetos =
-      CaixaRelContrato(*this, D, "DBLCGrupoObjetos", "Grupo de Objetos de Locação", "GruposObjetosLocacaoFiltro", false);
+      CaixaRelContrato(*this, D, "DBLCGrupoObjetos", "Grupo de Objetos de Locação", "GruposObjetosContrato", false);
   D.Linha();
   EDEmissaoInicial = EditData(*this, D, "EDEmissaoInicial", " Emissão Título ");
   EDEmissaoFinal = EditData(*this, D, "EDEmissaoFinal", "a");

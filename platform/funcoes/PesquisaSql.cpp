@@ -287,7 +287,10 @@ std::string MontaSelectPrimeiro(const std::string& Completo, bool Primeiro, cons
   std::string Chave;
   for (size_t I = 0; I < Nomes.size(); ++I)
     if (Utf8::IguaisSemCaixa(Nomes[I], "PK")) Chave = Expressoes[I];
-  const std::string Resto = Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql)) - 1);
+  std::string Resto = Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql)) - 1);
+  // The query's own order gives way to the one asked.
+  if (const int P = PosicaoPalavraSql("ORDER BY", MascaraParenteses(MascaraLiterais(Resto))); P > 0)
+    Resto = Utf8::Copia(Resto, 0, static_cast<size_t>(P - 1));
   std::vector<std::string> Ordem;
   size_t Inicio = 0;
   while (Inicio <= CamposOrdem.size() && !CamposOrdem.empty()) {

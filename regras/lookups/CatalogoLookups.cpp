@@ -3109,7 +3109,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .TabelaEscopo = "PRODUTOS",
        .LinhasDaEmpresaNoGrupo = true},
       // The current company's contracts, of the customer :FK_ENTIDADES unless 0, with the customer's name.
-      {.Nome = "ContratosDaEmpresa",
+      {.Nome = "ContratosPorCliente",
        .Tabela = "CONTRATOS",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "ENTIDADES.NOME",
@@ -3120,19 +3120,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Cliente", 260},
                    {"CONTRATOS.DESCRICAO", "Descrição", 200}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = CONTRATOS.FK_ENTIDADES"},
-      // The scope's rental objects and their groups, inactive ones too (filters of queries and reports).
+      // The scope's rental objects, inactive ones too (filters of queries and reports).
       {.Nome = "ObjetosLocacaoFiltro",
        .Tabela = "OBJETOSLOCACAO",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO",
        .Escopo = TEscopoEmpresa::Grupo,
        .Rotina = "AbreCadObjetosLocacao"},
-      {.Nome = "GruposObjetosLocacaoFiltro",
-       .Tabela = "GRUPOOBJETOSLOCACAO",
-       .CampoCodigo = "CODIGO",
-       .CampoDescricao = "DESCRICAO",
-       .Escopo = TEscopoEmpresa::Grupo,
-       .Rotina = "AbreCadGruposObjetosLocacao"},
       // The statuses of payable and receivable installments.
       {.Nome = "StatusParcelas", .Tabela = "STATUSPARCPAGARRECEBER", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
   };

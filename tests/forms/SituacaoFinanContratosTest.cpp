@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -223,7 +224,7 @@ TEST_F(SituacaoFinanContratos, FiltrosDosTitulos) {
   }
 }
 
-struct TChamadaRelContratos {
+struct TChamadaRelSituacao {
   int Layout = -1;
   std::string Titulo = "nenhuma";
   std::vector<std::string> Parametros;
@@ -288,7 +289,7 @@ TEST_F(SituacaoFinanContratos, RelatorioEntregaLayoutTituloELinhas) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TChamadaRelContratos Chamada;
+    TChamadaRelSituacao Chamada;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
       auto& F = dynamic_cast<TSelRelSituacaoFinanContratos&>(Form);
       F.Imprime = [&Chamada](TComponent*, int L, const std::string& T, const std::vector<std::string>& P) {
@@ -321,6 +322,35 @@ TEST_F(SituacaoFinanContratos, RelatorioPedeOsContratos) {
   AbreRotinaNomeada("AbreSelRelSituacaoFinanContratos", nullptr, 0);
   EXPECT_FALSE(Impresso);
   EXPECT_FALSE(Roteiro.Textos().empty());
+}
+
+// The built-in report type of group 27 over the lines the selection hands it
+// (each value in its place): the open and overdue installments of contract
+// 1 at today's base, D2 once; with "Liquidado" only the paid and partly paid.
+TEST_F(SituacaoFinanContratos, RelatorioDoGrupoListaAsParcelas) {
+  const auto Relatorio = [this](const std::vector<std::string>& Parametros) {
+    std::string Sql = Sessao.Valor("select TEXTOSQL from SELECTSRELATORIOS where PK = 2701");
+    for (const std::string& L : Parametros) {
+      const auto Igual = L.find('=');
+      Sql = std::regex_replace(Sql, std::regex(":" + L.substr(0, Igual) + "\\b"), L.substr(Igual + 1));
+    }
+    return Sessao.Linhas("select CODIGOCONTRATO, DOCUMENTOPARCELA, FK_STATUS from (" + Sql +
+                         ") order by DATAVENCIMENTO, DOCUMENTOPARCELA");
+  };
+  const std::string Hoje = "'" + FormatDateTime("dd.mm.yyyy", Date()) + "'";
+  const auto Linhas = [&Hoje](const char* Aberto, const char* Liquidado) {
+    return std::vector<std::string>{"iFK_Empresas=1", "dDataBase=" + Hoje, "dEmissaoInicial='30.12.1899'",
+                                    "dEmissaoFinal='30.12.1899'", "dVencimentoInicial='30.12.1899'",
+                                    "dVencimentoFinal='30.12.1899'", "sVencidos='S'", "sAVencer='S'",
+                                    std::string("sEmAberto='") + Aberto + "'", "sDuplDescontada='N'",
+                                    "sDevDuplDescontada='N'", "sCobranca='N'", "sDevCobranca='N'", "sProtesto='N'",
+                                    "sRenegociado='N'", "sCancelado='N'", "sPerda='N'",
+                                    std::string("sParcialmenteBaixado='") + Liquidado + "'",
+                                    std::string("sLiquidado='") + Liquidado + "'", "iFK_Entidades=0",
+                                    "iContratoInicial=1", "iContratoFinal=1", "iFK_GruposObjetos=0"};
+  };
+  EXPECT_EQ(Relatorio(Linhas("S", "N")), (TLinhas{{"1", "D2", "1"}, {"1", "D3", "1"}}));
+  EXPECT_EQ(Relatorio(Linhas("N", "S")), (TLinhas{{"1", "D1", "11"}, {"1", "D5", "10"}}));
 }
 
 }  // namespace

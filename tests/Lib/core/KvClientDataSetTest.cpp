@@ -67,6 +67,15 @@ TEST(MontaSelectPrimeiro, ChaveLidaComoCast) {
             "CAST(M.PK AS INTEGER) DESC");
 }
 
+// The query's own order (not one inside a sub-select or a text) gives way to the key's.
+TEST(MontaSelectPrimeiro, OrdemDaConsultaSubstituida) {
+  EXPECT_EQ(MontaSelectPrimeiro("select G.Pk, G.Codigo from Grupos G where G.Nome <> 'order by' and G.Pk in"
+                                " (select first 5 X.Pk from Grupos X order by X.Codigo)\norder by G.Codigo",
+                                true, ""),
+            "SELECT FIRST 1 G.PK \r\nFrom \r\nGRUPOS G \r\n Where \r\nG.NOME <> 'order by' AND G.PK IN (SELECT FIRST 5 "
+            "X.PK FROM GRUPOS X ORDER BY X.CODIGO) ORDER BY G.PK");
+}
+
 TEST(ParametrosDoSql, ForaDeComentariosETextos) {
   EXPECT_EQ(ParametrosDoSql("select :A, ':B' from T /* :C */ where X = :A and \"Y:D\" = :E_1"),
             (std::vector<std::string>{"A", "A", "E_1"}));
