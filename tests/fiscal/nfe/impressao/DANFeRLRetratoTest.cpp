@@ -408,7 +408,7 @@ TEST_F(DANFeRetrato, LinhaDoProduto) {
   TProd& Prod = Nota.NFe.det.PegaItem(0).prod;
   Prod.uTrib = "CX";
   Prod.qTrib = Valor("1");
-  Prod.vUnTrib = 125;
+  Prod.vUnTrib = TDecimal::DeTexto("125");
   const struct {
     const char* Caso;
     TImprimirUnidQtdeValor Modo;
