@@ -699,11 +699,11 @@ void TfrlDANFeRL::PreencheItem() {
   if (D.ImprimeValor == iuComercialETributavel && Prod.uCom != Prod.uTrib) {
     Unidade.Texto = D.MontaUnidadeComercialETributavel(Prod.uCom, Prod.uTrib);
     Quantidade.Texto = D.MontaQuantidadeComercialETributavel(Real(Prod.qCom), Real(Prod.qTrib));
-    Unitario.Texto = D.MontaValorUnitarioComercialETributavel(Real(Prod.vUnCom), Real(Prod.vUnTrib));
+    Unitario.Texto = D.MontaValorUnitarioComercialETributavel(Prod.vUnCom, Prod.vUnTrib);
   } else {
     Unidade.Texto = Tributavel ? Prod.uTrib : Prod.uCom;
     Quantidade.Texto = D.FormataQuantidade(Real(Tributavel ? Prod.qTrib : Prod.qCom), true);
-    Unitario.Texto = D.FormataValorUnitario(Real(Tributavel ? Prod.vUnTrib : Prod.vUnCom));
+    Unitario.Texto = D.FormataValorUnitario(Tributavel ? Prod.vUnTrib : Prod.vUnCom);
   }
   const TICMS& Icms = Det.imposto.ICMS;
   Rotulo("txtBaseICMS").Texto = DuasCasas(Real(Icms.vBC));

@@ -197,7 +197,7 @@ void TfrlDANFeRLNFCe::PreencheItem() {
   Rotulo("rlmItemDescricao").Texto =
       Zeros(FItem + 1, 3) + " " + ComponenteDANFE.CodigoProdutoImpresso(Prod.cEAN, Prod.cProd) + " " + Prod.xProd;
   Rotulo("rllItemValores").Texto = ComponenteDANFE.FormataQuantidade(Real(Prod.qCom), true) + " " + Prod.uCom + " x " +
-                                   ComponenteDANFE.FormataValorUnitario(Real(Prod.vUnCom)) + " = " + Reais(Prod.vProd);
+                                   ComponenteDANFE.FormataValorUnitario(Prod.vUnCom) + " = " + Reais(Prod.vProd);
 }
 
 void TfrlDANFeRLNFCe::PreencheConsumidor() {

@@ -341,7 +341,7 @@ void TfrlDANFeRLSimplificado::PreencheItem() {
   Rotulo("rlmProdutoQTDE").Texto = ComponenteDANFE.FormataQuantidade(Real(Prod.qCom), true);
   Rotulo("rlmProdutoCFOP").Texto = Prod.CFOP;
   Rotulo("rlmProdutoUnidade").Texto = Prod.uCom;
-  Rotulo("rlmProdutoValor").Texto = ComponenteDANFE.FormataValorUnitario(Real(Prod.vUnCom));
+  Rotulo("rlmProdutoValor").Texto = ComponenteDANFE.FormataValorUnitario(Prod.vUnCom);
   Rotulo("rlmProdutoTotal").Texto = DuasCasas(Real(Prod.vProd));
   const TICMS& Icms = Det.imposto.ICMS;
   Rotulo("rlmProdutoCST").Texto =
