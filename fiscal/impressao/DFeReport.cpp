@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/os/Programa.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "fiscal/core/Conversao.h"
-#include "platform/base/Decimal.h"
+
+class TDecimal;
 
 // Decimals of quantities, unit values and rates, by count or by mask.
 class TCasasDecimais {

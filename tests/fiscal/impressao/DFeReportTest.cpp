@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "fiscal/impressao/DFeReportFortes.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Erros.h"
 #include "platform/os/Programa.h"
 #include "platform/report/Unidades.h"
