@@ -178,6 +178,7 @@ constexpr size_t MaximoDasPecas = 48;
 long double ValorDecimal(const TValorXml& Valor) {
   const auto& V = Valor.Valor();
   if (const auto* C = std::get_if<Currency>(&V)) return C->ParaReal();
+  if (const auto* E = std::get_if<TDecimal>(&V)) return E->ParaReal();
   if (const auto* D = std::get_if<double>(&V)) return *D;
   if (const auto* I = std::get_if<int64_t>(&V)) return static_cast<long double>(*I);
   if (const auto* T = std::get_if<std::string>(&V)) return TentaLeReal(Utf8::Apara(*T)).value_or(0);
@@ -297,13 +298,29 @@ constexpr bool ComHora(TTipoCampoXml Tipo) {
   if (Opcoes.DecimalChar != '.') P.Troca('.', Opcoes.DecimalChar);
 }
 
-// Amounts are written from their exact value, other numbers into Buffer.
+// An exact decimal at Casas decimals: rounded when it has more, zeros
+// added when fewer.
+std::string TextoDecimalNasCasas(const TDecimal& Valor, int Casas) {
+  if (Valor.Escala() >= Casas) return Valor.ComEscala(Casas).ParaTexto();
+  std::string Texto = Valor.ParaTexto();
+  if (Valor.Escala() == 0) Texto += '.';
+  return Texto.append(static_cast<size_t>(Casas - Valor.Escala()), '0');
+}
+
+// Amounts and exact decimals are written from their exact value, other
+// numbers into Buffer.
 TCampoFormatado FormataDecimal(TPecas& P, std::string& Buffer, int Casas, const TValorXml& Valor,
                                int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
   const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
   if (Quantia) {
     FormataQuantiaDoTipo(P, *Quantia, Casas, Opcoes);
     return {P.Texto(), Quantia->Unidades() == 0 && Ocorrencias == 0, true};
+  }
+  if (const TDecimal* Exato = std::get_if<TDecimal>(&Valor.Valor())) {
+    const bool Inteiro = Opcoes.SuprimirDecimais && Exato->ComEscala(0) == *Exato;
+    Buffer = TextoDecimalNasCasas(*Exato, Inteiro ? 0 : Casas);
+    if (Opcoes.DecimalChar != '.') std::replace(Buffer.begin(), Buffer.end(), '.', Opcoes.DecimalChar);
+    return {Buffer, Exato->EhZero() && Ocorrencias == 0, true};
   }
   const long double Numero = ValorDecimal(Valor);
   const bool Inteiro = std::trunc(Numero) == Numero;

@@ -81,7 +81,8 @@ int64_t InteiroDosDigitos(std::string_view Texto, bool Bits64) {
   return *Valor;
 }
 
-double Decimal(std::string Texto, int Casas, bool FloatIsIntString) {
+// The number's text with "." for its decimal point and no other separator.
+std::string TextoDoDecimal(std::string Texto, int Casas, bool FloatIsIntString) {
   if (FloatIsIntString) {
     if (Texto.size() < static_cast<size_t>(Casas)) Texto.insert(0, Casas - Texto.size(), '0');
     Texto.insert(Texto.size() - static_cast<size_t>(Casas), 1, '.');
@@ -98,7 +99,11 @@ double Decimal(std::string Texto, int Casas, bool FloatIsIntString) {
     }
   }
   if (Texto.starts_with('.')) Texto.insert(0, 1, '0');
-  return static_cast<double>(TentaLeReal(Texto).value_or(0));
+  return Texto;
+}
+
+double Decimal(const std::string& Texto, int Casas, bool FloatIsIntString) {
+  return static_cast<double>(TentaLeReal(TextoDoDecimal(Texto, Casas, FloatIsIntString)).value_or(0));
 }
 
 // The trimmed content of the first field Tag of Grupo, searched in its
@@ -230,6 +235,15 @@ TValorXml TLeitor::LeCampo(TTipoCampoXml Tipo, std::string_view Tag, std::string
   if (CasasDecimais(Tipo) > 1) return Decimal(Texto, CasasDecimais(Tipo), FloatIsIntString);
   // ctLogico, ctTextoBruto, ctNumeroTexto and ctDecimal1 are not read.
   throw EVEZuDFeException("Tag <" + NomeTag + "> com conteúdo inválido. " + Texto);
+}
+
+TDecimal TLeitor::LeDecimal(TTipoCampoXml Tipo, std::string_view Tag, std::string_view Limite) {
+  const std::string Texto = ConteudoDoCampo(FGrupo, FGrupoMaiusculo, MaiusculasAscii(Utf8::Apara(Tag)),
+                                            MaiusculasAscii(Utf8::Apara(Limite)));
+  if (Texto.empty()) return TDecimal();
+  const std::string Numero = TextoDoDecimal(Texto, CasasDecimais(Tipo), FloatIsIntString);
+  if (!SeparaTextoDecimal(Numero)) return TDecimal();
+  return TDecimal::DeTextoNoLimite(Numero);
 }
 
 std::string TLeitor::LeCnpjCpf(std::string_view Limite) {

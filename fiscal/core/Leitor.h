@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fiscal/core/ValorXml.h"
+#include "platform/base/Decimal.h"
 
 class TLeitor {
 public:
@@ -36,6 +37,9 @@ public:
   // (ctLogico, ctTextoBruto, ctNumeroTexto, ctDecimal1), EConvertError for a
   // date or time that does not read.
   TValorXml LeCampo(TTipoCampoXml Tipo, std::string_view Tag, std::string_view Limite = "");
+  // A decimal field as an exact decimal, with as many of its decimals as the
+  // type holds; 0 when empty or no number.
+  TDecimal LeDecimal(TTipoCampoXml Tipo, std::string_view Tag, std::string_view Limite = "");
   // CNPJ, or CPF when CNPJ is blank.
   std::string LeCnpjCpf(std::string_view Limite = "");
   // An attribute in double quotes or apostrophes, decoded; searched from the

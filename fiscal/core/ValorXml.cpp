@@ -17,13 +17,16 @@ std::string TValorXml::Texto() const {
       const auto R = std::to_chars(Buf, Buf + sizeof Buf, D);
       return std::string(Buf, R.ptr);
     }
-    std::string operator()(Currency C) const {
-      std::string T = C.ParaTexto();
+    std::string operator()(Currency C) const { return SemZerosAoFim(C.ParaTexto()); }
+    std::string operator()(const TDecimal& D) const { return SemZerosAoFim(D.ParaTexto()); }
+    std::string operator()(bool B) const { return B ? "True" : "False"; }
+    // "2.5000" as "2.5", "3.0" as "3".
+    static std::string SemZerosAoFim(std::string T) {
+      if (T.find('.') == std::string::npos) return T;
       T.erase(T.find_last_not_of('0') + 1);
       if (T.back() == '.') T.pop_back();
       return T;
     }
-    std::string operator()(bool B) const { return B ? "True" : "False"; }
   };
   return std::visit(TVisitante{}, FValor);
 }
@@ -35,6 +38,7 @@ int64_t TValorXml::Inteiro() const {
     int64_t operator()(int64_t I) const { return I; }
     int64_t operator()(double D) const { return std::llround(D); }
     int64_t operator()(Currency C) const { return std::llround(static_cast<double>(C.ParaReal())); }
+    int64_t operator()(const TDecimal& D) const { return D.ComEscala(0).Unidades(); }
     int64_t operator()(bool B) const { return B ? 1 : 0; }
   };
   return std::visit(TVisitante{}, FValor);
@@ -49,6 +53,7 @@ double TValorXml::Real() const {
     double operator()(int64_t I) const { return static_cast<double>(I); }
     double operator()(double D) const { return D; }
     double operator()(Currency C) const { return static_cast<double>(C.ParaReal()); }
+    double operator()(const TDecimal& D) const { return static_cast<double>(D.ParaReal()); }
     double operator()(bool B) const { return B ? 1 : 0; }
   };
   return std::visit(TVisitante{}, FValor);

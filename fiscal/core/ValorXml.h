@@ -9,6 +9,7 @@
 
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 enum TTipoCampoXml : uint8_t {
   ctTexto,
@@ -57,7 +58,7 @@ constexpr int CasasDecimais(TTipoCampoXml Tipo) {
 // amount or Boolean; empty when nothing was given.
 class TValorXml {
 public:
-  using TValor = std::variant<std::monostate, std::string, int64_t, double, Currency, bool>;
+  using TValor = std::variant<std::monostate, std::string, int64_t, double, Currency, bool, TDecimal>;
 
   TValorXml() = default;
   TValorXml(const char* Texto) : FValor(std::string(Texto)) {}
@@ -67,6 +68,7 @@ public:
   requires(!std::same_as<T, bool>) TValorXml(T Inteiro) : FValor(static_cast<int64_t>(Inteiro)) {}
   TValorXml(double Real) : FValor(Real) {}
   TValorXml(Currency Valor) : FValor(Valor) {}
+  TValorXml(const TDecimal& Valor) : FValor(Valor) {}
   TValorXml(bool Logico) : FValor(Logico) {}
 
   const TValor& Valor() const { return FValor; }

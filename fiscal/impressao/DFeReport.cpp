@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/os/Programa.h"
@@ -21,10 +22,22 @@ void TCasasDecimais::AtribuiqCom(int Valor) { FqCom = std::clamp(Valor, 0, 4); }
 void TCasasDecimais::AtribuivUnCom(int Valor) { FvUnCom = std::clamp(Valor, 0, 10); }
 void TCasasDecimais::AtribuiAliquota(int Valor) { FAliquota = std::clamp(Valor, 0, 4); }
 
-std::string FormataComMascara(double Valor, const std::string& Mascara) {
-  // A "," ahead of the digits groups thousands too.
+namespace {
+
+// A "," ahead of the digits groups thousands too.
+std::string FormatoDaMascara(const std::string& Mascara) {
   const std::string Formato = Mascara.empty() ? ",0.00" : Mascara;
-  return FormataNumero(Formato.front() == ',' ? "#" + Formato : Formato, TValor::Real(Valor));
+  return Formato.front() == ',' ? "#" + Formato : Formato;
+}
+
+}  // namespace
+
+std::string FormataComMascara(double Valor, const std::string& Mascara) {
+  return FormataNumero(FormatoDaMascara(Mascara), TValor::Real(Valor));
+}
+
+std::string FormataComMascara(const TDecimal& Valor, const std::string& Mascara) {
+  return FormataNumero(FormatoDaMascara(Mascara), TValor::Decimal(Valor));
 }
 
 std::string MascaraDeCasas(int Casas) {
@@ -85,7 +98,7 @@ std::string TVEZuDFeReport::FormataQuantidade(double Valor, bool ForcaDecimais) 
   return std::to_string(static_cast<long long>(Valor));
 }
 
-std::string TVEZuDFeReport::FormataValorUnitario(double Valor) const {
+std::string TVEZuDFeReport::FormataValorUnitario(const TDecimal& Valor) const {
   return FormataComMascara(Valor, CasasDecimais.Formato == tdetMascara
                                       ? CasasDecimais.MaskvUnCom
                                       : MascaraDeCasas(CasasDecimais.vUnCom()));

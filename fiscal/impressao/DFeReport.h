@@ -7,6 +7,8 @@
 
 #include "fiscal/core/Conversao.h"
 
+class TDecimal;
+
 // Decimals of quantities, unit values and rates, by count or by mask.
 class TCasasDecimais {
 public:
@@ -41,6 +43,7 @@ struct TExpandeLogoMarcaConfig {
 // The value through a number mask, "," as decimal and "." as thousands
 // separator whatever the locale; an empty mask is ",0.00".
 std::string FormataComMascara(double Valor, const std::string& Mascara);
+std::string FormataComMascara(const TDecimal& Valor, const std::string& Mascara);
 // ",0.00" for two decimals; "0" below one.
 std::string MascaraDeCasas(int Casas);
 
@@ -99,7 +102,7 @@ public:
   virtual std::string AjustaPastaPDF(const std::string& Pasta);
   // Whole numbers without decimals unless forced.
   virtual std::string FormataQuantidade(double Valor, bool ForcaDecimais = false) const;
-  virtual std::string FormataValorUnitario(double Valor) const;
+  virtual std::string FormataValorUnitario(const TDecimal& Valor) const;
   virtual std::string FormataAliquota(double Valor) const;
 
 protected:

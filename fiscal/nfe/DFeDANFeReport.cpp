@@ -133,10 +133,10 @@ std::string TVEZuDFeDANFeReport::MontaQuantidadeComercialETributavel(double qCom
   return Texto;
 }
 
-std::string TVEZuDFeDANFeReport::MontaValorUnitarioComercialETributavel(double vUnCom,
-                                                                        double vUnTrib) const {
+std::string TVEZuDFeDANFeReport::MontaValorUnitarioComercialETributavel(const TDecimal& vUnCom,
+                                                                        const TDecimal& vUnTrib) const {
   std::string Texto = FormataValorUnitario(vUnCom);
-  if (vUnTrib > 0) Texto += "\r\n" + FormataValorUnitario(vUnTrib);
+  if (vUnTrib > TDecimal()) Texto += "\r\n" + FormataValorUnitario(vUnTrib);
   return Texto;
 }
 

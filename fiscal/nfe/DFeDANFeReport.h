@@ -75,8 +75,8 @@ public:
   virtual std::string MontaUnidadeComercialETributavel(const std::string& uCom,
                                                        const std::string& uTrib) const;
   virtual std::string MontaQuantidadeComercialETributavel(double qCom, double qTrib) const;
-  virtual std::string MontaValorUnitarioComercialETributavel(double vUnCom,
-                                                             double vUnTrib) const;
+  virtual std::string MontaValorUnitarioComercialETributavel(const TDecimal& vUnCom,
+                                                             const TDecimal& vUnTrib) const;
   virtual std::string MontaInfAdFisco(const TNFe& NFe) const;
   virtual std::string MontaRotuloCnpjCpf(const std::string& CNPJCPF) const;
   // Items are counted from 0; one out of range gives an empty text.

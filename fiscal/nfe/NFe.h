@@ -378,12 +378,12 @@ public:
   std::string CFOP;
   std::string uCom;
   Currency qCom;
-  double vUnCom = 0;
+  TDecimal vUnCom;
   Currency vProd;
   std::string cEANTrib;
   std::string uTrib;
   Currency qTrib;
-  double vUnTrib = 0;
+  TDecimal vUnTrib;
   Currency vFrete;
   Currency vSeg;
   Currency vDesc;

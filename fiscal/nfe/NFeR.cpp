@@ -34,6 +34,8 @@ Currency TNFeR::Valor(std::string_view Tag) {
 
 double TNFeR::Real(std::string_view Tag) { return Leitor.LeCampo(ctDecimal2, Tag).Real(); }
 
+TDecimal TNFeR::Decimal(std::string_view Tag) { return Leitor.LeDecimal(ctDecimal10, Tag); }
+
 TDateTime TNFeR::Data(std::string_view Tag) { return Leitor.LeCampo(ctData, Tag).DataHora(); }
 
 TDateTime TNFeR::DataHora(std::string_view Tag) {
@@ -321,13 +323,13 @@ void TNFeR::LeProd(TDetCollectionItem& Det) {
   Prod.AtribuiCFOP(Leitor.LeCampo(ctDigitos, "CFOP").Texto());
   Prod.uCom = Texto("uCom");
   Prod.qCom = Valor("qCom");
-  Prod.vUnCom = Real("vUnCom");
+  Prod.vUnCom = Decimal("vUnCom");
   Prod.vProd = Valor("vProd");
   Prod.cEANTrib = Texto("cEANTrib");
   Prod.cBarraTrib = Texto("cBarraTrib");
   Prod.uTrib = Texto("uTrib");
   Prod.qTrib = Valor("qTrib");
-  Prod.vUnTrib = Real("vUnTrib");
+  Prod.vUnTrib = Decimal("vUnTrib");
   Prod.vFrete = Valor("vFrete");
   Prod.vSeg = Valor("vSeg");
   Prod.vDesc = Valor("vDesc");

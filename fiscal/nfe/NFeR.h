@@ -37,6 +37,8 @@ private:
   int32_t Inteiro(std::string_view Tag);
   Currency Valor(std::string_view Tag);
   double Real(std::string_view Tag);
+  // As many of its decimals as the decimal type holds.
+  TDecimal Decimal(std::string_view Tag);
   TDateTime Data(std::string_view Tag);
   TDateTime DataHora(std::string_view Tag);
   TDateTime DataHora(std::string_view Tag, TFusoLido& Fuso);

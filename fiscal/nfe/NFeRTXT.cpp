@@ -236,7 +236,7 @@ double TNFeRTXT::Real(std::string_view Campo) const {
 }
 
 TDecimal TNFeRTXT::Decimal(std::string_view Campo) const {
-  return TDecimal::DeTexto(NumeroDecimal(Campo));
+  return TDecimal::DeTextoNoLimite(NumeroDecimal(Campo));
 }
 
 // Records -----------------------------------------------------------------
@@ -499,12 +499,12 @@ void TNFeRTXT::LeItem() {
     Prod.AtribuiCFOP(Bruto("CFOP"));
     Prod.uCom = Texto("uCom");
     Prod.qCom = Valor("qCom");
-    Prod.vUnCom = Real("vUnCom");
+    Prod.vUnCom = Decimal("vUnCom");
     Prod.vProd = Valor("vProd");
     Prod.cEANTrib = Texto("cEANTrib");
     Prod.uTrib = Texto("uTrib");
     Prod.qTrib = Valor("qTrib");
-    Prod.vUnTrib = Real("vUnTrib");
+    Prod.vUnTrib = Decimal("vUnTrib");
     Prod.vFrete = Valor("vFrete");
     Prod.vSeg = Valor("vSeg");
     Prod.vDesc = Valor("vDesc");

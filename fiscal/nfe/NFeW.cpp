@@ -671,22 +671,6 @@ constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0, "Número de Con
 constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0, "Número do RECOPI");
 }  // namespace CamposProd
 
-namespace {
-
-// A unit value that is the double nearest to an amount of four decimals
-// below 2^19 is given as that amount, which the writer formats without
-// going through the double: the double lies within 2^-35 of the amount, so
-// its text of up to ten decimals rounds to the amount's, and no text of
-// either is long enough for an alert.
-TValorXml ValorUnitario(double Valor) {
-  constexpr double Limite = 0x1p19;
-  if (!(std::fabs(Valor) < Limite)) return Valor;
-  const int64_t Unidades = std::llround(Valor * Currency::Escala);
-  if (static_cast<double>(Unidades) / Currency::Escala != Valor) return Valor;
-  return Currency::DeUnidades(Unidades);
-}
-
-}  // namespace
 
 // The item's fixed groups, prepared once.
 namespace GruposItem {
@@ -737,13 +721,13 @@ void TNFeW::GravaProd(size_t Item) {
   Gerador.GravaCampo(CamposProd::CampoCFOP, ValorDosDigitos(Prod.CFOP));
   Gerador.GravaCampo(CamposProd::CampoUCom, Prod.uCom);
   Gerador.GravaCampo(CamposProd::CampoQCom, Prod.qCom);
-  Gerador.GravaCampo(Unitarios.vUnCom, ValorUnitario(Prod.vUnCom));
+  Gerador.GravaCampo(Unitarios.vUnCom, Prod.vUnCom);
   Gerador.GravaCampo(CamposProd::CampoVProd, Prod.vProd);
   GravaGtin(Prod.cEANTrib, CamposProd::CampoCEANTrib);
   Gerador.GravaCampo(CamposProd::CampoCBarraTrib, Prod.cBarraTrib);
   Gerador.GravaCampo(CamposProd::CampoUTrib, Prod.uTrib);
   Gerador.GravaCampo(CamposProd::CampoQTrib, Prod.qTrib);
-  Gerador.GravaCampo(Unitarios.vUnTrib, ValorUnitario(Prod.vUnTrib));
+  Gerador.GravaCampo(Unitarios.vUnTrib, Prod.vUnTrib);
   Gerador.GravaCampo(CamposProd::CampoVFrete, Prod.vFrete);
   Gerador.GravaCampo(CamposProd::CampoVSeg, Prod.vSeg);
   Gerador.GravaCampo(CamposProd::CampoVDesc, Prod.vDesc);

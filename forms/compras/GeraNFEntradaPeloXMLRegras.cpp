@@ -693,13 +693,13 @@ void TGeraNFEntradaPeloXML::CriaItensNota() {
         .SetAsInteger(ChaveDoCodigo("UNIDADEMEDIDA", "CODIGOUNIDADE", TValor::Texto(X.UnidadeComercial)));
     I.FieldByName("INCORPORANOTOTAL").SetAsString(X.IncorporaNoTotal ? "S" : "N");
     I.FieldByName("QUANTIDADEITEM").SetAsCurrency(X.QuantidadeItem);
-    I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(X.ValorUnitario);
-    I.FieldByName("VALORUNITARIO").SetAsFloat(X.ValorUnitario);
+    I.FieldByName("VALORUNITARIOBRUTO").SetAsBCD(X.ValorUnitario);
+    I.FieldByName("VALORUNITARIO").SetAsBCD(X.ValorUnitario);
     if (!X.UnidadeTributavel.empty()) {
       I.FieldByName("FK_UNIDADETRIBUTAVEL")
           .SetAsInteger(ChaveDoCodigo("UNIDADEMEDIDA", "CODIGOUNIDADE", TValor::Texto(X.UnidadeTributavel)));
       I.FieldByName("QUANTIDADETRIBUTAVEL").SetAsCurrency(X.QuantidadeTributavel);
-      I.FieldByName("VALORUNITARIOTRIBUTAVEL").SetAsFloat(X.ValorUnitarioTributavel);
+      I.FieldByName("VALORUNITARIOTRIBUTAVEL").SetAsBCD(X.ValorUnitarioTributavel);
     }
     I.FieldByName("CalcCodigoFCI").SetAsString(X.CodigoFCI);
     I.FieldByName("FK_ORIGEMMERCADORIA").SetAsInteger(Chave("ORIGEMMERCADORIA", X.OrigemMercadoria));

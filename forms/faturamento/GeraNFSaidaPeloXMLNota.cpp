@@ -306,8 +306,8 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
         .SetAsInteger(ChaveDoCodigo("UNIDADEMEDIDA", "CODIGOUNIDADE", TValor::Texto(Utf8::Maiusculas(P.uCom))));
     CampoItem("INCORPORANOTOTAL").SetAsString(ConverteIndTotEmTexto(P.indTot) == "1" ? "S" : "N");
     CampoItem("QUANTIDADEITEM").SetAsCurrency(P.qCom);
-    CampoItem("VALORUNITARIOBRUTO").SetAsFloat(P.vUnCom);
-    CampoItem("VALORUNITARIO").SetAsFloat(P.vUnCom);
+    CampoItem("VALORUNITARIOBRUTO").SetAsBCD(P.vUnCom);
+    CampoItem("VALORUNITARIO").SetAsBCD(P.vUnCom);
     for (const auto& [Campo, Valor] : {std::pair{"VALORTOTAL", P.vProd},
                                        {"FRETEPROPORCIONAL", P.vFrete},
                                        {"DESPACESSORIAPROPORCIONAL", P.vOutro},
@@ -318,7 +318,7 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
       CampoItem("FK_UNIDADETRIBUTAVEL")
           .SetAsInteger(ChaveDoCodigo("UNIDADEMEDIDA", "CODIGOUNIDADE", TValor::Texto(Utf8::Maiusculas(P.uTrib))));
       CampoItem("QUANTIDADETRIBUTAVEL").SetAsCurrency(P.qTrib);
-      CampoItem("VALORUNITARIOTRIBUTAVEL").SetAsFloat(P.vUnTrib);
+      CampoItem("VALORUNITARIOTRIBUTAVEL").SetAsBCD(P.vUnTrib);
     }
     CampoItem("CalcCodigoFCI").SetAsString(P.nFCI);
     CampoItem("CLASSIFICACAOIPI").SetAsString(FormataNcm(P.NCM));

@@ -542,7 +542,7 @@ void TImportaProdutosPeloXML::PreencheItensNota() {
       F(cdsProdutosNFe, "UnidadeMedida").SetAsString(Utf8::Maiusculas(Utf8::Copia(Prod.uCom, 0, 3)));
     }
     CompletaDoItem(Nota, I);
-    F(cdsProdutosNFe, "ValorUnitario").SetAsFloat(Prod.vUnCom);
+    F(cdsProdutosNFe, "ValorUnitario").SetAsBCD(Prod.vUnCom);
     F(cdsProdutosNFe, "FreteProporcional").SetAsFloat(Real(Prod.vFrete));
     F(cdsProdutosNFe, "DespAcessoriaProporcional").SetAsFloat(Real(Prod.vOutro));
     F(cdsProdutosNFe, "SeguroProporcional").SetAsFloat(Real(Prod.vSeg));

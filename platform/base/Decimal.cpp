@@ -96,6 +96,24 @@ TDecimal TDecimal::DeTexto(std::string_view Texto) {
   return TDecimal(static_cast<int64_t>(Partes->Negativo ? -Valor : Valor), static_cast<int>(Partes->Fracao.size()));
 }
 
+// Half away from zero rests on the first digit dropped: the text cut at the
+// most decimals that fit, a unit more when that digit is 5 or above.
+TDecimal TDecimal::DeTextoNoLimite(std::string_view Texto) {
+  const std::optional<TPartesDecimais> Partes = SeparaTextoDecimal(Texto);
+  if (!Partes || Partes->Fracao.empty()) return DeTexto(Texto);
+  const size_t Ponto = Texto.find('.'), Todas = Partes->Fracao.size();
+  for (size_t Casas = std::min<size_t>(Todas, EscalaMaxima);; --Casas) {
+    try {
+      TDecimal Valor = DeTexto(Texto.substr(0, Ponto + 1 + Casas));
+      if (Casas < Todas && Partes->Fracao[Casas] >= '5')
+        Valor += TDecimal(Partes->Negativo ? -1 : 1, static_cast<int>(Casas));
+      return Valor;
+    } catch (const EOverflow&) {
+      if (Casas == 0) throw;
+    }
+  }
+}
+
 TDecimal TDecimal::DeCurrency(Currency Valor) { return TDecimal(Valor.Unidades(), 4); }
 
 TDecimal TDecimal::DeReal(long double Valor, int Escala) {

@@ -25,6 +25,9 @@ public:
   // "-1234.5678" with "." as decimal point; the text's own decimals are kept
   // (at most 18). Raises EConvertError.
   static TDecimal DeTexto(std::string_view Texto);
+  // DeTexto with the decimals that the range does not hold rounded off
+  // (12345678901.1234567891 is 12345678901.12345679).
+  static TDecimal DeTextoNoLimite(std::string_view Texto);
   static TDecimal DeCurrency(Currency Valor);
   // Through the value's 18-digit decimal text, never by scaling the binary value.
   static TDecimal DeReal(long double Valor, int Escala);

@@ -1,6 +1,6 @@
 #include "regras/compras/ItemNotaEntrada.h"
 
-#include "platform/funcoes/LibFuncoesNumero.h"
+#include "regras/faturamento/ItemNota.h"
 #include "regras/impostos/LibImpostos.h"
 
 namespace RegrasItemNotaEntrada {
@@ -100,10 +100,8 @@ TDecimal QuantidadeTributavel(const TDecimal& ValorTotal, const TDecimal& ValorU
 
 std::optional<std::string> RecusaQuantidadePedido(const TDecimal& QtdePedido, const TDecimal& Quantidade,
                                                   int CasasQtde) {
-  if (QtdePedido <= ZeroEntrada || QtdePedido.ComEscala(CasasQtde) <= Quantidade.ComEscala(CasasQtde))
-    return std::nullopt;
-  return "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada: " +
-         StrPicture(16, CasasQtde, QtdePedido.ComEscala(CasasQtde).ParaReal());
+  if (QtdePedido <= ZeroEntrada) return std::nullopt;
+  return RegrasItemNota::RecusaQuantidadePedido(QtdePedido, Quantidade, CasasQtde, CasasQtde);
 }
 
 bool QuantidadeEstoqueEditavel(bool ControlaEstoque, int Unidade, int UnidadeEstoque, const TDecimal& Fator) {

@@ -14,6 +14,7 @@
 
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 class TNFe;
 
@@ -84,7 +85,7 @@ struct TItemEntrada {
   bool IncorporaNoTotal = false;
   Currency QuantidadeItem, ValorTotal, FreteProporcional, DespAcessoriaProporcional, SeguroProporcional,
       DescontoProporcional, QuantidadeTributavel;
-  double ValorUnitario = 0, ValorUnitarioTributavel = 0;
+  TDecimal ValorUnitario, ValorUnitarioTributavel;
   std::string CodigoFCI, OrigemMercadoria, SituacaoIcms, SituacaoIpi, SituacaoPis, SituacaoCofins;
   int EnquadramentoIpi = 999;
   Currency ReducaoIcms, BaseIcms, AliquotaIcms, ValorIcms, IvaSubstTrib, ReducaoIcmsSubstTrib, BaseIcmsSubstTrib,

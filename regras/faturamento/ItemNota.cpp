@@ -4,6 +4,8 @@
 
 #include "platform/base/Decimal.h"
 #include "platform/base/Erros.h"
+#include "platform/data/Conversao.h"
+#include "platform/data/Valor.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace RegrasItemNota {
@@ -186,8 +188,11 @@ TDecimal ValorMaoObraBenef(bool LancaMatPrimaBenef, const TDecimal& ValorTotal, 
 std::optional<std::string> RecusaQuantidadePedido(const TDecimal& QtdePedido, const TDecimal& Quantidade, int Decimais,
                                                   int DecimaisTexto) {
   if (QtdePedido.EhZero() || QtdePedido.ComEscala(Decimais) <= Quantidade.ComEscala(Decimais)) return std::nullopt;
+  // Right-aligned in 16, never cut.
+  const std::string Texto =
+      FormataNumero(FormatoDecimais(DecimaisTexto), TValor::Decimal(QtdePedido.ComEscala(DecimaisTexto)));
   return "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada: " +
-         StrPicture(16, DecimaisTexto, QtdePedido.ComEscala(DecimaisTexto).ParaReal());
+         std::string(Texto.size() < 16 ? 16 - Texto.size() : 0, ' ') + Texto;
 }
 
 }  // namespace RegrasItemNota

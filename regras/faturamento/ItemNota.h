@@ -95,7 +95,8 @@ TDecimal ValorLiquidoItem(const TDecimal& ValorTotal, const TDecimal& DescontoPr
 TDecimal ValorMaoObraBenef(bool LancaMatPrimaBenef, const TDecimal& ValorTotal, const TDecimal& ValorMatPrimaBenef);
 
 // A quantity below what orders invoiced on the item (both at Decimais) is
-// refused with that quantity shown at DecimaisTexto; none was invoiced at 0.
+// refused with that quantity shown exactly at DecimaisTexto, right-aligned
+// in 16 characters; none was invoiced at 0.
 std::optional<std::string> RecusaQuantidadePedido(const TDecimal& QtdePedido, const TDecimal& Quantidade, int Decimais,
                                                   int DecimaisTexto);
 

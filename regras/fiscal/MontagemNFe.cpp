@@ -31,7 +31,6 @@ constexpr int TamanhoXProd = 120, TamanhoXEnder = 60;
 std::string CampoTexto(const TClientDataSet& D, std::string_view Campo) { return D.FieldByName(Campo).AsString(); }
 int CampoInteiro(const TClientDataSet& D, std::string_view Campo) { return D.FieldByName(Campo).AsInteger(); }
 Currency CampoValor(const TClientDataSet& D, std::string_view Campo) { return D.FieldByName(Campo).AsCurrency(); }
-double CampoReal(const TClientDataSet& D, std::string_view Campo) { return D.FieldByName(Campo).AsFloat(); }
 TDateTime CampoData(const TClientDataSet& D, std::string_view Campo) { return D.FieldByName(Campo).AsDateTime(); }
 bool CampoMarcado(const TClientDataSet& D, std::string_view Campo) { return CampoTexto(D, Campo) == "S"; }
 
@@ -438,12 +437,12 @@ void TMontagemNFe::PreencheProduto(NotaFiscal& Nota) {
   P.AtribuiCFOP(Left(SoNumerico(CampoTexto(I, "CodigoNatureza"), false), 4));
   P.uCom = CampoTexto(I, "CodigoUnidade");
   P.qCom = CampoValor(I, "QuantidadeItem");
-  P.vUnCom = CampoReal(I, "ValorUnitario");
+  P.vUnCom = I.FieldByName("ValorUnitario").AsBCD();
   P.vProd = CampoValor(I, "ValorTotal");
   if (CampoInteiro(I, "FK_UnidadeTributavel") != 0) {
     P.uTrib = CampoTexto(I, "CodigoUnidTributavel");
     P.qTrib = CampoValor(I, "QuantidadeTributavel");
-    P.vUnTrib = CampoReal(I, "ValorUnitarioTributavel");
+    P.vUnTrib = I.FieldByName("ValorUnitarioTributavel").AsBCD();
   } else {
     P.uTrib = P.uCom;
     P.qTrib = P.qCom;

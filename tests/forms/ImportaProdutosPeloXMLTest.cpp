@@ -96,8 +96,7 @@ void EscreveNota(const fs::path& Arquivo, const std::vector<TItemTeste>& Itens, 
     P.uTrib = I.UCom;
     P.qCom = D("1");
     P.qTrib = D("1");
-    P.vUnCom = I.VUnCom;
-    P.vUnTrib = I.VUnCom;
+    P.vUnCom = P.vUnTrib = TDecimal::DeDuplo(I.VUnCom, 6);
     P.vProd = Currency::DeReal(I.VUnCom);
     P.indTot = itCompoeTotal;
     Det.imposto.ICMS.orig = I.Origem;

@@ -392,6 +392,26 @@ TEST_F(NotaSaidaItens, PrecoEDescontoDigitados) {
   }
 }
 
+// Quantity and price of six decimals typed make a total of quantity x
+// price exact, rounded once: 0,199999 x 5.000,200001 = 1.000,034999999999,
+// 1.000,03 (its sixteen digits in binary read as 1.000,035, went to 1.000,04).
+TEST_F(NotaSaidaItens, TotalExatoDeSeisDecimais) {
+  UnidadesEValoresDigitados();
+  Configura("CASASDECIMAISVALORES = 6, CASASDECIMAISQTDESAIDA = 6");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    DigitaEm(Tela, "DbENQuantidadeItem", "0,199999");
+    DigitaEm(Tela, "DbENValorUnitarioBruto", "5000,200001");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    EXPECT_EQ(I.FieldByName("QUANTIDADEITEM").AsBCD(), TDecimal::DeTexto("0.199999"));
+    EXPECT_EQ(I.FieldByName("VALORUNITARIO").AsBCD(), TDecimal::DeTexto("5000.200001"));
+    EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("1000.03"));
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // A net price above the gross, a discount above the product's maximum and a
 // quantity below what orders invoiced are refused with their messages.
 TEST_F(NotaSaidaItens, RecusasDosValoresDoItem) {

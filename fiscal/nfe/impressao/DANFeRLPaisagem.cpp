@@ -863,7 +863,7 @@ void TfrlDANFeRLPaisagem::rlbItensBeforePrint() {
   Rotulo("txtEAN").Texto = Prod.cEAN;
   Rotulo("txtCST").Texto =
       ConverteOrigemMercadoriaEmTexto(Icms.orig) + D.MontaCstCsosn(NFeImpressa.emit.CRT, Icms.CSOSN, Icms.CST);
-  const double Desconto = D.CalculaDescontoItem(Real(Prod.vDesc), Prod.vUnCom, Real(Prod.qCom));
+  const double Desconto = D.CalculaDescontoItem(Real(Prod.vDesc), Real(Prod.vUnCom), Real(Prod.qCom));
   auto& Total = Rotulo("txtValorTotal");
   auto& ValorDesconto = Rotulo("txtValorDesconto");
   if (FTotalLiquido) {

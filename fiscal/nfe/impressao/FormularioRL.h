@@ -12,6 +12,7 @@
 
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Saida.h"
 
@@ -58,6 +59,7 @@ using TFormulariosRL = std::vector<std::unique_ptr<TFormularioRL>>;
 
 // A value of the note as the controls show numbers.
 inline double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
+inline double Real(const TDecimal& Valor) { return static_cast<double>(Valor.ParaReal()); }
 
 // Prepared as one job, the pages of each form numbered from 1.
 Rel::TDocumento PreparaFormularios(const TFormulariosRL& Formularios);

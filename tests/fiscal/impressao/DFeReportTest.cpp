@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "fiscal/impressao/DFeReportFortes.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Erros.h"
 #include "platform/os/Programa.h"
 #include "platform/report/Unidades.h"
@@ -80,9 +81,18 @@ TEST(DFeReport, FormataNumerosComVirgulaEPonto) {
     R.CasasDecimais.AtribuiAliquota(C.Casas);
     R.CasasDecimais.MaskqCom = R.CasasDecimais.MaskvUnCom = R.CasasDecimais.MaskAliquota = C.Mascara;
     EXPECT_EQ(R.FormataQuantidade(C.Valor, C.Forca), C.Quantidade);
-    EXPECT_EQ(R.FormataValorUnitario(C.Valor), C.Unitario);
+    EXPECT_EQ(R.FormataValorUnitario(TDecimal::DeDuplo(C.Valor, 6)), C.Unitario);
     EXPECT_EQ(R.FormataAliquota(C.Valor), C.Aliquota);
   }
+}
+
+// A unit price is shown from its exact decimal: eight decimals of
+// 12.345.678.901 that a double holds only to about 0,000002.
+TEST(DFeReport, ValorUnitarioExato) {
+  TVEZuDFeReport R;
+  R.CasasDecimais.Formato = tdetInteger;
+  R.CasasDecimais.AtribuivUnCom(8);
+  EXPECT_EQ(R.FormataValorUnitario(TDecimal::DeTexto("12345678901.12345678")), "12.345.678.901,12345678");
 }
 
 TEST(DFeReport, PastaENomeDoPdf) {

@@ -149,8 +149,8 @@ TEST(DANFeTextos, ComercialETributavel) {
       {"unidade só comercial", D.MontaUnidadeComercialETributavel("UN", " "), "UN"},
       {"quantidades", D.MontaQuantidadeComercialETributavel(2, 0.5), "2,000\r\n0,500"},
       {"quantidade tributável zero", D.MontaQuantidadeComercialETributavel(2, 0), "2,000"},
-      {"valores", D.MontaValorUnitarioComercialETributavel(1234.5, 10), "1.234,50\r\n10,00"},
-      {"valor tributável zero", D.MontaValorUnitarioComercialETributavel(1234.5, 0), "1.234,50"},
+      {"valores", D.MontaValorUnitarioComercialETributavel(TDecimal(12345, 1), TDecimal(10, 0)), "1.234,50\r\n10,00"},
+      {"valor tributável zero", D.MontaValorUnitarioComercialETributavel(TDecimal(12345, 1), TDecimal()), "1.234,50"},
   };
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Nome);

@@ -279,6 +279,35 @@ TEST(NFeR, Itens) {
   EXPECT_EQ(SemTotal.det.Quantidade(), 0u);
 }
 
+// Unit prices are exact decimals: 12.345.678.901,123456 is written with its
+// ten decimals (a double holds it only to about 0,000002) and read back the
+// same; a price of more digits than the decimal type holds keeps the
+// decimals that fit, rounded on the first one dropped.
+TEST(NFeR, PrecosUnitariosExatos) {
+  FusoDosEstados Fuso;
+  TNFe Escrita;
+  PreencheVendaEmpresa(Escrita);
+  TProd& Prod = Escrita.det.PegaItem(0).prod;
+  Prod.vUnCom = TDecimal::DeTexto("12345678901.123456");
+  Prod.vUnTrib = TDecimal::DeTexto("0.1234567891");
+  const std::string Xml = EscreveXml(Escrita);
+  EXPECT_NE(Xml.find("<vUnCom>12345678901.1234560000</vUnCom>"), std::string::npos);
+  EXPECT_NE(Xml.find("<vUnTrib>0.1234567891</vUnTrib>"), std::string::npos);
+  TNFe Lida;
+  Le(Lida, Xml);
+  ASSERT_EQ(Lida.det.Quantidade(), Escrita.det.Quantidade());
+  EXPECT_EQ(Lida.det.PegaItem(0).prod.vUnCom, Prod.vUnCom);
+  EXPECT_EQ(Lida.det.PegaItem(0).prod.vUnTrib, Prod.vUnTrib);
+
+  const std::string Item = "<det nItem=\"1\"><prod><cProd>A</cProd><vUnCom>12345678901.1234567891</vUnCom>"
+                           "<vUnTrib>2,5</vUnTrib></prod><imposto/></det>";
+  TNFe Longa;
+  Le(Longa, Nota("4.00", std::string(Ide) + Item + "<total/>"));
+  ASSERT_EQ(Longa.det.Quantidade(), 1u);
+  EXPECT_EQ(Longa.det.PegaItem(0).prod.vUnCom.ParaTexto(), "12345678901.12345679");
+  EXPECT_EQ(Longa.det.PegaItem(0).prod.vUnTrib.ParaTexto(), "2.5");
+}
+
 TEST(NFeR, DestinatarioEnderecoPagamentoEQrCode) {
   TNFe Consumidor;
   Le(Consumidor,

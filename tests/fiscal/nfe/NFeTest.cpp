@@ -54,7 +54,7 @@ TEST(NFe, ItemNovo) {
                 Item.prod.comb.origComb.Quantidade(),
             0u);
   EXPECT_EQ(Item.prod.qCom, Currency(0));
-  EXPECT_EQ(Item.prod.vUnCom, 0);
+  EXPECT_TRUE(Item.prod.vUnCom.EhZero());
   EXPECT_EQ(Item.pDevol, Currency(0));
 
   const TICMS& Icms = Item.imposto.ICMS;

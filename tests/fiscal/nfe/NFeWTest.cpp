@@ -448,11 +448,11 @@ TProd& AcrescentaItem(TNFe& Nota) {
   Prod.CFOP = "6.102";
   Prod.uCom = "UN";
   Prod.qCom = Currency::DeTexto("10");
-  Prod.vUnCom = 1.25;
+  Prod.vUnCom = TDecimal::DeTexto("1.25");
   Prod.vProd = Currency::DeTexto("12.50");
   Prod.uTrib = "UN";
   Prod.qTrib = Currency::DeTexto("10");
-  Prod.vUnTrib = 1.25;
+  Prod.vUnTrib = TDecimal::DeTexto("1.25");
   Det.imposto.vTotTrib = Currency::DeTexto("3.10");
   Det.infAdProd = "LOTE 7";
   return Prod;

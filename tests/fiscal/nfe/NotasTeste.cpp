@@ -102,11 +102,11 @@ TDetCollectionItem& AcrescentaItemBasico(TNFe& Nota) {
   Prod.CFOP = "6102";
   Prod.uCom = "UN";
   Prod.qCom = Currency(10);
-  Prod.vUnCom = 12.5;
+  Prod.vUnCom = TDecimal::DeTexto("12.5");
   Prod.vProd = Currency(125);
   Prod.uTrib = "UN";
   Prod.qTrib = Currency(10);
-  Prod.vUnTrib = 12.5;
+  Prod.vUnTrib = TDecimal::DeTexto("12.5");
   Prod.indTot = itCompoeTotal;
   TImposto& Imposto = Det.imposto;
   Imposto.vTotTrib = D("31.25");
@@ -197,8 +197,8 @@ void PreencheVendaVeiculo(TNFe& Nota) {
   Prod.NCM = "87032310";
   Prod.qCom = D("1");
   Prod.qTrib = D("1");
-  Prod.vUnCom = 80000;
-  Prod.vUnTrib = 80000;
+  Prod.vUnCom = TDecimal::DeTexto("80000");
+  Prod.vUnTrib = TDecimal::DeTexto("80000");
   Prod.vProd = D("80000");
   Prod.veicProd = {.tpOp = toVendaConcessionaria, .chassi = "9BWZZZ377VT004251", .cCor = "1",
                    .xCor = "BRANCO", .pot = "120", .cilin = "1600", .pesoL = "1100",
@@ -223,8 +223,8 @@ void PreencheVendaCombustivel(TNFe& Nota) {
   Prod.uTrib = "LT";
   Prod.qCom = D("1000");
   Prod.qTrib = D("1000");
-  Prod.vUnCom = 5.5;
-  Prod.vUnTrib = 5.5;
+  Prod.vUnCom = TDecimal::DeTexto("5.5");
+  Prod.vUnTrib = TDecimal::DeTexto("5.5");
   Prod.vProd = D("5500");
   TComb& Comb = Prod.comb;
   Comb.cProdANP = 320102001;

@@ -197,3 +197,21 @@ TEST(Decimal, DeDuplo) {
     EXPECT_EQ(TDecimal::DeDuplo(C.Valor, C.Escala).ParaTexto(), C.Texto);
   }
 }
+
+// A text of more digits than the range holds keeps the decimals that fit,
+// rounded half away from zero on the first digit dropped.
+TEST(Decimal, DeTextoNoLimite) {
+  const struct {
+    const char *Texto, *Lido;
+  } Casos[] = {{"1.5000000000", "1.5000000000"},
+               {"12345678901.1234567891", "12345678901.12345679"},
+               {"12345678901.1234567849", "12345678901.12345678"},
+               {"-99999999999.9999999999", "-100000000000.0000000"},
+               {"0.1234567890123456789", "0.123456789012345679"},
+               {"42", "42"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(TDecimal::DeTextoNoLimite(C.Texto).ParaTexto(), C.Lido);
+  }
+  EXPECT_THROW(TDecimal::DeTextoNoLimite("99999999999999999999.5"), EOverflow);
+}

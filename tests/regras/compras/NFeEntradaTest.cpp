@@ -224,7 +224,7 @@ TEST(NFeEntrada, ItensDaNotaNormal) {
   EXPECT_EQ(A.UnidadeComercial, "CX");
   EXPECT_TRUE(A.IncorporaNoTotal);
   EXPECT_EQ(A.QuantidadeItem.ParaTexto(4), "100.0000");
-  EXPECT_DOUBLE_EQ(A.ValorUnitario, 0.5);
+  EXPECT_EQ(A.ValorUnitario, TDecimal(5, 1));
   EXPECT_EQ(A.SituacaoIcms, "00");
   EXPECT_EQ(A.SituacaoIpi, "49");  // CST 99
   EXPECT_EQ(A.SituacaoPis, "70");
@@ -253,7 +253,7 @@ TEST(NFeEntrada, ItensDaNotaNormal) {
             "300.00 10.00 30.00");
   EXPECT_EQ(C.UnidadeTributavel, "UN");
   EXPECT_EQ(C.QuantidadeTributavel.ParaTexto(4), "3.0000");
-  EXPECT_DOUBLE_EQ(C.ValorUnitarioTributavel, 100.0);
+  EXPECT_EQ(C.ValorUnitarioTributavel, TDecimal(100, 0));
   // The lot of its rastro group; the others have none.
   EXPECT_TRUE(A.Lotes.empty());
   ASSERT_EQ(C.Lotes.size(), 1u);

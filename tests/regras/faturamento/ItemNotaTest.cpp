@@ -303,8 +303,8 @@ TEST(ItemNota, QuantidadeAbaixoDaFaturadaDePedidos) {
       {"5", "4.9996", 3, 2, nullptr},
       {"5", "4.9994", 3, 2, "            5,00"},
       // Twelve digits and six decimals: as doubles both are 10^12, the one
-      // typed not below the other (the quantity is wider than the text's 16).
-      {"999999999999.999999", "999999999999.999998", 6, 6, ""},
+      // typed not below the other; wider than 16, the text is not cut.
+      {"999999999999.999999", "999999999999.999998", 6, 6, "999.999.999.999,999999"},
       {"999999999999.999999", "999999999999.999999", 6, 6, nullptr},
   };
   for (const auto& C : Casos) {
@@ -314,10 +314,7 @@ TEST(ItemNota, QuantidadeAbaixoDaFaturadaDePedidos) {
       EXPECT_FALSE(Recusa);
       continue;
     }
-    ASSERT_TRUE(Recusa);
-    if (*C.Faturada) {
-      EXPECT_EQ(*Recusa, Mensagem + C.Faturada);
-    }
+    EXPECT_EQ(Recusa.value_or(""), Mensagem + C.Faturada);
   }
 }
 

@@ -148,7 +148,7 @@ TEST_F(DANFeNFCe, ConsumidorNaoIdentificadoHomologacaoEMilhares) {
     N.ide.tpAmb = taHomologacao;
     TProd& Prod = N.det.PegaItem(0).prod;
     Prod.qCom = Valor("100");
-    Prod.vUnCom = 12.345;
+    Prod.vUnCom = TDecimal::DeTexto("12.345");
     Prod.vProd = Valor("1234.5");
     N.total.ICMSTot.vProd = N.total.ICMSTot.vNF = Valor("1234.5");
     N.pag.PegaItem(0).vPag = Valor("1300");

@@ -408,19 +408,19 @@ TEST_F(DANFeRetrato, LinhaDoProduto) {
   TProd& Prod = Nota.NFe.det.PegaItem(0).prod;
   Prod.uTrib = "CX";
   Prod.qTrib = Valor("1");
-  Prod.vUnTrib = 125;
+  Prod.vUnTrib = TDecimal::DeTexto("125");
   const struct {
     const char* Caso;
     TImprimirUnidQtdeValor Modo;
     bool MesmaUnidade;
     std::string Unidade, Quantidade, Unitario;
   } Casos[] = {
-      {"comercial", iuComercial, false, "UN", DANFE.FormataQuantidade(10, true), DANFE.FormataValorUnitario(12.5)},
-      {"tributável", iuTributavel, false, "CX", DANFE.FormataQuantidade(1, true), DANFE.FormataValorUnitario(125)},
+      {"comercial", iuComercial, false, "UN", DANFE.FormataQuantidade(10, true), DANFE.FormataValorUnitario(TDecimal(125, 1))},
+      {"tributável", iuTributavel, false, "CX", DANFE.FormataQuantidade(1, true), DANFE.FormataValorUnitario(TDecimal(125, 0))},
       {"ambas", iuComercialETributavel, false, DANFE.MontaUnidadeComercialETributavel("UN", "CX"),
-       DANFE.MontaQuantidadeComercialETributavel(10, 1), DANFE.MontaValorUnitarioComercialETributavel(12.5, 125)},
+       DANFE.MontaQuantidadeComercialETributavel(10, 1), DANFE.MontaValorUnitarioComercialETributavel(TDecimal(125, 1), TDecimal(125, 0))},
       {"ambas com a mesma unidade", iuComercialETributavel, true, "UN", DANFE.FormataQuantidade(10, true),
-       DANFE.FormataValorUnitario(12.5)},
+       DANFE.FormataValorUnitario(TDecimal(125, 1))},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
