@@ -243,7 +243,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
-      {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},

@@ -2978,6 +2978,15 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"LOCACAO.DATAINICIO", "Início", 80},
                    {"LOCACAO.DATATERMINO", "Término", 80}}},
       // The rented objects: the active variants of the scope that are no service (type 10).
+      // A standalone service's customers of the scope, from the second character.
+      {.Nome = "ClientesServicosAvulsos",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .MinimoParaSelect = 2},
       {.Nome = "GradeProdutosLocacao",
        .Tabela = "GRADEPRODUTO",
        .CampoCodigo = "CODIGOPRODUTO",

@@ -99,6 +99,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
         "LancaAnaliseTecnicaOrcManut"}},
       {"DMCadPreNota", false, {"SelPreNotaFaturamento"}},
       {"DMImpressaoGuias", false, {"SelEmissaoGuiasNotaSaida"}},
+      {"DMCadServicosAvulsos", false, {"CadServicosAvulsos"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMConsultasContrato", false, {"SelConSituacaoFinanContratos"}},
       {"DMCadNotaSaida",
