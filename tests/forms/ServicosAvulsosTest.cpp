@@ -61,6 +61,8 @@ protected:
   }
   std::string Campo(const char* Nome) { return Tela->DataSet().FieldByName(Nome).AsString(); }
 
+  explicit ServicosAvulsos(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -82,8 +84,7 @@ TEST_F(ServicosAvulsos, DigitadoEGravado) {
   EXPECT_EQ(Sessao.Linhas("select FK_EMPRESAS, FK_ENTIDADES, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO,"
                           " VALORTOTAL, FK_ITENSPRENOTA, DATALANCAMENTO = current_date,"
                           " DATAREFERENCIA = current_date from SERVICOSAVULSOS where PK >= 50"),
-            (TLinhas{{"1", "5", "62", "VISITA TECNICA", "3.000000", "33.333333", "100.00", "null", "True",
-                      "True"}}));
+            (TLinhas{{"1", "5", "62", "VISITA TECNICA", "3.000000", "33.333333", "100.00", "null", "True", "True"}}));
 }
 
 // Cases of the total and the description on a service being edited.
@@ -99,8 +100,7 @@ TEST_F(ServicosAvulsos, TotalEDescricao) {
       {"only the description changed", "DBEDDescricao", "OUTRO TEXTO", "300.00", "OUTRO TEXTO"},
       {"the same quantity typed again", "DBEDQuantidade", "2", "300.00", "CONSULTORIA DE MARCO"},
       {"a negative quantity", "DBEDQuantidade", "-1", "-150.00", "CONSULTORIA DE MARCO"},
-      {"the same service, a description there", "DBLCFK_GradeProduto", "CONSULT", "300.00",
-       "CONSULTORIA DE MARCO"},
+      {"the same service, a description there", "DBLCFK_GradeProduto", "CONSULT", "300.00", "CONSULTORIA DE MARCO"},
       {"another service", "DBLCFK_GradeProduto", "VISITA", "300.00", "VISITA TECNICA"},
   };
   for (const TCaso& C : Casos) {
@@ -135,6 +135,36 @@ TEST_F(ServicosAvulsos, PreNotaDoServico) {
   DefineAberturaRotinas(nullptr);
   Abre(3);
   EXPECT_NE(Campo("CODIGO"), "3");
+}
+
+// A service typed through the real server on 127.0.0.1 under sequential
+// numbering: code 3, past the company's 1 and 2 (the other company's 3 is
+// its own); saved with its total, then the billed one read with its joins.
+class ServicosAvulsosTcp : public ServicosAvulsos {
+protected:
+  ServicosAvulsosTcp() : ServicosAvulsos(TTransporte::Tcp) {}
+  void SetUp() override {
+    ASSERT_TRUE(Sessao.PorTcp());
+    ServicosAvulsos::SetUp();
+    Sessao.Executa(
+        {"insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL) values (1, 1, 143, 'S')"});
+  }
+};
+
+TEST_F(ServicosAvulsosTcp, DigitadoEGravadoPeloServidor) {
+  Abre(0);
+  Clica("BtnInclue");
+  DigitaNoForm(*Tela, "DBLCFK_Entidades", "5", "DBLCFK_GradeProduto");
+  DigitaNoForm(*Tela, "DBLCFK_GradeProduto", "CONSULT", "DBEDQuantidade");
+  DigitaNoForm(*Tela, "DBEDQuantidade", "1,5", "DBEDValorUnitario");
+  DigitaNoForm(*Tela, "DBEDValorUnitario", "120,005", "DBEDDescricao");
+  Clica("BtnGrava");
+  // 1,5 × 120,005 = 180,0075: 180,01.
+  EXPECT_EQ(Sessao.Linhas("select CODIGO, DESCRICAO, VALORTOTAL from SERVICOSAVULSOS where PK >= 50"),
+            (TLinhas{{"3", "CONSULTORIA TECNICA", "180.01"}}));
+  Abre(1);
+  EXPECT_EQ(Campo("CODIGOPRENOTA"), "12");
+  EXPECT_EQ(Campo("NOMECLIENTE"), "TOMADOR");
 }
 
 }  // namespace
