@@ -308,7 +308,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLctoInventarioValorizacao", "TLctoInventarioValorizacao", "Lançamento Inventário - Valorização do Estoque", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
-      {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
       {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},

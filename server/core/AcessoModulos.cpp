@@ -120,7 +120,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadProdutos",
        false,
        {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ComposicaoProduto", "ImportaProdutosPeloXML",
-        "SelLctoEstoquePorReferencia", "CalculaValoresFCI",
+        "SelLctoEstoquePorReferencia", "CalculaValoresFCI", "ManCobrancaServicos",
         "SelManCESTPorNCM",
         "SelManNCMPorEAN"}},
       {"DMCadQualificacaoProfissional", false, {"CadQualificacaoProfissonal"}},
