@@ -3017,6 +3017,23 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"LOCACAO.DATAINICIO", "Início", 80},
                    {"LOCACAO.DATATERMINO", "Término", 80}}},
       // The rented objects: the active variants of the scope that are no service (type 10).
+      // A standalone service's customers of the scope, from the second character.
+      {.Nome = "ClientesServicosAvulsos",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .MinimoParaSelect = 2},
+      // The active products of the scope whose billing months are kept, from the third character.
+      {.Nome = "ProdutosCobrancaServicos",
+       .Tabela = "PRODUTOS",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "PRODUTOS.ATIVO = 'S'",
+       .MinimoParaSelect = 3},
       {.Nome = "GradeProdutosLocacao",
        .Tabela = "GRADEPRODUTO",
        .CampoCodigo = "CODIGOPRODUTO",

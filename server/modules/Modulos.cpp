@@ -61,6 +61,7 @@ extern const DefinicaoModulo DMCadInsumosConsumidosOP;
 extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadContratos;
+extern const DefinicaoModulo DMCadServicosAvulsos;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
@@ -259,6 +260,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConAssistenciaTecnica,
        &DMConsultasContrato,
        &DMCadContratos,
+       &DMCadServicosAvulsos,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMGeraNFEntradaPeloXML,

@@ -405,7 +405,7 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
   EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 301);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 303);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
                              "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
                              "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",
