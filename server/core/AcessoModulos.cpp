@@ -85,6 +85,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCotacao", false, {"CadCotacao"}},
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMAprovacaoCotacao", false, {"AprovacaoCotacao"}},
+      {"DMAprovacaoPedidoVenda", false, {"AprovacaoPedidoVenda"}},
+      {"DMAprovacaoPedidoCompra", false, {"AprovacaoPedidoCompra"}},
       {"DMConNecessidadeCompra", false, {"SelecaoNecessidadeCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMLancaPrecoProduto", false, {"LancamentoPrecoProduto"}},

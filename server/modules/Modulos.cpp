@@ -202,6 +202,8 @@ extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
 extern const DefinicaoModulo DMAprovacaoCotacao;
+extern const DefinicaoModulo DMAprovacaoPedidoVenda;
+extern const DefinicaoModulo DMAprovacaoPedidoCompra;
 extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
 extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
@@ -273,6 +275,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
        &DMAprovacaoCotacao,
+       &DMAprovacaoPedidoVenda, &DMAprovacaoPedidoCompra,
        &DMCadSolicitacaoOrcamento,
        &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,
