@@ -87,6 +87,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMAprovacaoCotacao", false, {"AprovacaoCotacao"}},
       {"DMAprovacaoPedidoVenda", false, {"AprovacaoPedidoVenda"}},
       {"DMAprovacaoPedidoCompra", false, {"AprovacaoPedidoCompra"}},
+      {"DmLancaCotacao", false, {"OrcamentoCotado"}},
       {"DMConNecessidadeCompra", false, {"SelecaoNecessidadeCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMLancaPrecoProduto", false, {"LancamentoPrecoProduto"}},

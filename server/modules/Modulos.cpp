@@ -204,6 +204,7 @@ extern const DefinicaoModulo DMLancaPrecoMarkup;
 extern const DefinicaoModulo DMAprovacaoCotacao;
 extern const DefinicaoModulo DMAprovacaoPedidoVenda;
 extern const DefinicaoModulo DMAprovacaoPedidoCompra;
+extern const DefinicaoModulo DmLancaCotacao;
 extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
 extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
@@ -276,6 +277,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMLancaPrecoMarkup,
        &DMAprovacaoCotacao,
        &DMAprovacaoPedidoVenda, &DMAprovacaoPedidoCompra,
+       &DmLancaCotacao,
        &DMCadSolicitacaoOrcamento,
        &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,
