@@ -43,4 +43,43 @@ TBotoesAprovacao BotoesAprovacao(bool AguardaFornecedor, bool Aprovado) {
   return {.Aprova = !Aprovado, .VoltaCotado = Aprovado};
 }
 
+namespace {
+bool ZeroNaOferta(const TDecimal& D) { return D == TDecimal(0, 0); }
+}  // namespace
+
+TValoresOferta ValoresOferta(const TDecimal& Quantidade, const TDecimal& ValorUnitario, const TDecimal& AliquotaIpi) {
+  TDecimal Mercadoria = TDecimal::Produto(Quantidade, ValorUnitario, Quantidade.Escala() + ValorUnitario.Escala());
+  const TDecimal Ipi = TDecimal::Percentual(AliquotaIpi, Mercadoria, 2);
+  Mercadoria += Ipi;
+  return {Ipi, Mercadoria.ComEscala(2)};
+}
+
+bool OfertaLancavel(int Status) { return Status == StatusAguardandoOrcamento || Status == StatusCotado; }
+
+int StatusAoLancar(int Status) { return Status < StatusCotado ? StatusCotado : Status; }
+
+bool ValidadeAceita(std::optional<int> Validade, int Emissao) { return !Validade || *Validade >= Emissao; }
+
+std::string RecusaGravacaoOferta(int Status, const TDecimal& Quantidade, const TDecimal& ValorUnitario) {
+  if (Status != StatusCotado) return "";
+  if (ZeroNaOferta(ValorUnitario)) return MensagemSemValorUnitario;
+  if (ZeroNaOferta(Quantidade)) return MensagemSemQuantidade;
+  return "";
+}
+
+int StatusAoMarcarCotado(int Status, const TDecimal& Quantidade, const TDecimal& ValorUnitario) {
+  return Status < StatusNaoCotado && !ZeroNaOferta(Quantidade) && !ZeroNaOferta(ValorUnitario) ? StatusCotado
+                                                                                                : Status;
+}
+
+int StatusAoDesmarcarCotado(int Status) { return Status <= StatusNaoCotado ? StatusAguardandoOrcamento : Status; }
+
+TAlternaCotado AlternaCotado(int Status, const TDecimal& Quantidade, const TDecimal& ValorUnitario) {
+  if (Status == StatusCotado) return {StatusAguardandoOrcamento, ""};
+  if (Status > StatusCotado) return {Status, ""};
+  if (ZeroNaOferta(Quantidade)) return {Status, MensagemSemQuantidadeCotada};
+  if (ZeroNaOferta(ValorUnitario)) return {Status, MensagemSemValorUnitario};
+  return {StatusCotado, ""};
+}
+
 }  // namespace RegrasCotacao

@@ -2,6 +2,7 @@
 // The supplier quotation's rules, without its form: the price row each
 // supplier gets for an item, and when a quotation may still change.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Decimal.h"
@@ -59,5 +60,40 @@ struct TBotoesAprovacao {
   bool operator==(const TBotoesAprovacao&) const = default;
 };
 TBotoesAprovacao BotoesAprovacao(bool AguardaFornecedor, bool Aprovado);
+
+// A supplier's answer, offer by offer: 2 awaits his quote, 3 was quoted,
+// 4 was not.
+inline constexpr int StatusAguardandoOrcamento = 2;
+inline const char* const MensagemStatusLancamento = "Status deve ser Aguardando Orçamento ou Cotado.";
+inline const char* const MensagemValidadeLancamento = "Data de Validade inferior a da Solicitacao de Orçamento.";
+inline const char* const MensagemSemValorUnitario = "Valor Unitário não informado.";
+inline const char* const MensagemSemQuantidade = "Quantidade não informada.";
+inline const char* const MensagemSemQuantidadeCotada = "Quantidade Cotada não informada.";
+
+// An offer's IPI, the rate of the quantity times the price, and its total
+// with the IPI, each rounded once half-up to the cent.
+struct TValoresOferta {
+  TDecimal ValorIpi, ValorTotal;
+};
+TValoresOferta ValoresOferta(const TDecimal& Quantidade, const TDecimal& ValorUnitario, const TDecimal& AliquotaIpi);
+
+// Only an offer awaiting the quote or quoted is typed; typing one that awaits makes it quoted.
+bool OfertaLancavel(int Status);
+int StatusAoLancar(int Status);
+// A validity before the quotation's issue date (days since the epoch; none: empty) is refused.
+bool ValidadeAceita(std::optional<int> Validade, int Emissao);
+// Why a quoted offer cannot be saved, the price asked first; empty when it can.
+std::string RecusaGravacaoOferta(int Status, const TDecimal& Quantidade, const TDecimal& ValorUnitario);
+// "+": an offer not yet decided, with quantity and price, becomes quoted;
+// "-": any up to not quoted goes back to awaiting.
+int StatusAoMarcarCotado(int Status, const TDecimal& Quantidade, const TDecimal& ValorUnitario);
+int StatusAoDesmarcarCotado(int Status);
+// The toggle of the current offer, with the message when it stays.
+struct TAlternaCotado {
+  int Status = 0;
+  std::string Mensagem;
+  bool operator==(const TAlternaCotado&) const = default;
+};
+TAlternaCotado AlternaCotado(int Status, const TDecimal& Quantidade, const TDecimal& ValorUnitario);
 
 }  // namespace RegrasCotacao

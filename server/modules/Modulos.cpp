@@ -203,6 +203,9 @@ extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
 extern const DefinicaoModulo DMAprovacaoCotacao;
+extern const DefinicaoModulo DMAprovacaoPedidoVenda;
+extern const DefinicaoModulo DMAprovacaoPedidoCompra;
+extern const DefinicaoModulo DmLancaCotacao;
 extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
 extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
@@ -275,6 +278,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
        &DMAprovacaoCotacao,
+       &DMAprovacaoPedidoVenda, &DMAprovacaoPedidoCompra,
+       &DmLancaCotacao,
        &DMCadSolicitacaoOrcamento,
        &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,

@@ -86,3 +86,68 @@ TEST(Cotacao, BotoesDaAprovacaoPeloItem) {
   EXPECT_EQ(RC::BotoesAprovacao(false, false), (B{.Aprova = true}));
   EXPECT_EQ(RC::BotoesAprovacao(false, true), (B{.VoltaCotado = true}));
 }
+
+// Worked by hand: 10 x 2,50 = 25,00; 10 % of it 2,50; 27,50 in all. 3 x 0,333333
+// = 0,999999, its 5 % 0,04999995 rounds up to 0,05 and the total 1,049999 to 1,05.
+TEST(Cotacao, ValoresDaOfertaLancada) {
+  const auto D = [](const char* T) { return TDecimal::DeTexto(T); };
+  const struct {
+    const char *Quantidade, *Preco, *Ipi, *ValorIpi, *Total;
+  } Casos[] = {
+      {"10", "2.50", "10", "2.50", "27.50"},
+      {"3", "0.333333", "5", "0.05", "1.05"},
+      {"7", "1.005", "0", "0.00", "7.04"},
+      {"0", "2.50", "10", "0.00", "0.00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Quantidade + std::string(" x ") + C.Preco);
+    const RC::TValoresOferta V = RC::ValoresOferta(D(C.Quantidade), D(C.Preco), D(C.Ipi));
+    EXPECT_EQ(V.ValorIpi.ParaTexto(), C.ValorIpi);
+    EXPECT_EQ(V.ValorTotal.ParaTexto(), C.Total);
+  }
+}
+
+// Each status as the supplier's answer treats it, with and without a quantity and a price.
+TEST(Cotacao, StatusDasOfertasNoLancamento) {
+  const TDecimal Zero(0, 0), Dez = TDecimal::DeTexto("10"), Preco = TDecimal::DeTexto("2.50");
+  EXPECT_FALSE(RC::OfertaLancavel(1));
+  EXPECT_TRUE(RC::OfertaLancavel(2));
+  EXPECT_TRUE(RC::OfertaLancavel(3));
+  for (int S : {4, 5, 6}) EXPECT_FALSE(RC::OfertaLancavel(S)) << S;
+  EXPECT_EQ(RC::StatusAoLancar(2), 3);
+  EXPECT_EQ(RC::StatusAoLancar(3), 3);
+  EXPECT_EQ(RC::RecusaGravacaoOferta(3, Zero, Zero), RC::MensagemSemValorUnitario);
+  EXPECT_EQ(RC::RecusaGravacaoOferta(3, Zero, Preco), RC::MensagemSemQuantidade);
+  EXPECT_EQ(RC::RecusaGravacaoOferta(3, Dez, Preco), "");
+  EXPECT_EQ(RC::RecusaGravacaoOferta(2, Zero, Zero), "");
+  const struct {
+    int Status;
+    bool ComQuantidade, ComPreco;
+    int Mais, Menos;
+    RC::TAlternaCotado Alterna;
+  } Casos[] = {
+      {1, true, true, 3, 2, {3, ""}},
+      {2, true, true, 3, 2, {3, ""}},
+      {2, false, true, 2, 2, {2, RC::MensagemSemQuantidadeCotada}},
+      {2, true, false, 2, 2, {2, RC::MensagemSemValorUnitario}},
+      {3, true, true, 3, 2, {2, ""}},
+      {4, true, true, 4, 2, {4, ""}},
+      {5, true, true, 5, 5, {5, ""}},
+      {6, true, true, 6, 6, {6, ""}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Status) + (C.ComQuantidade ? " q" : "") + (C.ComPreco ? " p" : ""));
+    const TDecimal& Q = C.ComQuantidade ? Dez : Zero;
+    const TDecimal& P = C.ComPreco ? Preco : Zero;
+    EXPECT_EQ(RC::StatusAoMarcarCotado(C.Status, Q, P), C.Mais);
+    EXPECT_EQ(RC::StatusAoDesmarcarCotado(C.Status), C.Menos);
+    EXPECT_EQ(RC::AlternaCotado(C.Status, Q, P), C.Alterna);
+  }
+}
+
+// The validity may be the quotation's issue date, never a day before; none is accepted.
+TEST(Cotacao, ValidadeDoOrcamentoLancado) {
+  EXPECT_TRUE(RC::ValidadeAceita(20000, 20000));
+  EXPECT_FALSE(RC::ValidadeAceita(19999, 20000));
+  EXPECT_TRUE(RC::ValidadeAceita(std::nullopt, 20000));
+}
