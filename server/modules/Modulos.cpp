@@ -64,6 +64,7 @@ extern const DefinicaoModulo DMCadContratos;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
+extern const DefinicaoModulo DMConPreNota;
 extern const DefinicaoModulo DMImpressaoGuias;
 extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMConsultasContrato;
@@ -255,6 +256,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
        &DMCadPreNota,
+       &DMConPreNota,
        &DMImpressaoGuias,
        &DMConAssistenciaTecnica,
        &DMConsultasContrato,
