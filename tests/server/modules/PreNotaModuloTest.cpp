@@ -27,6 +27,7 @@ using TListaPreNota = std::vector<std::string>;
 //      installment of 100.00 still open.
 //   5: 5, ALFA, 05/04/2025, 100.00, S: item SUPORTE; settled.
 //   6: 6, ALFA, 06/04/2025, 100.00, null: item SUPORTE; settled.
+//   8: 8, ALFA, 07/04/2025, 100.00, N: no items; settled, invoiced by 99.
 // Pre-invoice 7 of company 2 (code 1, BETA, 10/03/2025, 100.00, N): item
 // SUPORTE; settled.
 void GravaPreNotas(TKvDataBase& Banco) {
@@ -48,7 +49,9 @@ void GravaPreNotas(TKvDataBase& Banco) {
   } PreNotas[] = {{1, 1, 1, 5, "2025-03-10", "100", "'N'"}, {2, 1, 2, 6, "2025-03-15", "100", "'N'"},
                   {3, 1, 3, 6, "2025-03-20", "80", "'N'"},  {4, 1, 4, 5, "2025-04-01", "100", "'N'"},
                   {5, 1, 5, 5, "2025-04-05", "100", "'S'"}, {6, 1, 6, 5, "2025-04-06", "100", "null"},
-                  {7, 2, 1, 6, "2025-03-10", "100", "'N'"}};
+                  {7, 2, 1, 6, "2025-03-10", "100", "'N'"}, {8, 1, 8, 5, "2025-04-07", "100", "'N'"}};
+  Sql.push_back("insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, NOTASERVICO)"
+                " values (99, 1, 5, 19, 'S')");
   for (const auto& P : PreNotas)
     Sql.push_back("insert into PRENOTA (PK, FK_EMPRESAS, CODIGO, FK_ENTIDADES, FK_OPNOTAFISCAL, DATA, VALORSERVICO,"
                   " VALORTOTAL, CANCELADO) values (" +
@@ -74,7 +77,8 @@ void GravaPreNotas(TKvDataBase& Banco) {
   } Titulos[] = {{1, 1, 1, {{"100", "0"}}},          {2, 2, 1, {{"50", "0"}, {"50", "0"}}},
                  {3, 3, 1, {{"80", "0"}}},           {4, 3, 1, {{"80", "0"}}},
                  {5, 4, 1, {{"100", "100"}}},        {6, 5, 1, {{"100", "0"}}},
-                 {7, 6, 1, {{"100", "0"}}},          {8, 7, 2, {{"100", "0"}}}};
+                 {7, 6, 1, {{"100", "0"}}},          {8, 7, 2, {{"100", "0"}}},
+                 {9, 8, 1, {{"100", "0"}}}};
   for (const auto& Ti : Titulos) {
     Sql.push_back("insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_PRENOTA, FK_ENTIDADES, PAGARRECEBER,"
                   " QUANTIDADEPARCELAS, VALORTOTAL) values (" +
@@ -87,6 +91,7 @@ void GravaPreNotas(TKvDataBase& Banco) {
                     std::to_string(Ti.Titulo) + ", " + std::to_string(++N) + ", " + Valor + ", " + Valor + ", " +
                     Aberto + ")");
   }
+  Sql.push_back("update PRENOTA set FK_NOTAFISCALSAIDA = 99 where PK = 8");
   Executa(Banco, Sql);
 }
 
@@ -139,9 +144,9 @@ TEST(CadPreNota, ColunasEscritasPorNivel) {
   }
 }
 
-// Received: an installment of the full value settled, not cancelled, of the
-// company; installments that only add up to the total are not enough, and
-// two titles of the full value list the pre-invoice once.
+// Received: an installment of the full value settled, not cancelled nor
+// invoiced, of the company; installments that only add up to the total are
+// not enough, and two titles of the full value list the pre-invoice once.
 TEST(CadPreNota, PreNotasRecebidasSemNota) {
   TBancoTeste B(CopiaBancoModelo());
   GravaPreNotas(B.Banco);
