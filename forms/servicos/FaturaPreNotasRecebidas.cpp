@@ -125,12 +125,13 @@ bool TFaturaPreNotasRecebidas::Confirma() {
   L.VaiParaMarcador(Atual);
   // A refusal of the database is shown by the wait window; the list keeps its marks.
   cdsFaturaPreNotas.Close();
-  const bool Feito = ExecutaAguardandoMetodo(this, "Gerando Notas.", [this, &PreNotas] {
+  ExecutaAguardandoMetodo(this, "Gerando Notas.", [this, &PreNotas] {
     cdsFaturaPreNotas.Params.ParamByName("sFk_PreNotas").Value = TValor::Texto(PreNotas);
     cdsFaturaPreNotas.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     cdsFaturaPreNotas.Reabre();
   });
-  if (!Feito) return false;
+  // The wait window shows a failure and answers true all the same: the answer opened tells.
+  if (!cdsFaturaPreNotas.Active()) return false;
   Lista();
   return true;
 }

@@ -164,4 +164,24 @@ TEST_F(FaturaPreNotasRecebidasTela, GeraNFSeAbreASelecaoDeRPS) {
   EXPECT_EQ(Faturadas(), "11 918.50;");
 }
 
+// A refusal of the database is shown and the list keeps its marks; nothing is invoiced.
+TEST_F(FaturaPreNotasRecebidasTela, RecusaMantemAsMarcas) {
+  std::vector<std::string> Depois;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TFaturaPreNotasRecebidas&>(F);
+    Sessao.Executa({"update CONFIGURACAOLOJA set FK_SERIENOTASERVICO = null where FK_EMPRESAS = 1"});
+    DriverPreNotas::Clica(*DriverPreNotas::Procura<TControl>(Tela, "DBGPreNotas"));
+    DriverPreNotas::Pressiona(Teclas::VK_ADD);
+    Clica(Tela, "BtnConfirma");
+    Depois = Lista(Tela);
+    F.Close();
+  });
+  AbreFaturaPreNotasRecebidas(nullptr);
+  EXPECT_EQ(Depois, (std::vector<std::string>{"11 10/03/26 918,50 ENGENHARIA X", "12 10/03/26 100,00 ENGENHARIA X"}));
+  ASSERT_FALSE(Roteiro.Textos().empty());
+  EXPECT_NE(Roteiro.Textos().back().find("Série de nota de serviço padrão não configurada."), std::string::npos)
+      << Roteiro.Textos().back();
+  EXPECT_EQ(Faturadas(), "");
+}
+
 }  // namespace
