@@ -280,7 +280,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
-      {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
       {"AbreGeraNFEntradaPelaNFSaida", "TGeraNFEntradaPelaNFSaida", "Gera NF de Entrada pela NF de Saída", "", {0}, {}},

@@ -65,6 +65,7 @@ extern const DefinicaoModulo DMCadServicosAvulsos;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMCadPreNota;
+extern const DefinicaoModulo DMConPreNota;
 extern const DefinicaoModulo DMImpressaoGuias;
 extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMConsultasContrato;
@@ -259,6 +260,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
        &DMCadPreNota,
+       &DMConPreNota,
        &DMImpressaoGuias,
        &DMConAssistenciaTecnica,
        &DMConsultasContrato,

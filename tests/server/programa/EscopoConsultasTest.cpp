@@ -163,6 +163,10 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 C + ", " + C + ", '2026-01-01')",
             "insert into ITENSCONTRATO (PK, FK_CONTRATOS, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE) values (" + C + ", " +
                 C + ", " + G + "1, " + Nome + ", 1)",
+            "insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, CANCELADO, VALORTOTAL) values (" + C +
+                ", " + E + ", " + C + ", " + C + ", '2026-03-10', 'N', 50)",
+            "insert into ITENSPRENOTA (PK, FK_PRENOTA, FK_GRADEPRODUTOS, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE,"
+            " VALORUNITARIO, VALORTOTAL) values (" + C + ", " + C + ", " + G + "1, 1, " + Nome + ", 5, 10, 50)",
         });
   }
   for (const char* Tabela : CadastrosDaEmpresa)
@@ -188,6 +192,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ITENSLOCACAO", {100, 200}},
     {"ITENSCONTRATO", {100, 200}},
     {"CONTRATOS", {100, 200}},
+    {"PRENOTA", {100, 200}},
     {"COTACAO", {100, 200}},
     {"CLIENTEPRODUTO", {100, 200}},
     {"ITENSNOTAFISCALSAIDA", {100, 200}},
