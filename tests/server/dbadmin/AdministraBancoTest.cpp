@@ -136,7 +136,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   std::string Saida = Le(P / "isql.txt");
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
                                "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
-                               "GERADORES                       301", "PROXIMO                         1",
+                               "GERADORES                       303", "PROXIMO                         1",
                                "TELEFONES                       4", "NOME                            ADMINISTRADOR",
                                "HASH                            <true>", "DIALETO                         3",
                                "CARACTERES                      UTF8"})
