@@ -31,7 +31,8 @@
    - The order link (NOTASPEDIDOVENDA, no credit used) and one delivery row
      per item naming its order item, or its breakdown row, with the quantity.
    - Numbered by the series as a new invoice is (TNA_NOTAFISCALSAIDA); a
-     series that does not number its invoices raises E_SERIESEMNUMERACAO.
+     series that does not number its invoices raises E_SERIESEMNUMERACAO,
+     one of another company than the order's E_SERIEOUTRAEMPRESA.
    - Messages: the customer's fiscal message, then the standard messages of
      the items' natures in item order, each once; a calculated message
      (kind 2) becomes the invoice's calculated message. Their macros are
@@ -43,16 +44,18 @@
      installment per distinct installment number of the plan in ascending
      order (document "/" three-digit installment), due the plan's days after
      DEMISSAO, expected on the next working day of the company from then
-     (weekends and its holidays skipped), each with its rows' sum, the
-     title's total their sum; none
-     when the plan is empty or the operation makes no receivable
-     (GERAFINANCEIRO "N"). "N" writes no title: the cash register writes
-     its own.
+     (weekends and its holidays skipped), each with its rows' sum. The
+     title's total is the invoice's; a plan of another total is scaled to it
+     (each installment exactly, rounded once, the last taking the rest).
+     None when the plan is empty, the invoice's total is not above 0 or the
+     operation makes no receivable (GERAFINANCEIRO "N"). "N" writes no
+     title: the cash register writes its own.
    - Afterwards PROC_MUDASTATUSPEDIDOSVENDA sets the orders' situations over
      the same list. */
 
 create exception E_PEDIDONAOFATURAVEL 'O pedido @1 não pode ser faturado: @2';
 create exception E_SERIESEMNUMERACAO 'A série @1 não numera as notas fiscais.';
+create exception E_SERIEOUTRAEMPRESA 'A série @1 não é da empresa do pedido @2.';
 
 set term ^ ;
 
@@ -146,6 +149,10 @@ declare variable VALOR numeric(18,2);
 declare variable TIPOPAGAMENTO integer;
 declare variable TEXTONUMERO varchar(15);
 declare variable TAMANHO integer;
+declare variable TOTALPLANO numeric(18,2);
+declare variable TOTALNOTA numeric(18,2);
+declare variable PARCELAS integer;
+declare variable DISTRIBUIDO numeric(18,2);
 declare variable VENCIMENTO date;
 declare variable PREVISAO date;
 declare variable ESTADOEMPRESA integer;
@@ -177,6 +184,9 @@ begin
     exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não tem cliente ou operação fiscal.');
   if (not exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(:IPKPEDIDO, :OPERACAO, :DESMEMBRA, 'N'))) then
     exception E_PEDIDONAOFATURAVEL using (NUMEROPEDIDO, 'não há itens a faturar.');
+
+  if (exists(select 1 from SERIENOTA where PK = :IFK_SERIENOTA and FK_EMPRESAS <> :EMPRESA)) then
+    exception E_SERIEOUTRAEMPRESA using ((select DESCRICAO from SERIENOTA where PK = :IFK_SERIENOTA), NUMEROPEDIDO);
 
   IPKNOTA = next value for G_NOTAFISCALSAIDA;
   FISCAL = null;
@@ -440,11 +450,14 @@ begin
       MENSAGEMFISCAL = :FISCAL, FK_MENSAGEMCALCULADA = :CALCULADA, MENSAGEMCALCULADA = :TEXTOCALCULADA;
 
   /* Batch invoicing: the receivable title from the order's plan. */
-  if (SOPCAO = 'S'
-      and coalesce((select GERAFINANCEIRO from OPNOTAFISCAL where PK = :OPERACAO), 'S') <> 'N'
-      and exists(select 1 from DEFINICAOPARCELASPEDIDO DP
-                                join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
-                              where DT.FK_PEDIDOVENDA = :IPKPEDIDO)) then
+  select coalesce(sum(DP.VALOR), 0), count(distinct DP.NUMEROPARCELA)
+    from DEFINICAOPARCELASPEDIDO DP
+      join DEFINICAOTITULOPEDIDO DT on DT.PK = DP.FK_DEFINICAOTITULOPEDIDO
+    where DT.FK_PEDIDOVENDA = :IPKPEDIDO
+    into :TOTALPLANO, :PARCELAS;
+  select TOTALLIQUIDONOTA from NOTAFISCALSAIDA where PK = :IPKNOTA into :TOTALNOTA;
+  if (SOPCAO = 'S' and PARCELAS > 0 and TOTALNOTA > 0
+      and coalesce((select GERAFINANCEIRO from OPNOTAFISCAL where PK = :OPERACAO), 'S') <> 'N') then
   begin
     TITULO = next value for G_TITULOPAGARRECEBER;
     TEXTONUMERO = ICODIGONOTA;
@@ -458,16 +471,7 @@ begin
         DESCRICAOHISTORICO, QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL)
       select first 1 :TITULO, 'R', :EMPRESA, P.FK_ENTIDADES, :IPKNOTA, DT.FK_CONDICAOPAGAMENTO,
           coalesce(DT.FK_TIPOPAGAMENTORECEBIMENTO, 6), O.FK_HISTORICO, :DEMISSAO, :DEMISSAO, :TEXTONUMERO,
-          'TITULO A RECEBER ' || :ICODIGONOTA,
-          (select count(distinct DP.NUMEROPARCELA) from DEFINICAOPARCELASPEDIDO DP
-             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
-           where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
-          (select sum(DP.VALOR) from DEFINICAOPARCELASPEDIDO DP
-             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
-           where D2.FK_PEDIDOVENDA = :IPKPEDIDO),
-          (select sum(DP.VALOR) from DEFINICAOPARCELASPEDIDO DP
-             join DEFINICAOTITULOPEDIDO D2 on D2.PK = DP.FK_DEFINICAOTITULOPEDIDO
-           where D2.FK_PEDIDOVENDA = :IPKPEDIDO)
+          'TITULO A RECEBER ' || :ICODIGONOTA, :PARCELAS, :TOTALNOTA, :TOTALNOTA
         from PEDIDOVENDA P
           left join DEFINICAOTITULOPEDIDO DT on DT.FK_PEDIDOVENDA = P.PK
           left join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL
@@ -476,6 +480,7 @@ begin
     select FK_ESTADOS, CODIGOMUNICIPIO, MUNICIPIO from EMPRESAS where PK = :EMPRESA
       into :ESTADOEMPRESA, :MUNICIPIOEMPRESA, :NOMEMUNICIPIOEMPRESA;
     PARCELA = 0;
+    DISTRIBUIDO = 0;
     for select DP.NUMEROPARCELA, max(coalesce(DP.QTDEDIASPARCELA, 0)), sum(DP.VALOR),
                min(DP.FK_TIPOPAGAMENTORECEBIMENTO)
           from DEFINICAOPARCELASPEDIDO DP
@@ -486,6 +491,13 @@ begin
         into :NUMEROPARCELA, :DIAS, :VALOR, :TIPOPAGAMENTO do
     begin
       PARCELA = PARCELA + 1;
+      /* A plan of another total is scaled to the invoice's, the last
+         installment taking what is left. */
+      if (PARCELA = PARCELAS) then
+        VALOR = TOTALNOTA - DISTRIBUIDO;
+      else if (TOTALPLANO > 0 and TOTALPLANO <> TOTALNOTA) then
+        VALOR = F_VALORPROPORCIONAL(VALOR, cast(TOTALNOTA * 100 as bigint), cast(TOTALPLANO * 100 as bigint));
+      DISTRIBUIDO = DISTRIBUIDO + VALOR;
       VENCIMENTO = DEMISSAO + DIAS;
       PREVISAO = VENCIMENTO;
       while (extract(weekday from PREVISAO) in (0, 6)

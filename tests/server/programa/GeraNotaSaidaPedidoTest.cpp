@@ -665,9 +665,10 @@ std::string JuntaColunasNota(const std::vector<const char*>& Colunas, const char
 // species and customer order number, item 11 (10 units of 7.50, 75.00)
 // with discount share 5.00, ICMS 18 % of 75.00 (13.50) and IPI 10 % (7.50);
 // its seller ANA 3 % with lines of 2 % on item 11 and 4 % on the service
-// item 12; a plan of 40.00 at 30 days and 35.00 at 60. Order 502 (key 2),
-// invoiced by its breakdown, item 21 of 100.00 with ICMS 18.00 shared 60 %
-// and 40 % over its two components. The nature's standard message.
+// item 12; a plan of 67.50 at 30 days and 60.00 at 60, the invoice's 127.50.
+// Order 502 (key 2), invoiced by its breakdown, item 21 of 100.00 with ICMS
+// 18.00 shared 60 % and 40 % over its two components. The nature's standard
+// message.
 std::unique_ptr<TBancoTeste> BancoDoProcedimento() {
   auto B = BancoDosPedidos();
   const std::string SP = "(select PK from ESTADOS where SIGLAESTADOS = 'SP')";
@@ -707,9 +708,9 @@ std::unique_ptr<TBancoTeste> BancoDoProcedimento() {
            " values (2, 1, 12, 4)",
            "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 6)",
            "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
-           " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 40, 6)",
+           " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 67.5, 6)",
            "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
-           " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 60, 35, 6)"});
+           " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 60, 60, 6)"});
   return B;
 }
 
@@ -864,18 +865,18 @@ TEST(GeraNotaSaidaPedido, ProcedimentoFazAsNotasDaTransferencia) {
   // The title of 501 from the plan the transfer reads; none for 502.
   EXPECT_EQ(LinhasDoTrabalhoNota(T.WParcelas, "CalcFK_TipoPagamentoRecebimento", 6,
                                  {"CalcNumeroParcela", "CalcQtdeDiasParcela", "CalcValor"}),
-            (std::vector<std::string>{"1|30|40", "2|60|35"}));
+            (std::vector<std::string>{"1|30|67.5", "2|60|60"}));
   EXPECT_EQ(
       LinhasDaNotaNoBanco(*B,
                           "select T.PAGARRECEBER, T.FK_ENTIDADES, T.DOCUMENTO, T.DESCRICAOHISTORICO,"
                           " T.QUANTIDADEPARCELAS, T.VALORTOTAL, T.FK_TIPOPAGAMENTORECEBIMENTO, T.FK_NOTAFISCALSAIDA"
                           " from TITULOPAGARRECEBER T"),
-      std::vector<std::string>{"R|10|51|TITULO A RECEBER 51|2|75|6|" + N1});
+      std::vector<std::string>{"R|10|51|TITULO A RECEBER 51|2|127.5|6|" + N1});
   EXPECT_EQ(LinhasDaNotaNoBanco(*B,
                                 "select P.NUMERODAPARCELA, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO, P.VALORPARCELA,"
                                 " P.VALOREMABERTOPARCELA, P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
                                 " order by P.NUMERODAPARCELA"),
-            (std::vector<std::string>{"1|51/001|03/02/2027|40|40|6", "2|51/002|05/03/2027|35|35|6"}));
+            (std::vector<std::string>{"1|51/001|03/02/2027|67.5|67.5|6", "2|51/002|05/03/2027|60|60|6"}));
   // 501 keeps its service item open; 502 is delivered whole by its components.
   EXPECT_EQ(Situacao(*B, 1), "6");
   EXPECT_EQ(Situacao(*B, 2), "5");
@@ -892,7 +893,8 @@ TEST(GeraNotaSaidaPedido, ProcedimentoSemTituloNoCaixa) {
 }
 
 // A cancelled order, one with nothing left to invoice or without its fiscal
-// operation, or an unknown key refuses the whole list, naming the order;
+// operation, an unknown key, another company's series or a series that
+// numbers nothing refuses the whole list, naming the order or the series;
 // nothing is created.
 TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
   auto B = BancoDoProcedimento();
@@ -915,7 +917,19 @@ TEST(GeraNotaSaidaPedido, ProcedimentoRecusaPedidoSemFaturar) {
     EXPECT_EQ(Depois, Antes.second);
     EXPECT_EQ(Situacao(*B, 1), C.Situacao);
   }
-  Executa(B->Banco, {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2, FK_OPNOTAFISCAL = null where PK = 1"});
+  // Another company's series, and a series that numbers nothing.
+  Executa(B->Banco, {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2 where PK = 1",
+                     "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (2, 2, 'OUTRA', 'OUTRA')",
+                     "update SERIENOTA set FK_EMPRESAS = 2 where PK = 1"});
+  const auto [ErroSerie, DepoisSerie] = FalhaAoGerarNotas(*B, "1;");
+  EXPECT_NE(ErroSerie.find("A série SERIE 1 não é da empresa do pedido 501."), std::string::npos) << ErroSerie;
+  EXPECT_EQ(DepoisSerie, Antes.second);
+  Executa(B->Banco, {"update SERIENOTA set FK_EMPRESAS = 1, SEQUENCIAL = 'N' where PK = 1"});
+  const auto [ErroNumero, DepoisNumero] = FalhaAoGerarNotas(*B, "1;");
+  EXPECT_NE(ErroNumero.find("A série SERIE 1 não numera as notas fiscais."), std::string::npos) << ErroNumero;
+  EXPECT_EQ(DepoisNumero, Antes.second);
+  Executa(B->Banco, {"update SERIENOTA set SEQUENCIAL = 'S' where PK = 1",
+                     "update PEDIDOVENDA set FK_OPNOTAFISCAL = null where PK = 1"});
   const auto [Erro, Depois] = FalhaAoGerarNotas(*B, "1;");
   EXPECT_NE(Erro.find("O pedido 501 não pode ser faturado: não tem cliente ou operação fiscal."), std::string::npos)
       << Erro;
@@ -949,22 +963,24 @@ TEST(GeraNotaSaidaPedido, ProcedimentoFaturaORestoDoItem) {
 // The title's document takes the company's title number digits; each
 // installment is expected on the next working day from its due date: the
 // holiday of Wednesday 03/02/2027 moves to the 4th, Saturday 06/03/2027 to
-// Monday the 8th. An operation that makes no receivable writes no title
-// even in batch.
+// Monday the 8th. A plan of 33.33 and 66.67 (100.00) is scaled to the
+// invoice's 127.50: 33.33 x 1.275 = 42.49575 gives 42.50, the last 85.00.
+// An operation that makes no receivable writes no title even in batch.
 TEST(GeraNotaSaidaPedido, ProcedimentoTituloComoODaNota) {
   auto B = BancoDoProcedimento();
   Executa(B->Banco, {"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO)"
                      " values (1, 6) matching (FK_EMPRESA)",
                      "insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO, DESCRICAO)"
                      " values (1, '03/02', 'S', 'F', 'FERIADO')",
-                     "update DEFINICAOPARCELASPEDIDO set QTDEDIASPARCELA = 61 where PK = 2"});
+                     "update DEFINICAOPARCELASPEDIDO set QTDEDIASPARCELA = 61, VALOR = 66.67 where PK = 2",
+                     "update DEFINICAOPARCELASPEDIDO set VALOR = 33.33 where PK = 1"});
   GeraNotasPelosPedidos(*B, "1;", "S");
   EXPECT_EQ(Linhas(B->Banco,
-                   "select T.DOCUMENTO, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO, P.DATAPREVISAO"
-                   " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
-                   " order by P.NUMERODAPARCELA"),
-            (TLinhas{{"000051", "000051/001", "03/02/2027", "04/02/2027"},
-                     {"000051", "000051/002", "06/03/2027", "08/03/2027"}}));
+                   "select T.DOCUMENTO, T.VALORTOTAL, P.DOCUMENTOPARCELA, P.DATAVENCIMENTO, P.DATAPREVISAO,"
+                   " P.VALORPARCELA from TITULOPAGARRECEBER T"
+                   " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK order by P.NUMERODAPARCELA"),
+            (TLinhas{{"000051", "127.50", "000051/001", "03/02/2027", "04/02/2027", "42.50"},
+                     {"000051", "127.50", "000051/002", "06/03/2027", "08/03/2027", "85.00"}}));
   Executa(B->Banco, {"update OPNOTAFISCAL set GERAFINANCEIRO = 'N' where PK = 1",
                      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA) values (2, 2)",
                      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR)"
