@@ -1,8 +1,9 @@
 // The planned deliveries' module on a real database: the pending deliveries
 // offered for confirmation (never a cancelled order's, nor a confirmed one,
 // nor another company's) with the product's commission rate, the filters,
-// the confirmations of an order to cancel, and the columns the reservation
-// packet's levels write.
+// the confirmations of an order to cancel, the columns the reservation
+// packet's levels write, the invoices with macros and an invoicing with
+// nothing confirmed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -164,6 +165,26 @@ TEST(PrazoEntregaModulo, PacoteDeReservaEscreveSoSituacaoReservaEPrazos) {
                                          "ENTREGAPEDIDOVENDA");
   EXPECT_EQ(E.Escritos, NomesOrdenados("PK FK_ITENSPEDIDOVENDA CODIGOENTREGA QUANTIDADEPREVISTA DATAPREVISTA"));
   EXPECT_EQ(E.SoLeitura, std::vector<std::string>{});
+}
+
+// Of the listed invoices only those whose messages hold "[[" are given to
+// evaluate; with nothing confirmed the invoicing answers no row.
+TEST(PrazoEntregaModulo, MensagensSoComMacroEFaturaSemConfirmadas) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, PedidosComEntregas());
+  Executa(B.Banco,
+          {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, MENSAGEMADICIONAL) values (71, 1, 1, 'SEM MACRO')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, MENSAGEMFISCAL) values (72, 1, 2, 'ICMS [[X]]')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (73, 1, 3)"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClassePrazo, "QCalculaMensagens", {{"sPksNota", TValor::Texto("71;72;73;")}},
+                            {"PK", "MENSAGEMFISCAL"}),
+            std::vector<std::string>{"72|ICMS [[X]]"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClassePrazo, "QCalculaMensagens", {{"sPksNota", TValor::Texto("71;73;")}}, {"PK"}),
+            std::vector<std::string>{});
+  Executa(B.Banco, {"update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'N', DATACONFIRMACAO = null,"
+                    " FK_VENDEDORPEDIDOVENDA = null where PK = 102"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClassePrazo, "QGeraNotas", {{"iFK_Empresas", I(1)}}, {"IRESULT"}),
+            std::vector<std::string>{});
 }
 
 }  // namespace
