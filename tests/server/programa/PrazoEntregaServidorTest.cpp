@@ -2,8 +2,8 @@
 // with the confirmation form's rights: saving the reservation packet's order
 // with a changed total writes its situation alone; a confirmation of a
 // pending delivery of his company is written, one of company 1's order is
-// refused and nothing is written; the pending deliveries offered for his
-// company never include another company's.
+// refused and nothing is written; without a right on the module's forms
+// nothing is read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,6 +116,23 @@ TEST_F(PrazoEntregaServidor, ConfirmacaoSoDeEntregaDaEmpresa) {
   EXPECT_EQ(Grava("dspConfirmaPrazo", EntregaConfirmada(80101, 8011)), MensagemAcessoNegadoEmpresa("1"));
   EXPECT_EQ(Gravado("select PK, ENTREGACONFIRMADA from ENTREGAPEDIDOVENDA order by PK"),
             (TLinhas{{"80101", "N"}, {"80201", "S"}}));
+}
+
+// Without a right on any of the module's forms the pending deliveries are
+// not read.
+TEST_F(PrazoEntregaServidor, SemDireitoNaoLeEntregas) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"delete from FORMSUSUARIO where FK_USUARIOSPORSISTEMA = 151"});
+  }
+  std::unique_ptr<TKvSocketConnection> SemDireito = Servidor.Conecta();
+  ASSERT_TRUE(SemDireito->Login("PRAZOS", SenhaPrazos));
+  TKvSharedConnection M;
+  M.ParentConnection = SemDireito.get();
+  M.ChildName = "DMManPrazoEntraga";
+  TParams P;
+  P.CreateParam(TFieldType::ftInteger, "iFK_Empresa").Value = TValor::Inteiro32(2);
+  EXPECT_THROW(M.AS_GetRecords("dspConfirmaPrazo", -1, false, "", P), EErroServidor);
 }
 
 }  // namespace
