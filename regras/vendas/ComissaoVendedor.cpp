@@ -17,10 +17,29 @@ TComissao ComissaoComPercentual(const TItemComissao& Item, const TDecimal& Perce
   return {Base, Percentual, ValorComissao(Base, Percentual)};
 }
 
-TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& Item) {
+namespace {
+
+// The row's percentage, else the registered one, plus the product's when the
+// seller adds it.
+TDecimal PercentualVendedorComissao(const TVendedorComissao& Vendedor, const TDecimal& PercentualProduto) {
   TDecimal Percentual = Vendedor.PercentualLinha.EhZero() ? Vendedor.PercentualCadastro : Vendedor.PercentualLinha;
-  if (Vendedor.SomaPercComissaoProduto) Percentual += Item.PercentualComissao;
-  return ComissaoComPercentual(Item, Percentual);
+  if (Vendedor.SomaPercComissaoProduto) Percentual += PercentualProduto;
+  return Percentual;
+}
+
+}  // namespace
+
+TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& Item) {
+  return ComissaoComPercentual(Item, PercentualVendedorComissao(Vendedor, Item.PercentualComissao));
+}
+
+TComissao ComissaoEntregaConfirmada(const TVendedorComissao& Vendedor, const TEntregaComissao& Entrega) {
+  const TDecimal Percentual = PercentualVendedorComissao(Vendedor, Entrega.PercentualProduto);
+  const TDecimal Base =
+      Entrega.PercentualProduto.EhZero()
+          ? TDecimal(0, 2)
+          : TDecimal::Proporcao(Entrega.ValorTotalItem, Entrega.QuantidadeEntregue, Entrega.QuantidadeItem, 2);
+  return {Base, Percentual, ValorComissao(Base, Percentual)};
 }
 
 TTotaisVendedor TotaisVendedor(const std::vector<TComissao>& Itens) {

@@ -39,6 +39,18 @@ TDecimal ValorComissao(const TDecimal& Base, const TDecimal& Percentual);
 // its discount share, both taken to the cent; negatives are.
 bool BaseComissaoAceita(const TDecimal& Base, const TItemComissao& Item);
 
+// A confirmed delivery of an order item: its share of the item's value and
+// the product's commission percentage on the order's price table.
+struct TEntregaComissao {
+  TDecimal ValorTotalItem, QuantidadeItem, QuantidadeEntregue;
+  TDecimal PercentualProduto;
+};
+// Base: the item's value times the delivered over the item's quantity,
+// rounded once to the cent, and 0 when the product earns no percentage;
+// percentage: the seller's (row's, else registered) plus the product's when
+// the seller adds it; value the base's percentage to the cent.
+TComissao ComissaoEntregaConfirmada(const TVendedorComissao& Vendedor, const TEntregaComissao& Entrega);
+
 // The seller's BASECOMISSAO and VALORCOMISSAO: the sums of its item rows,
 // each running sum taken to the cent after every addition.
 struct TTotaisVendedor {

@@ -273,6 +273,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCancelamentoNota", false, {"CadCancelamentoNota"}},
       {"DMManComissaoPedido", false, {"ManComissaoPedido"}},
       {"DMManComissaoNota", false, {"ManComissaoNota"}},
+      // The confirmation of planned deliveries, its cancellation and invoicing.
+      {"DMManPrazoEntraga", false, {"ManConfirmacaoPrazoEntrega", "CancelamentoPrazoEntrega", "FaturaEntregasConfirmadas"}},
   };
   return Acessos;
 }

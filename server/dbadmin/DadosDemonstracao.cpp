@@ -2137,6 +2137,17 @@ insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, 
   where PV.FK_EMPRESAS = 1 and PV.REFERENCIA = 'Reforma da loja'
     and not exists (select 1 from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = PV.PK);
 
+/* Its items take the nature a typed item takes (the product's under the
+   operation), so that an invoice of them moves the order out of the open
+   situation. */
+update ITENSPEDIDOVENDA I set FK_NATUREZAFISCAL =
+    (select first 1 N.IFK_NATUREZAFISCAL from PEDIDOVENDA PV
+     cross join P_NATUREZAFISCALPRODUTO(PV.FK_EMPRESAS, PV.FK_ENTIDADES, I.FK_GRADEPRODUTOS, PV.FK_OPNOTAFISCAL,
+                                        coalesce(I.FK_SITUACAOTRIBUTARIAICMS, 0)) N
+     where PV.PK = I.FK_PEDIDOVENDA)
+  where I.FK_NATUREZAFISCAL is null
+    and I.FK_PEDIDOVENDA in (select PK from PEDIDOVENDA where FK_EMPRESAS = 1 and REFERENCIA = 'Reforma da loja');
+
 insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, ENTREGACONFIRMADA,
     QUANTIDADEPREVISTA, SALDOAENTREGAR)
   select I.PK, 1, PV.DATAENTREGA, 'N', I.QUANTIDADE, I.QUANTIDADE

@@ -214,6 +214,7 @@ extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
 extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
 extern const DefinicaoModulo DMManComissaoPedido;
+extern const DefinicaoModulo DMManPrazoEntraga;
 extern const DefinicaoModulo DMManComissaoNota;
 
 const TCatalogoModulos& CatalogoModulos() {
@@ -295,6 +296,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMExportaPedidoVenda, &DMBloqueioClientes,
        &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
        &DMGeraOrcamentoPeloPedido,
-       &DMManComissaoPedido, &DMManComissaoNota});
+       &DMManComissaoPedido, &DMManComissaoNota,
+       &DMManPrazoEntraga});
   return Catalogo;
 }

@@ -29,17 +29,6 @@ begin
     suspend;
 end^
 
-/* DMManPrazoEntraga */
-create or alter procedure PROC_FATURAPEDIDOSCONFENTREGA (
-  IFK_EMPRESAS integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMProcedures. The alerts of the main window, one kind per area, each
    added by its area's work: invoices to check, NF-e number gaps, RPS to
    send, correction letters, currency values, sales orders due and rentals

@@ -171,17 +171,7 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
               "from OperadorPorTipoMovimento O\n"
               "where O.FK_USUARIOS = :iPkUsuario and O.FK_TIPOMOVIMENTO = :FK_TIPOMOVIMENTO"},
       QAutorizanteTipoMovimento(),
-      {.Nome = "QAutenticacaoDigital",
-       .Sql = "select N.Pk, cast(N.Cnpj as varchar(18)) as Cnpj, cast(N.CPF as varchar(14)) as CPF,\n"
-              "  cast(N.CodigoNota as integer) as CodigoNota,\n"
-              "  cast(N.TotalNotaSaida as numeric(18,2)) as TotalNotaSaida,\n"
-              "  cast(N.BaseIcms as numeric(18,2)) as BaseIcms, cast(N.TotalIcms as numeric(18,2)) as TotalIcms,\n"
-              "  N.AutenticacaoDigital, E.PessoaJuridica\n"
-              "from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L\n"
-              "  join NotaFiscalSaida N on N.Pk = L.IItem\n"
-              "  left outer join Entidades E on E.Pk = N.FK_Entidades",
-       .Transacao = Transacao,
-       .Atualizacao = "updAutenticacaoDigital"}};
+      QAutenticacaoDigital(Transacao)};
 }
 
 std::vector<DefinicaoProvedor> Provedores() {
@@ -222,6 +212,41 @@ std::vector<DefinicaoProvedor> Provedores() {
           {.Nome = "dspAutenticacaoDigital",
            .DataSet = "QAutenticacaoDigital",
            .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}};
+}
+
+DefinicaoQuery QAutenticacaoDigital(const std::string& Transacao) {
+  return {.Nome = "QAutenticacaoDigital",
+          .Sql = "select N.Pk, cast(N.Cnpj as varchar(18)) as Cnpj, cast(N.CPF as varchar(14)) as CPF,\n"
+                 "  cast(N.CodigoNota as integer) as CodigoNota,\n"
+                 "  cast(N.TotalNotaSaida as numeric(18,2)) as TotalNotaSaida,\n"
+                 "  cast(N.BaseIcms as numeric(18,2)) as BaseIcms, cast(N.TotalIcms as numeric(18,2)) as TotalIcms,\n"
+                 "  N.AutenticacaoDigital, E.PessoaJuridica\n"
+                 "from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L\n"
+                 "  join NotaFiscalSaida N on N.Pk = L.IItem\n"
+                 "  left outer join Entidades E on E.Pk = N.FK_Entidades",
+          .Transacao = Transacao,
+          .Atualizacao = "updAutenticacaoDigital"};
+}
+
+// With the state of each invoice's billing address and its customer's ICMS
+// exemption reason.
+DefinicaoQuery QCalculaMensagens(const std::string& Transacao) {
+  return {.Nome = "QCalculaMensagens",
+          .Sql = "select N.Pk, N.MensagemAdicional, N.MensagemCalculada, N.MensagemFiscal, N.TotalMercadorias,\n"
+                 "  N.ValorIcmsZFM, N.ValorPisMercadorias, N.ValorCofinsMercadorias, N.ValorPisZFM,\n"
+                 "  N.ValorCofinsZFM, N.ValorPisServico, N.ValorCofinsServico, N.AliquotaIcmsSimples,\n"
+                 "  N.ValorIcmsSimples,\n"
+                 "  (select first 1 E.UF from EnderecosNFSaida E\n"
+                 "   where E.FK_NotaFiscalSaida = N.Pk and E.FK_TipoEndereco = 2\n"
+                 "   order by E.Pk) as UFDestinatario,\n"
+                 "  (select first 1 C.FK_MotivoIsencaoIcms from Clientes C\n"
+                 "   where C.FK_Entidades = N.FK_Entidades order by C.Pk) as FK_MotivoIsencaoIcms\n"
+                 "from NotaFiscalSaida N\n"
+                 "where N.Pk in (select L.IItem from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L)\n"
+                 "  and (position('[[' in N.MensagemAdicional) > 0 or position('[[' in N.MensagemCalculada) > 0\n"
+                 "       or position('[[' in N.MensagemFiscal) > 0)",
+          .Transacao = Transacao,
+          .Atualizacao = "updCalculaMensagens"};
 }
 
 }  // namespace ConsultasCaixa

@@ -21,6 +21,12 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
 // The providers of those queries.
 std::vector<DefinicaoProvedor> Provedores();
 
+// The listed invoices (sPksNota) whose messages hold a macro the client
+// evaluates, written in Transacao by updCalculaMensagens; and the listed
+// invoices' digital authentication data, written by updAutenticacaoDigital.
+DefinicaoQuery QCalculaMensagens(const std::string& Transacao);
+DefinicaoQuery QAutenticacaoDigital(const std::string& Transacao);
+
 // Two lists of a module's definitions, the first's before the second's.
 template <class T>
 std::vector<T> Junta(std::vector<T> Primeiros, const std::vector<T>& Seguintes) {

@@ -121,23 +121,7 @@ extern const DefinicaoModulo DMLancamentoCaixa{
          {.Nome = "QConsultaCreditos",
           .Sql = "select C.NSALDO as Saldo\n"
                  "from P_SALDOCREDITOSENTIDADES(current_date, 0, :iFK_Entidades, :iFK_Empresas, 'C') C"},
-         // The invoices whose messages hold a macro the client evaluates, with
-         // the state of each one's billing address and its customer's ICMS
-         // exemption reason.
-         NivelLancamento("QCalculaMensagens", "updCalculaMensagens",
-                         "select N.Pk, N.MensagemAdicional, N.MensagemCalculada, N.MensagemFiscal, N.TotalMercadorias,\n"
-                         "  N.ValorIcmsZFM, N.ValorPisMercadorias, N.ValorCofinsMercadorias, N.ValorPisZFM,\n"
-                         "  N.ValorCofinsZFM, N.ValorPisServico, N.ValorCofinsServico, N.AliquotaIcmsSimples,\n"
-                         "  N.ValorIcmsSimples,\n"
-                         "  (select first 1 E.UF from EnderecosNFSaida E\n"
-                         "   where E.FK_NotaFiscalSaida = N.Pk and E.FK_TipoEndereco = 2\n"
-                         "   order by E.Pk) as UFDestinatario,\n"
-                         "  (select first 1 C.FK_MotivoIsencaoIcms from Clientes C\n"
-                         "   where C.FK_Entidades = N.FK_Entidades order by C.Pk) as FK_MotivoIsencaoIcms\n"
-                         "from NotaFiscalSaida N\n"
-                         "where N.Pk in (select L.IItem from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L)\n"
-                         "  and (position('[[' in N.MensagemAdicional) > 0 or position('[[' in N.MensagemCalculada) > 0\n"
-                         "       or position('[[' in N.MensagemFiscal) > 0)")}),
+         ConsultasCaixa::QCalculaMensagens(TrLancamento)}),
     .Provedores = ConsultasCaixa::Junta(
         {{.Nome = "dspTitulosPagarReceber", .DataSet = "QTitulosPagarReceber"},
          // Invoices only orders of the session's companies, with the insert right.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/regras/vendas/DecimalTexto.h"
@@ -112,5 +113,29 @@ TEST(ComissaoVendedor, BaseDigitadaAteABaseDoItem) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Base);
     EXPECT_EQ(R::BaseComissaoAceita(Exato(C.Base), Item("1000", "50", "1.5")), C.Aceita);
+  }
+}
+
+// A confirmed delivery's commission: the delivered share of the item's value
+// (100.00 / 3 x 1 = 33.33; 33.33 x 6 % = 1.9998), none when the product
+// earns no percentage.
+TEST(ComissaoVendedor, ComissaoDaEntregaConfirmada) {
+  const struct {
+    const char *ValorItem, *QuantidadeItem, *Entregue, *PercentualVendedor, *PercentualProduto;
+    bool Soma;
+    TEsperada Esperada;
+  } Casos[] = {
+      {"1000.00", "10", "10", "2", "1.5", true, {"1000.00", "3.5", "35.00"}},
+      {"1000.00", "10", "4", "2", "1.5", false, {"400.00", "2", "8.00"}},
+      {"100.00", "3", "1", "5", "1", true, {"33.33", "6", "2.00"}},
+      {"500.00", "5", "5", "3", "0", true, {"0.00", "3", "0.00"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.ValorItem) + " " + C.Entregue + "/" + C.QuantidadeItem);
+    const R::TVendedorComissao Vendedor{Exato("0"), Exato(C.PercentualVendedor), C.Soma};
+    ConfereComissao(R::ComissaoEntregaConfirmada(
+                        Vendedor, {Exato(C.ValorItem), Exato(C.QuantidadeItem), Exato(C.Entregue),
+                                   Exato(C.PercentualProduto)}),
+                    C.Esperada);
   }
 }

@@ -833,3 +833,25 @@ TEST_F(DadosDemonstracao, PedidoAbertoDoVendedorParaAExportacao) {
                       "2: 01.002.0001 60.000000 x 0.350000 = 21.00 saldo 60.000000",
                       "55.00", "5"}}));
 }
+
+// Its items carry the sale's nature 5.102, so invoicing the whole order (on
+// a copy of the demonstration) leaves it 5 "Faturado" and out of the open
+// orders the cash register offers.
+TEST_F(DadosDemonstracao, PedidoFaturadoDeixaDeEstarEmAberto) {
+  EXPECT_EQ(L("select list(N.CODIGONATUREZA || ' ' || N.FATURAMENTO, '; ') from ITENSPEDIDOVENDA I"
+              " join PEDIDOVENDA P on P.PK = I.FK_PEDIDOVENDA join NATUREZAFISCAL N on N.PK = I.FK_NATUREZAFISCAL"
+              " where P.FK_EMPRESAS = 1 and P.REFERENCIA = 'Reforma da loja'"),
+            (TLinhas{{"5.102 S; 5.102 S"}}));
+  const std::string Copia = CopiaBancoModelo(*Arquivo);
+  {
+    TBancoTeste B(Copia);
+    const std::string Pedido =
+        Linhas(B.Banco, "select PK from PEDIDOVENDA where FK_EMPRESAS = 1 and REFERENCIA = 'Reforma da loja'")
+            .at(0)
+            .at(0);
+    Linhas(B.Banco, "select SFK_NOTAS from P_GERANOTASSAIDAPELOSPEDIDOS('" + Pedido +
+                        ";', 'N', (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 1), current_date)");
+    EXPECT_EQ(Linhas(B.Banco, "select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + Pedido), (TLinhas{{"5"}}));
+  }
+  fs::remove(Copia);
+}

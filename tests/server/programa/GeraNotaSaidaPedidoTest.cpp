@@ -1023,3 +1023,95 @@ TEST(GeraNotaSaidaPedido, ProcedimentoComissaoPorComponente) {
                                     Nota + " order by N.CODITEM"),
             (std::vector<std::string>{"2|100|1|1|60|0.6", "2|100|1|2|40|0.4"}));
 }
+
+namespace {
+
+// The orders of the procedure's database with their deliveries: item 11
+// (10 of order 501) confirmed for 4 and pending for 6, item 21 (10 of the
+// breakdown order 502) confirmed whole; the store's series is series 1.
+std::unique_ptr<TBancoTeste> BancoDasEntregasConfirmadas() {
+  auto B = BancoDoProcedimento();
+  Executa(B->Banco,
+          {"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_SERIENOTACAIXA) values (900, 1, 1)"
+           " matching (FK_EMPRESAS)",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+           " ENTREGACONFIRMADA) values (901, 11, 1, 4, 'S')",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA)"
+           " values (902, 11, 2, 6)",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+           " ENTREGACONFIRMADA) values (903, 21, 1, 10, 'S')"});
+  return B;
+}
+
+std::vector<std::string> NotasDasEntregas(TBancoTeste& B) {
+  std::vector<std::string> R;
+  for (const auto& L : Linhas(B.Banco, "select IRESULT from PROC_FATURAPEDIDOSCONFENTREGA(1)")) R.push_back(L.at(0));
+  return R;
+}
+
+}  // namespace
+
+// 4 of item 11's 10 (75.00, freight 50.00, discount 5.00, ICMS 13.50 on
+// 75.00, IPI 7.50): 30.00, freight 20.00, discount 2.00, ICMS 5.40, IPI
+// 3.00, the invoice 30 + 20 + 3 - 2 = 51.00, its plan of 67.50 and 60.00
+// (127.50) scaled: 67.50 x 51 / 127.50 = 27.00 and the rest 24.00. Order 502
+// gives its two components 60 % and 40 % of 100.00. A second run makes
+// nothing; the other 6 confirmed, the third invoices them, item 11 is
+// delivered whole and order 501 stays partly invoiced by its service item.
+TEST(GeraNotaSaidaPedido, EntregasConfirmadasFaturadas) {
+  auto B = BancoDasEntregasConfirmadas();
+  const std::vector<std::string> Notas = NotasDasEntregas(*B);
+  ASSERT_EQ(Notas.size(), 2u);
+  EXPECT_EQ(LinhasDaNotaNoBanco(*B, "select QUANTIDADEITEM, VALORTOTAL, BASEICMS, VALORICMS, BASEIPI, VALORIPI,"
+                                    " FRETEPROPORCIONAL, DESCONTOPROPORCIONAL from ITENSNOTAFISCALSAIDA"
+                                    " where FK_NOTAFISCALSAIDA = " + Notas[0]),
+            std::vector<std::string>{"4|30|30|5.4|30|3|20|2"});
+  EXPECT_EQ(LinhasDaNotaNoBanco(*B, "select N.TOTALNOTASAIDA, N.FK_SERIENOTA, P.VALORPARCELA from NOTAFISCALSAIDA N"
+                                    " join TITULOPAGARRECEBER T on T.FK_NOTAFISCALSAIDA = N.PK"
+                                    " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                                    " where N.PK = " + Notas[0] + " order by P.NUMERODAPARCELA"),
+            (std::vector<std::string>{"51|1|27", "51|1|24"}));
+  EXPECT_EQ(LinhasDaNotaNoBanco(*B, "select QUANTIDADEITEM, VALORTOTAL from ITENSNOTAFISCALSAIDA"
+                                    " where FK_NOTAFISCALSAIDA = " + Notas[1] + " order by CODITEM"),
+            (std::vector<std::string>{"10|60", "10|40"}));
+  EXPECT_EQ(Situacao(*B, 1), "6");
+  EXPECT_EQ(Situacao(*B, 2), "5");
+
+  EXPECT_TRUE(NotasDasEntregas(*B).empty());
+
+  Executa(B->Banco, {"update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'S' where PK = 902"});
+  const std::vector<std::string> Resto = NotasDasEntregas(*B);
+  ASSERT_EQ(Resto.size(), 1u);
+  EXPECT_EQ(LinhasDaNotaNoBanco(*B, "select QUANTIDADEITEM, VALORTOTAL, FRETEPROPORCIONAL from ITENSNOTAFISCALSAIDA"
+                                    " where FK_NOTAFISCALSAIDA = " + Resto[0]),
+            std::vector<std::string>{"6|45|30"});
+  EXPECT_EQ(Linhas(B->Banco, "select sum(QUANTIDADEENTREGUE) from ENTREGAPEDVENDAREALIZADO"
+                             " where FK_ITENSPEDIDOVENDA = 11"),
+            (TLinhas{{"10.000000"}}));
+  EXPECT_EQ(Situacao(*B, 1), "6");
+}
+
+// A cancelled order's confirmed deliveries are not invoiced; with nothing
+// confirmed the run answers no row even without a series, and with
+// something to invoice and no series it refuses, leaving no invoice.
+TEST(GeraNotaSaidaPedido, EntregasConfirmadasSemNadaOuSemSerie) {
+  auto B = BancoDasEntregasConfirmadas();
+  const auto NumeroNotas = [&] { return Linhas(B->Banco, "select count(*) from NOTAFISCALSAIDA").at(0).at(0); };
+  const std::string Antes = NumeroNotas();
+  Executa(B->Banco, {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 3 where PK = 2"});
+  EXPECT_EQ(NotasDasEntregas(*B).size(), 1u);
+  Executa(B->Banco, {"update CONFIGURACAOLOJA set FK_SERIENOTACAIXA = null where FK_EMPRESAS = 1"});
+  EXPECT_TRUE(NotasDasEntregas(*B).empty());
+  const std::string Depois = NumeroNotas();
+  Executa(B->Banco, {"update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'S' where PK = 902"});
+  std::string Erro;
+  try {
+    NotasDasEntregas(*B);
+  } catch (const std::exception& E) {
+    Erro = E.what();
+  }
+  EXPECT_NE(Erro.find("A empresa 1 não tem série de notas para faturamento nas configurações."), std::string::npos)
+      << Erro;
+  EXPECT_EQ(NumeroNotas(), Depois);
+  EXPECT_NE(Antes, Depois);
+}
