@@ -339,9 +339,11 @@ void TManComissao::PreparaLinhas() {
   cdsItensPorVendedor.FieldByName("PK").Required = false;
   for (TFieldDef& F : cdsItensPorVendedor.FieldDefs)
     if (Utf8::IguaisSemCaixa(F.Name, "PK")) F.Required = false;
-  for (TKvClientDataSet* D : {&cdsVendedores, &cdsItensPorVendedor})
+  for (TKvClientDataSet* D : {&cdsVendedores, &cdsItensPorVendedor}) {
     for (const char* Campo : {"BASECOMISSAO", "VALORCOMISSAO"})
       D->FieldByName(Campo).DisplayFormat = FormatoDecimais(2);
+    D->FieldByName("PERCENTUALCOMISSAO").DisplayFormat = FormatoDecimais(4);
+  }
 }
 
 void TManComissao::Pesquisa() {
