@@ -266,6 +266,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCancelamentoNota", false, {"CadCancelamentoNota"}},
       {"DMManComissaoPedido", false, {"ManComissaoPedido"}},
       {"DMManComissaoNota", false, {"ManComissaoNota"}},
+      {"DMManEntregaPedVendaRealizado", false, {"ManEntregaPedVendaRealizado"}},
+      {"DMManEntregaPedCompraRealizado", false, {"ManEntregaPedCompraRealizado"}},
   };
   return Acessos;
 }

@@ -210,6 +210,8 @@ extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
 extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
 extern const DefinicaoModulo DMManComissaoPedido;
 extern const DefinicaoModulo DMManComissaoNota;
+extern const DefinicaoModulo DMManEntregaPedVendaRealizado;
+extern const DefinicaoModulo DMManEntregaPedCompraRealizado;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -286,6 +288,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMExportaPedidoVenda, &DMBloqueioClientes,
        &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
        &DMGeraOrcamentoPeloPedido,
-       &DMManComissaoPedido, &DMManComissaoNota});
+       &DMManComissaoPedido, &DMManComissaoNota,
+       &DMManEntregaPedVendaRealizado, &DMManEntregaPedCompraRealizado});
   return Catalogo;
 }
