@@ -268,6 +268,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMManComissaoNota", false, {"ManComissaoNota"}},
       {"DMManEntregaPedVendaRealizado", false, {"ManEntregaPedVendaRealizado"}},
       {"DMManEntregaPedCompraRealizado", false, {"ManEntregaPedCompraRealizado"}},
+      {"DMFaturamentoPedVenda", false, {"FaturamentoPedVenda"}},
   };
   return Acessos;
 }

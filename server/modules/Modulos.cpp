@@ -212,6 +212,7 @@ extern const DefinicaoModulo DMManComissaoPedido;
 extern const DefinicaoModulo DMManComissaoNota;
 extern const DefinicaoModulo DMManEntregaPedVendaRealizado;
 extern const DefinicaoModulo DMManEntregaPedCompraRealizado;
+extern const DefinicaoModulo DMFaturamentoPedVenda;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -289,6 +290,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
        &DMGeraOrcamentoPeloPedido,
        &DMManComissaoPedido, &DMManComissaoNota,
-       &DMManEntregaPedVendaRealizado, &DMManEntregaPedCompraRealizado});
+       &DMManEntregaPedVendaRealizado, &DMManEntregaPedCompraRealizado,
+       &DMFaturamentoPedVenda});
   return Catalogo;
 }

@@ -54,7 +54,7 @@ std::vector<DefinicaoAtualizacao> Atualizacoes() {
            .Insere = "update CONTROLECARTAO set EMCAIXA = :EMCAIXA where PK = :PK",
            .Altera = "update CONTROLECARTAO set EMCAIXA = :EMCAIXA where PK = :OLD_PK",
            .Apaga = "delete from CONTROLECARTAO where PK = :OLD_PK"},
-          {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"}};
+          AtualizacaoAutenticacaoDigital()};
 }
 
 std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComLoja) {
@@ -171,17 +171,7 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
               "from OperadorPorTipoMovimento O\n"
               "where O.FK_USUARIOS = :iPkUsuario and O.FK_TIPOMOVIMENTO = :FK_TIPOMOVIMENTO"},
       QAutorizanteTipoMovimento(),
-      {.Nome = "QAutenticacaoDigital",
-       .Sql = "select N.Pk, cast(N.Cnpj as varchar(18)) as Cnpj, cast(N.CPF as varchar(14)) as CPF,\n"
-              "  cast(N.CodigoNota as integer) as CodigoNota,\n"
-              "  cast(N.TotalNotaSaida as numeric(18,2)) as TotalNotaSaida,\n"
-              "  cast(N.BaseIcms as numeric(18,2)) as BaseIcms, cast(N.TotalIcms as numeric(18,2)) as TotalIcms,\n"
-              "  N.AutenticacaoDigital, E.PessoaJuridica\n"
-              "from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L\n"
-              "  join NotaFiscalSaida N on N.Pk = L.IItem\n"
-              "  left outer join Entidades E on E.Pk = N.FK_Entidades",
-       .Transacao = Transacao,
-       .Atualizacao = "updAutenticacaoDigital"}};
+      QueryAutenticacaoDigital(Transacao)};
 }
 
 std::vector<DefinicaoProvedor> Provedores() {
@@ -219,9 +209,31 @@ std::vector<DefinicaoProvedor> Provedores() {
            .Papel = TPapelProvedor::UsuarioDaSessao,
            .SomenteLeitura = true},
           ProvedorAutorizanteTipoMovimento(),
-          {.Nome = "dspAutenticacaoDigital",
-           .DataSet = "QAutenticacaoDigital",
-           .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}};
+          ProvedorAutenticacaoDigital()};
+}
+
+DefinicaoQuery QueryAutenticacaoDigital(const std::string& Transacao) {
+  return {.Nome = "QAutenticacaoDigital",
+          .Sql = "select N.Pk, cast(N.Cnpj as varchar(18)) as Cnpj, cast(N.CPF as varchar(14)) as CPF,\n"
+                 "  cast(N.CodigoNota as integer) as CodigoNota,\n"
+                 "  cast(N.TotalNotaSaida as numeric(18,2)) as TotalNotaSaida,\n"
+                 "  cast(N.BaseIcms as numeric(18,2)) as BaseIcms, cast(N.TotalIcms as numeric(18,2)) as TotalIcms,\n"
+                 "  N.AutenticacaoDigital, E.PessoaJuridica\n"
+                 "from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L\n"
+                 "  join NotaFiscalSaida N on N.Pk = L.IItem\n"
+                 "  left outer join Entidades E on E.Pk = N.FK_Entidades",
+          .Transacao = Transacao,
+          .Atualizacao = "updAutenticacaoDigital"};
+}
+
+DefinicaoAtualizacao AtualizacaoAutenticacaoDigital() {
+  return {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"};
+}
+
+DefinicaoProvedor ProvedorAutenticacaoDigital() {
+  return {.Nome = "dspAutenticacaoDigital",
+          .DataSet = "QAutenticacaoDigital",
+          .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}};
 }
 
 }  // namespace ConsultasCaixa

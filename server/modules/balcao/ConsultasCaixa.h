@@ -21,6 +21,12 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
 // The providers of those queries.
 std::vector<DefinicaoProvedor> Provedores();
 
+// The digital authentication of the invoices listed in sPksNota, written in
+// Transacao by the update statements updAutenticacaoDigital.
+DefinicaoQuery QueryAutenticacaoDigital(const std::string& Transacao);
+DefinicaoAtualizacao AtualizacaoAutenticacaoDigital();
+DefinicaoProvedor ProvedorAutenticacaoDigital();
+
 // Two lists of a module's definitions, the first's before the second's.
 template <class T>
 std::vector<T> Junta(std::vector<T> Primeiros, const std::vector<T>& Seguintes) {
