@@ -90,9 +90,9 @@ protected:
     return R;
   }
   std::vector<std::string> Selecao(const char* EmAberto, const char* Aprova, const char* Reservados,
-                                   const char* Recebidos) {
+                                   const char* Recebidos, int Empresa = 2) {
     TParams P;
-    P.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(2);
+    P.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(Empresa);
     P.CreateParam(TFieldType::ftString, "cEmAberto").Value = TValor::Texto(EmAberto);
     P.CreateParam(TFieldType::ftString, "cAprovaPedido").Value = TValor::Texto(Aprova);
     P.CreateParam(TFieldType::ftString, "cReservados").Value = TValor::Texto(Reservados);
@@ -121,6 +121,13 @@ TEST_F(FaturamentoPedVendaServidor, PedidosOferecidosPorSituacao) {
   for (const TCasoSelecao& C : Casos) {
     SCOPED_TRACE(std::string(C.EmAberto) + C.Aprova + C.Reservados + C.Recebidos);
     EXPECT_EQ(Selecao(C.EmAberto, C.Aprova, C.Reservados, C.Recebidos), C.Pedidos);
+  }
+  // Company 1 of the same group is not the user's.
+  try {
+    Selecao("S", "N", "S", "S", 1);
+    ADD_FAILURE() << "another company's orders listed";
+  } catch (const EErroServidor& E) {
+    EXPECT_EQ(std::string(E.what()), MensagemAcessoNegadoEmpresa("1"));
   }
 }
 
