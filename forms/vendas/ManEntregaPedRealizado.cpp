@@ -1,11 +1,14 @@
 #include "forms/vendas/ManEntregaPedRealizado.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
@@ -95,6 +98,8 @@ TManEntregaPedRealizado::~TManEntregaPedRealizado() {
   for (TKvDbGrid* G : {DBGItensNF, DBGEntregas}) G->SetDataSource(nullptr);
   for (TKvDbLookupComboBox* C : {DbLCBPedido, DBLCBItensPedido}) C->AtribuiDataSource(nullptr);
   DBENQuantidade->AtribuiDataSource(nullptr);
+  DbEDataEmissao->AtribuiDataSource(nullptr);
+  DbECPedidoParte->AtribuiDataSource(nullptr);
 }
 
 void TManEntregaPedRealizado::CriaSelecao(int Largura) {
@@ -156,14 +161,19 @@ void TManEntregaPedRealizado::CriaEntregas(int Largura) {
         TValor::Inteiro32(cdsItensNF.Active() ? cdsItensNF.FieldByName(FDados.ColunaGrade).AsInteger() : 0);
   };
   D.Linha().Campo("Pedido ", *DbLCBPedido, 80);
-  auto* Emissao = CriaEm<TEdit>(*this, *G, "DbEDataEmissao");
-  Emissao->SetReadOnly(true);
-  Emissao->SetTabStop(false);
-  D.Campo("Emissão", *Emissao, 90);
-  auto* Parte = CriaEm<TEdit>(*this, *G, "DbECPedidoCliente");
-  Parte->SetReadOnly(true);
-  Parte->SetTabStop(false);
-  D.Campo(FDados.TituloParte, *Parte, 120);
+  // Read only: filled from the chosen order.
+  DbEDataEmissao = CriaEm<TKvDbEditDate>(*this, *G, "DbEDataEmissao");
+  DbEDataEmissao->AtribuiDataSource(&dsEntrega);
+  DbEDataEmissao->AtribuiDataField("DATAEMISSAO");
+  DbECPedidoParte = CriaEm<TKvDbEditChar>(*this, *G, "DbECPedidoCliente");
+  DbECPedidoParte->AtribuiDataSource(&dsEntrega);
+  DbECPedidoParte->AtribuiDataField(FDados.PedidoParte);
+  for (TWinControl* E : std::initializer_list<TWinControl*>{DbEDataEmissao, DbECPedidoParte}) {
+    E->SetEnabled(false);
+    E->SetTabStop(false);
+  }
+  D.Campo("Emissão", *DbEDataEmissao, 90);
+  D.Campo(FDados.TituloParte, *DbECPedidoParte, 120);
   DBLCBItensPedido = CriaEm<TKvDbLookupComboBox>(*this, *G, "DBLCBItensPedido");
   ConfiguraLookup(*DBLCBItensPedido, ProcuraLookup(FDados.LookupItens));
   DBLCBItensPedido->Kovra()->SetObrigatorio(true);

@@ -14,6 +14,8 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 
+class TKvDbEditChar;
+class TKvDbEditDate;
 class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
@@ -51,6 +53,8 @@ public:
   TKvDbLookupComboBox *DbLCBPrimeiro, *DbLCBNF;
   TKvDbLookupComboBox *DbLCBPedido, *DBLCBItensPedido;
   TKvDbEditNum* DBENQuantidade;
+  TKvDbEditDate* DbEDataEmissao;
+  TKvDbEditChar* DbECPedidoParte;
   TKvToolBarDetalhe* TBDEntregas;
   TKvDbGrid *DBGItensNF, *DBGEntregas;
   TButton *BtnPesquisa, *BtnSair, *BtnConfirma, *BtnCancela;

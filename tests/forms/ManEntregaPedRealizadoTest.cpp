@@ -1,13 +1,14 @@
 // The realised-delivery forms of outgoing and incoming invoices over a real
-// database, both from one table, typed and clicked. Invoice item 301 of 10
-// units of product P1.01: an entry of 6 of order 12 opens the next entry at
-// once, a second of 4 of order 112 covers the item and opens none; "Confirma"
-// saves both and runs the status procedure over 12 and 112 (order 12's item
-// of 10 partly delivered, "Faturado Parcial" 6; order 112's item of 5 also 6);
-// the only entry of order 112 deleted still passes order 112, which the
-// procedure leaves undelivered (1); a
-// save the database refuses shows "Erro na gravação dos dados." and keeps the
-// entries; the cancel question; a user without the right reads nothing.
+// database, in the session and through the real server on 127.0.0.1, both
+// from one table, typed and clicked. Invoice item 301 of 10 units of product
+// P1.01: an entry of 6 of order 12 opens the next entry at once, a second of
+// 4 of order 112 covers the item and opens none; "Confirma" saves both and
+// runs the status procedure over 12 and 112 (order 12's item of 10 partly
+// delivered, "Faturado Parcial" 6; order 112's 4 of 5 also 6); 4 more of
+// order 12 deliver it fully (5 "Faturado") and the only entry of order 112
+// deleted still passes order 112, which the procedure leaves undelivered (1);
+// a save the database refuses shows "Erro na gravação dos dados." and keeps
+// the entries; the cancel question; a user without the right reads nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,17 +33,17 @@ struct TFormEntrega {
   const char* Primeiro;        // the series' or the supplier's lookup
   const char* PrimeiroDigitado;
   const char* CaixaPedido;
-  const char *TabelaEntrega, *TabelaPedido, *ColunaItemNota;
+  const char *TabelaEntrega, *TabelaPedido, *ColunaItemNota, *NumeroPedido;
 };
 
 const TFormEntrega FormsEntrega[] = {
     {"TManEntregaPedVendaRealizado", "DbLCBSerieNota", "5", "DbLCBPedidoVenda", "ENTREGAPEDVENDAREALIZADO",
-     "PEDIDOVENDA", "FK_ITENSNOTAFISCALSAIDA"},
+     "PEDIDOVENDA", "FK_ITENSNOTAFISCALSAIDA", "NUMEROPEDIDOVENDA"},
     {"TManEntregaPedCompraRealizado", "DbLCBFornecedor", "40", "DbLCBPedidoCompra", "ENTREGAPEDCOMPRAREALIZADO",
-     "PEDIDOCOMPRA", "FK_ITENSNOTAENTRADA"},
+     "PEDIDOCOMPRA", "FK_ITENSNOTAENTRADA", "CODIGOPEDIDO"},
 };
 
-class ManEntregaPedRealizado : public ::testing::Test {
+class ManEntregaPedRealizado : public ::testing::TestWithParam<TTransporte> {
 protected:
   // Orders 12 (item 121 of 10 units) and 112 (item 1121 of 5), situation 2,
   // on a billing nature, on both sides; invoice 30 (series 5, supplier 40),
@@ -70,6 +71,9 @@ protected:
                   ", 1, " + P + ", 2)");
       C.push_back("insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
                   " values (" + I + ", " + P + ", 1, 11, " + Q + ")");
+    }
+    if (GetParam() == TTransporte::Tcp) {
+      ASSERT_TRUE(Sessao.PorTcp());
     }
     Sessao.Executa(C);
     RecarregaConfiguracaoLoja();
@@ -112,13 +116,13 @@ protected:
     return Textos;
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   size_t FLidas = 0;
 };
 
-TEST_F(ManEntregaPedRealizado, EntregasCobremOItemEOsPedidosMudamDeSituacao) {
+TEST_P(ManEntregaPedRealizado, EntregasCobremOItemEOsPedidosMudamDeSituacao) {
   for (const TFormEntrega& C : FormsEntrega) {
     SCOPED_TRACE(C.Classe);
     auto F = Abre(C);
@@ -134,6 +138,12 @@ TEST_F(ManEntregaPedRealizado, EntregasCobremOItemEOsPedidosMudamDeSituacao) {
     ASSERT_TRUE(F->TBDEntregas->EditandoItem());
     Entrada(*F, C, "112", "4");
     EXPECT_FALSE(F->TBDEntregas->EditandoItem());
+    // The entries show their orders' numbers and items.
+    std::string Mostrados;
+    for (F->cdsEntrega.First(); !F->cdsEntrega.Eof(); F->cdsEntrega.Next())
+      Mostrados += F->cdsEntrega.FieldByName(C.NumeroPedido).AsString() + "/" +
+                   F->cdsEntrega.FieldByName("CODIGOITEM").AsString() + " ";
+    EXPECT_EQ(Mostrados, "12/1 112/1 ");
     EXPECT_EQ(F->PedidosDaGravacao(), "12;112;");
     Clica(*F, "BtnConfirma");
     EXPECT_EQ(Mensagens(), "");
@@ -143,9 +153,14 @@ TEST_F(ManEntregaPedRealizado, EntregasCobremOItemEOsPedidosMudamDeSituacao) {
                            C.TabelaEntrega + " where " + C.ColunaItemNota + " = 301 and PK is not null order by PK)"),
               "6.000000 4.000000");
     EXPECT_EQ(Situacoes(C), "12|6 112|6");
-    // Order 112's only entry deleted: the order still passes, undelivered (1).
+    // 4 more of order 12 deliver it fully (5); order 112's only entry
+    // deleted still passes order 112, which the procedure leaves undelivered (1).
     Pesquisa(*F, C);
-    F->cdsEntrega.Last();
+    Clica(*F, "BtnInclueEntregas");
+    Entrada(*F, C, "12", "4");
+    EXPECT_FALSE(F->TBDEntregas->EditandoItem());
+    F->cdsEntrega.SetRecNo(2);
+    ASSERT_EQ(F->cdsEntrega.FieldByName(C.NumeroPedido).AsString(), "112");
     Roteiro.Responde("Sim");
     Clica(*F, "BtnExclueEntregas");
     EXPECT_EQ(Mensagens(), "Confirma Exclusão ?|");
@@ -153,11 +168,11 @@ TEST_F(ManEntregaPedRealizado, EntregasCobremOItemEOsPedidosMudamDeSituacao) {
     EXPECT_EQ(F->PedidosDaGravacao(), "12;112;");
     Clica(*F, "BtnConfirma");
     EXPECT_EQ(Mensagens(), "");
-    EXPECT_EQ(Situacoes(C), "12|6 112|1");
+    EXPECT_EQ(Situacoes(C), "12|5 112|1");
   }
 }
 
-TEST_F(ManEntregaPedRealizado, GravacaoRecusadaMantemAsEntregas) {
+TEST_P(ManEntregaPedRealizado, GravacaoRecusadaMantemAsEntregas) {
   Sessao.Executa({"create exception E_ENTREGA_TESTE 'recusada'",
                   "create trigger T_RECUSA_VENDA for ENTREGAPEDVENDAREALIZADO before insert as"
                   " begin exception E_ENTREGA_TESTE; end",
@@ -186,6 +201,9 @@ TEST_F(ManEntregaPedRealizado, GravacaoRecusadaMantemAsEntregas) {
     Mensagens();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(NaSessao, ManEntregaPedRealizado, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, ManEntregaPedRealizado, ::testing::Values(TTransporte::Tcp));
 
 // A user without the form's access right, the supervisor's consent declined:
 // no screen and nothing read of its module.
