@@ -11,6 +11,7 @@
 // the entries; the cancel question; a user without the right reads nothing.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -199,6 +200,34 @@ TEST_P(ManEntregaPedRealizado, GravacaoRecusadaMantemAsEntregas) {
     F->Close();
     EXPECT_FALSE(F->Visible());
     Mensagens();
+  }
+}
+
+// Quantities shown with the store's decimals (3 out, 2 in); Esc drops the
+// entry being typed, then asks before leaving the invoice, then closes.
+TEST_P(ManEntregaPedRealizado, CasasDecimaisEEsc) {
+  Sessao.Executa({"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDESAIDA,"
+                  " CASASDECIMAISQTDEENTRADA) values (1, 1, 3, 2) matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
+  const char* Formatos[] = {"10,000", "10,00"};
+  for (size_t I = 0; I < std::size(FormsEntrega); ++I) {
+    const TFormEntrega& C = FormsEntrega[I];
+    SCOPED_TRACE(C.Classe);
+    auto F = Abre(C);
+    Pesquisa(*F, C);
+    EXPECT_EQ(F->cdsItensNF.FieldByName("QUANTIDADEITEM").DisplayText(), Formatos[I]);
+    Clica(*F, "BtnInclueEntregas");
+    ASSERT_TRUE(F->TBDEntregas->EditandoItem());
+    DriverEntrega::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_FALSE(F->TBDEntregas->EditandoItem());
+    EXPECT_EQ(F->cdsEntrega.RecordCount(), 0);
+    Roteiro.Responde("Sim");
+    DriverEntrega::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(Mensagens(), "Deseja cancelar operação ?|");
+    EXPECT_FALSE(F->cdsItensNF.Active());
+    EXPECT_TRUE(F->PSelecao->Enabled());
+    DriverEntrega::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_FALSE(F->Visible());
   }
 }
 
