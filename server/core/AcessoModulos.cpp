@@ -275,6 +275,9 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMManComissaoNota", false, {"ManComissaoNota"}},
       // The confirmation of planned deliveries, its cancellation and invoicing.
       {"DMManPrazoEntraga", false, {"ManConfirmacaoPrazoEntrega", "CancelamentoPrazoEntrega", "FaturaEntregasConfirmadas"}},
+      {"DMManEntregaPedVendaRealizado", false, {"ManEntregaPedVendaRealizado"}},
+      {"DMManEntregaPedCompraRealizado", false, {"ManEntregaPedCompraRealizado"}},
+      {"DMFaturamentoPedVenda", false, {"FaturamentoPedVenda"}},
   };
   return Acessos;
 }

@@ -216,6 +216,9 @@ extern const DefinicaoModulo DMGeraOrcamentoPeloPedido;
 extern const DefinicaoModulo DMManComissaoPedido;
 extern const DefinicaoModulo DMManPrazoEntraga;
 extern const DefinicaoModulo DMManComissaoNota;
+extern const DefinicaoModulo DMManEntregaPedVendaRealizado;
+extern const DefinicaoModulo DMManEntregaPedCompraRealizado;
+extern const DefinicaoModulo DMFaturamentoPedVenda;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -297,6 +300,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMLancaPrecoProduto, &DMLancaPrecoGrade, &DMReajustePreco, &DMAtualizaTabelaPreco,
        &DMGeraOrcamentoPeloPedido,
        &DMManComissaoPedido, &DMManComissaoNota,
-       &DMManPrazoEntraga});
+       &DMManPrazoEntraga,
+       &DMManEntregaPedVendaRealizado, &DMManEntregaPedCompraRealizado,
+       &DMFaturamentoPedVenda});
   return Catalogo;
 }

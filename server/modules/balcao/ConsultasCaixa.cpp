@@ -54,7 +54,7 @@ std::vector<DefinicaoAtualizacao> Atualizacoes() {
            .Insere = "update CONTROLECARTAO set EMCAIXA = :EMCAIXA where PK = :PK",
            .Altera = "update CONTROLECARTAO set EMCAIXA = :EMCAIXA where PK = :OLD_PK",
            .Apaga = "delete from CONTROLECARTAO where PK = :OLD_PK"},
-          {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"}};
+          AtualizacaoAutenticacaoDigital()};
 }
 
 std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComLoja) {
@@ -209,9 +209,17 @@ std::vector<DefinicaoProvedor> Provedores() {
            .Papel = TPapelProvedor::UsuarioDaSessao,
            .SomenteLeitura = true},
           ProvedorAutorizanteTipoMovimento(),
-          {.Nome = "dspAutenticacaoDigital",
-           .DataSet = "QAutenticacaoDigital",
-           .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}};
+          ProvedorAutenticacaoDigital()};
+}
+
+DefinicaoAtualizacao AtualizacaoAutenticacaoDigital() {
+  return {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"};
+}
+
+DefinicaoProvedor ProvedorAutenticacaoDigital() {
+  return {.Nome = "dspAutenticacaoDigital",
+          .DataSet = "QAutenticacaoDigital",
+          .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}};
 }
 
 DefinicaoQuery QAutenticacaoDigital(const std::string& Transacao) {

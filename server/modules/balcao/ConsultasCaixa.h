@@ -23,9 +23,12 @@ std::vector<DefinicaoProvedor> Provedores();
 
 // The listed invoices (sPksNota) whose messages hold a macro the client
 // evaluates, written in Transacao by updCalculaMensagens; and the listed
-// invoices' digital authentication data, written by updAutenticacaoDigital.
+// invoices' digital authentication data, written in Transacao by
+// updAutenticacaoDigital, with that update and its provider.
 DefinicaoQuery QCalculaMensagens(const std::string& Transacao);
 DefinicaoQuery QAutenticacaoDigital(const std::string& Transacao);
+DefinicaoAtualizacao AtualizacaoAutenticacaoDigital();
+DefinicaoProvedor ProvedorAutenticacaoDigital();
 
 // Two lists of a module's definitions, the first's before the second's.
 template <class T>

@@ -66,7 +66,7 @@ extern const DefinicaoModulo DMManPrazoEntraga{
          {.Nome = "updVendedor", .Tabela = "VENDEDORPEDIDOVENDA", .Mestres = {{"FK_PEDIDOVENDA", "PEDIDOVENDA"}}},
          {.Nome = "updVendedorPorItem", .Tabela = "ITENSVENDEDORPEDIDO"},
          {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"},
-         {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"}},
+         ConsultasCaixa::AtualizacaoAutenticacaoDigital()},
     .Queries = {{.Nome = "QPedidoVenda",
                  .Sql = "select P.PK, P.DATAEMISSAO, P.TOTALLIQUIDO, P.FK_SITUACAOPEDIDO\n"
                         "from PedidoVenda P\n"
@@ -149,7 +149,5 @@ extern const DefinicaoModulo DMManPrazoEntraga{
                    {.Nome = "dspCalculaMensagens",
                     .DataSet = "QCalculaMensagens",
                     .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}},
-                   {.Nome = "dspAutenticacaoDigital",
-                    .DataSet = "QAutenticacaoDigital",
-                    .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}},
+                   ConsultasCaixa::ProvedorAutenticacaoDigital()},
 };
