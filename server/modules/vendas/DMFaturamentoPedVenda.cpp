@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/balcao/ConsultasCaixa.h"
 
