@@ -18,6 +18,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaParametros.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
@@ -459,36 +460,13 @@ void TManComissao::Tecla(uint16_t& Key, TShiftState Shift) {
   Close();
 }
 
-namespace {
-
-DefinicaoTela DefinicaoComissao(const char* Classe, const char* Caption, const char* Rotina, TFabricaTela Fabrica) {
-  return {
-      .Classe = Classe,
-      .Caption = Caption,
-      .Rotina = Rotina,
-      .Argumentos = "",
-      .DataSet = "cdsParametros",
-      .Tipo = TTipoTela::Parametros,
-      .Fabrica = Fabrica,
-      // The access right checked first, a supervisor's consent offered.
-      .Abertura =
-          [Fabrica](TComponent* Dono, const std::vector<int>&) {
-            std::unique_ptr<TTelaGenerica> Tela(Fabrica(Dono));
-            if (Tela->Abre(0)) ExibeModal(*Tela);
-            return 0;
-          },
-  };
-}
-
-}  // namespace
-
 void AbreManComissaoPedido(TComponent* Dono) { ManComissaoPedido.Abertura(Dono, {}); }
 void AbreManComissaoNota(TComponent* Dono) { ManComissaoNota.Abertura(Dono, {}); }
 
-extern const DefinicaoTela ManComissaoPedido = DefinicaoComissao(
+extern const DefinicaoTela ManComissaoPedido = DefinicaoParametrosModal(
     "TManComissaoPedido", "Manutenção da Comissão do Pedido", "AbreManComissaoPedido",
     [](TComponent* Dono) -> TTelaGenerica* { return new TManComissao(Dono, ManComissaoPedido, ComissaoPedido); });
 
-extern const DefinicaoTela ManComissaoNota = DefinicaoComissao(
+extern const DefinicaoTela ManComissaoNota = DefinicaoParametrosModal(
     "TManComissaoNota", "Manutenção da Comissão da Nota", "AbreManComissaoNota",
     [](TComponent* Dono) -> TTelaGenerica* { return new TManComissao(Dono, ManComissaoNota, ComissaoNota); });

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
+#include <vector>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/FieldDef.h"
 
@@ -65,4 +68,23 @@ void ExecutaParametros(TTelaGenerica& Tela) {
   else
     ExecutaAguardandoMetodo(&Tela, Execucao.Texto, [&] { Execucao.Executa(Tela); });
   if (Linha.Active()) Linha.Edit();
+}
+
+DefinicaoTela DefinicaoParametrosModal(const char* Classe, const char* Caption, const char* Rotina,
+                                       TFabricaTela Fabrica) {
+  return {
+      .Classe = Classe,
+      .Caption = Caption,
+      .Rotina = Rotina,
+      .Argumentos = "",
+      .DataSet = "cdsParametros",
+      .Tipo = TTipoTela::Parametros,
+      .Fabrica = Fabrica,
+      .Abertura =
+          [Fabrica](TComponent* Dono, const std::vector<int>&) {
+            std::unique_ptr<TTelaGenerica> Tela(Fabrica(Dono));
+            if (Tela->Abre(0)) ExibeModal(*Tela);
+            return 0;
+          },
+  };
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A parameters dialog (TTipoTela::Parametros): its row kept in memory and
 // its routine run on "&Confirma".
+#include "forms/comum/DefinicaoTela.h"
+
 class TKvClientDataSet;
 class TTelaGenerica;
-struct DefinicaoTela;
 
 // The dataset made empty in memory with a column for each field of the
 // definition, then its one row appended (with the defaults) and left in edit;
@@ -15,3 +16,9 @@ void AbreParametros(TKvClientDataSet& DataSet, const DefinicaoTela& Definicao);
 // as it is: a routine of several passes opens a window for each); the row
 // back in edit for the next run.
 void ExecutaParametros(TTelaGenerica& Tela);
+
+// A parameters dialog of its own class (Fabrica) over cdsParametros, taking no
+// argument: its routine opens it (the access right checked first, a
+// supervisor's consent offered) and shows it modally unless one is open.
+DefinicaoTela DefinicaoParametrosModal(const char* Classe, const char* Caption, const char* Rotina,
+                                       TFabricaTela Fabrica);

@@ -20,6 +20,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaParametros.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -344,40 +345,16 @@ void TManEntregaPedRealizado::Tecla(uint16_t& Key, TShiftState Shift) {
   Close();
 }
 
-namespace {
-
-DefinicaoTela DefinicaoEntregaRealizada(const char* Classe, const char* Caption, const char* Rotina,
-                                        TFabricaTela Fabrica) {
-  return {
-      .Classe = Classe,
-      .Caption = Caption,
-      .Rotina = Rotina,
-      .Argumentos = "",
-      .DataSet = "cdsParametros",
-      .Tipo = TTipoTela::Parametros,
-      .Fabrica = Fabrica,
-      // The access right checked first, a supervisor's consent offered.
-      .Abertura =
-          [Fabrica](TComponent* Dono, const std::vector<int>&) {
-            std::unique_ptr<TTelaGenerica> Tela(Fabrica(Dono));
-            if (Tela->Abre(0)) ExibeModal(*Tela);
-            return 0;
-          },
-  };
-}
-
-}  // namespace
-
 void AbreManEntregaPedVendaRealizado(TComponent* Dono) { ManEntregaPedVendaRealizado.Abertura(Dono, {}); }
 void AbreManEntregaPedCompraRealizado(TComponent* Dono) { ManEntregaPedCompraRealizado.Abertura(Dono, {}); }
 
-extern const DefinicaoTela ManEntregaPedVendaRealizado = DefinicaoEntregaRealizada(
+extern const DefinicaoTela ManEntregaPedVendaRealizado = DefinicaoParametrosModal(
     "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas",
     "AbreManEntregaPedVendaRealizado", [](TComponent* Dono) -> TTelaGenerica* {
       return new TManEntregaPedRealizado(Dono, ManEntregaPedVendaRealizado, EntregaRealizadaVenda);
     });
 
-extern const DefinicaoTela ManEntregaPedCompraRealizado = DefinicaoEntregaRealizada(
+extern const DefinicaoTela ManEntregaPedCompraRealizado = DefinicaoParametrosModal(
     "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas",
     "AbreManEntregaPedCompraRealizado", [](TComponent* Dono) -> TTelaGenerica* {
       return new TManEntregaPedRealizado(Dono, ManEntregaPedCompraRealizado, EntregaRealizadaCompra);
