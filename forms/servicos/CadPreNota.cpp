@@ -50,6 +50,13 @@ public:
                                                                        I.FieldByName("VALORUNITARIO").AsBCD(), 2));
   }
 
+  // The contract register on the current item's contract (0: none).
+  void AbreContrato() {
+    TKvClientDataSet& I = Itens();
+    const bool Tem = I.Active() && !I.IsEmpty() && !I.FieldByName("PKCONTRATO").IsNull();
+    AbreRotinaNomeada("AbreCadContratos", this, Tem ? I.FieldByName("PKCONTRATO").AsInteger() : 0);
+  }
+
   void RecalculaTotais() {
     TKvClientDataSet& P = DataSet();
     if (FRecalculando || !P.EmEdicao()) return;
@@ -208,6 +215,7 @@ extern const DefinicaoTela CadPreNota{
                       {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 12},
                       {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
                       {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
+    .Botoes = {{"BtnIr", "Contrato"}},
     .Eventos = {{"cdsPreNota", "AfterInsert", NovaPreNota},
                 {"cdsPreNota", "FK_ENTIDADES.OnChange", RecalculaPreNota},
                 {"cdsPreNota", "FK_OPNOTAFISCAL.OnChange", RecalculaPreNota},
@@ -216,6 +224,7 @@ extern const DefinicaoTela CadPreNota{
                 {"cdsPreNota", "PERCENTUALDESCONTO.OnChange", RecalculaPreNota},
                 {"DbENQuantidadeItem", "OnExit", [](TTelaGenerica& T) { PreNota(T).CalculaItem(); }},
                 {"DbENValorUnitario", "OnExit", [](TTelaGenerica& T) { PreNota(T).CalculaItem(); }},
+                {"BtnIr", "OnClick", [](TTelaGenerica& T) { PreNota(T).AbreContrato(); }},
                 {"BtnGravaItensPreNota", "OnAfterClick", RecalculaPreNota},
                 {"BtnExclueItensPreNota", "OnAfterClick", RecalculaPreNota}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPreNota(Dono); },

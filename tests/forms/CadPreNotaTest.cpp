@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -141,6 +142,28 @@ TEST_F(CadPreNotaTela, NumeroJaLancado) {
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "Pré Nota já lançada.");
   EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA"), "1");
+}
+
+// An item billed from contract 80's item opens that contract; an item typed
+// by hand opens the contract register with key 0.
+TEST_F(CadPreNotaTela, ContratoDoItem) {
+  Sessao.Executa({"insert into CONTRATOS (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO) values (80, 1, 10, 8)",
+                  "insert into ITENSCONTRATO (PK, FK_CONTRATOS) values (800, 80)",
+                  "insert into ITENSPRENOTA (PK, FK_PRENOTA, FK_GRADEPRODUTOS, FK_ITENSCONTRATO, CODIGOITEM)"
+                  " values (700, 70, 61, 800, 1)",
+                  "insert into ITENSPRENOTA (PK, FK_PRENOTA, FK_GRADEPRODUTOS, CODIGOITEM) values (701, 70, 61, 2)"});
+  std::vector<int> Chaves;
+  DefineAberturaRotinas([&Chaves](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    if (Rotina == "AbreCadContratos" && !Valores.empty()) Chaves.push_back(std::get<int>(Valores[0]));
+    return 0;
+  });
+  Abre(70);
+  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("CODIGOCONTRATO").AsString(), "8");
+  Clica("BtnIr");
+  Tela->Detalhe("ItensPreNota")->DataSet.Next();
+  Clica("BtnIr");
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Chaves, (std::vector<int>{80, 0}));
 }
 
 }  // namespace
