@@ -256,6 +256,11 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " left join OPNOTAFISCAL O on O.PK = :OPERACAO left join ENTIDADES E on E.PK = :ENTIDADE",
        {"DMCadPreNota"},
        {{"OPERACAO", "OPNOTAFISCAL"}, {"ENTIDADE", "ENTIDADES"}}},
+      // The ISS rate a pre-invoice takes from its operation.
+      {"Faturamento.IssDaOperacaoDaPreNota",
+       "select PERCENTUALISS from OPNOTAFISCAL where PK = :PK",
+       {"DMCadPreNota"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.PessoaEPaisDaEntidade",
        "select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
        {"DMCadNotaSaida"},

@@ -6,6 +6,7 @@
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/core/ConsultaTela.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
@@ -130,9 +131,25 @@ void NovaPreNota(TTelaGenerica& Tela) {
   D.FieldByName("DATA").SetAsDateTime(Date());
   D.FieldByName("CANCELADO").SetAsString("N");
   D.FieldByName("SERVICONOMUNICIPIO").SetAsString("S");
+  // The company's service operation, with its ISS rate.
+  if (const int Operacao = CampoConfiguracaoLoja("FK_OPNOTAFISCALSERVICO").AsInteger(); Operacao != 0)
+    D.FieldByName("FK_OPNOTAFISCAL").SetAsInteger(Operacao);
 }
 
 void RecalculaPreNota(TTelaGenerica& T) { PreNota(T).RecalculaTotais(); }
+
+// A pre-invoice takes its operation's ISS rate, then the totals follow.
+void OperacaoDaPreNota(TTelaGenerica& T) {
+  TKvClientDataSet& D = T.DataSet();
+  if (!D.EmEdicao()) return;
+  if (const int Operacao = D.FieldByName("FK_OPNOTAFISCAL").AsInteger(); Operacao != 0) {
+    auto Q = ConsultaTela("Faturamento.IssDaOperacaoDaPreNota");
+    Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Operacao);
+    Q->Abre();
+    if (!Q->IsEmpty()) D.FieldByName("PERCENTUALISS").SetAsBCD(Q->FieldByName("PERCENTUALISS").AsBCD());
+  }
+  RecalculaPreNota(T);
+}
 
 DefinicaoCampo NomeadoPreNota(DefinicaoCampo Campo, const char* Nome) {
   Campo.Nome = Nome;
@@ -172,7 +189,7 @@ extern const DefinicaoTela CadPreNota{
     .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
-                 .Campos = {CT::Numero("PERCENTUALISS", "% ISS", "999,9999"),
+                 .Campos = {CT::Numero("PERCENTUALISS", "% ISS", "999,99"),
                             CT::Numero("PERCENTUALDESCONTO", "% Desconto", "999,9999", true),
                             ValorPreNota("VALORDESCONTO", "Desconto", true),
                             ValorPreNota("VALORSERVICO", "Valor do Serviço"), ValorPreNota("VALORISS", "ISS", true),
@@ -218,7 +235,7 @@ extern const DefinicaoTela CadPreNota{
     .Botoes = {{"BtnIr", "Contrato"}},
     .Eventos = {{"cdsPreNota", "AfterInsert", NovaPreNota},
                 {"cdsPreNota", "FK_ENTIDADES.OnChange", RecalculaPreNota},
-                {"cdsPreNota", "FK_OPNOTAFISCAL.OnChange", RecalculaPreNota},
+                {"cdsPreNota", "FK_OPNOTAFISCAL.OnChange", OperacaoDaPreNota},
                 {"cdsPreNota", "DATA.OnChange", RecalculaPreNota},
                 {"cdsPreNota", "PERCENTUALISS.OnChange", RecalculaPreNota},
                 {"cdsPreNota", "PERCENTUALDESCONTO.OnChange", RecalculaPreNota},

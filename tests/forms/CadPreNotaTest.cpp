@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -133,6 +134,23 @@ TEST_F(CadPreNotaTela, GravadaEItensExcluidos) {
   }
   EXPECT_EQ(Totais(),
             (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+}
+
+// A new pre-invoice takes the company's service operation and its ISS rate;
+// another operation brings its own rate.
+TEST_F(CadPreNotaTela, OperacaoDaEmpresa) {
+  Sessao.Executa(
+      {"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,"
+       " FK_GRUPOEMPRESAS, PERCENTUALISS, RETEMISS) values (22, 22, 'OUTRA', 'S', 2, 1, 2.5, 'N')",
+       "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALSERVICO)"
+       " values (1, 1, 21) matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
+  Abre(0);
+  Clica("BtnInclue");
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger(), 21);
+  EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "5.00");
+  DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "22", "DBEDPERCENTUALISS");
+  EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "2.50");
 }
 
 // A number already used is refused with its message.
