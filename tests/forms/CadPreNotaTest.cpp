@@ -86,7 +86,9 @@ protected:
     Item("1", "450");
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  explicit CadPreNotaTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
+
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   std::unique_ptr<TTelaGenerica> Tela;
@@ -182,6 +184,26 @@ TEST_F(CadPreNotaTela, ContratoDoItem) {
   Clica("BtnIr");
   DefineAberturaRotinas(nullptr);
   EXPECT_EQ(Chaves, (std::vector<int>{80, 0}));
+}
+
+// Typed and saved through the real server on 127.0.0.1: the withholdings
+// worked above stored with the pre-invoice and its two items.
+class CadPreNotaTelaTcp : public CadPreNotaTela {
+protected:
+  CadPreNotaTelaTcp() : CadPreNotaTela(TTransporte::Tcp) {}
+  void SetUp() override {
+    ASSERT_TRUE(Sessao.PorTcp());
+    CadPreNotaTela::SetUp();
+  }
+};
+
+TEST_F(CadPreNotaTelaTcp, GravadaPeloServidor) {
+  NovaComDoisServicos("10");
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Linhas("select VALORSERVICO, VALORISS, VALORINSS, VALORIR, VALORPIS, VALORCOFINS, VALORCSLL,"
+                          " VALOROUTROSIMP, VALORTOTAL, (select count(*) from ITENSPRENOTA I where I.FK_PRENOTA = P.PK)"
+                          " from PRENOTA P where CODIGO = 13"),
+            (TLinhas{{"1050.00", "52.50", "105.00", "10.50", "6.83", "31.50", "10.50", "48.83", "885.67", "2"}}));
 }
 
 }  // namespace
