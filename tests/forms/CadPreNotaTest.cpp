@@ -138,6 +138,14 @@ TEST_F(CadPreNotaTela, GravadaEItensExcluidos) {
             (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
 }
 
+// 10 % off S = 1.050,00: discount 105,00 and the total 885,67 − 105,00 = 780,67.
+TEST_F(CadPreNotaTela, DescontoPercentual) {
+  NovaComDoisServicos("10");
+  DigitaNoForm(*Tela, "DBEDPERCENTUALDESCONTO", "10", "DBEDVALORDESCONTO");
+  EXPECT_EQ(Tela->DataSet().FieldByName("VALORDESCONTO").AsBCD().ParaTexto(), "105.00");
+  EXPECT_EQ(Tela->DataSet().FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "780.67");
+}
+
 // A new pre-invoice takes the company's service operation and its ISS rate;
 // another operation brings its own rate.
 TEST_F(CadPreNotaTela, OperacaoDaEmpresa) {
