@@ -235,7 +235,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoPedidoFaseExterna", "TSelEmissaoPedidoFaseExterna", "Emissão de Pedidos de Fase Externa",
        "chave", {1}, {}},
       {"AbreSelEmissaoCotacao", "TSelEmissaoCotacao", "Emissão de Cotação", "chave, lista", {1, 2}, {}},
-      {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},

@@ -249,6 +249,18 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " left join CONDICAOPAGAMENTO C on C.PK = :CONDICAO",
        {"DMCadNotaSaida"},
        {{"OPERACAO", "OPNOTAFISCAL"}, {"ENTIDADE", "ENTIDADES"}, {"CONDICAO", "CONDICAOPAGAMENTO"}}},
+      // What a pre-invoice's totals read of its operation and its customer, in one row.
+      {"Faturamento.OperacaoEClienteDaPreNota",
+       "select O.PERCENTUALINSS, O.PERCENTUALIR, O.PERCENTUALPIS, O.PERCENTUALCOFINS, O.PERCENTUALCSLL,"
+       " O.RETEMISS, E.PESSOAJURIDICA, E.SIMPLESNACIONAL from RDB$DATABASE"
+       " left join OPNOTAFISCAL O on O.PK = :OPERACAO left join ENTIDADES E on E.PK = :ENTIDADE",
+       {"DMCadPreNota"},
+       {{"OPERACAO", "OPNOTAFISCAL"}, {"ENTIDADE", "ENTIDADES"}}},
+      // The ISS rate a pre-invoice takes from its operation.
+      {"Faturamento.IssDaOperacaoDaPreNota",
+       "select PERCENTUALISS from OPNOTAFISCAL where PK = :PK",
+       {"DMCadPreNota"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.PessoaEPaisDaEntidade",
        "select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
        {"DMCadNotaSaida"},

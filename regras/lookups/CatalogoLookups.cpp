@@ -3091,6 +3091,25 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Rotina = "AbreCadClientes",
        .Condicao = "ENTIDADES.CLIENTE = 'S'",
        .MinimoParaSelect = 2},
+      // A pre-invoice's customers of the scope, from the second character, with
+      // the documents and the first address's city and state.
+      {.Nome = "ClientesPreNota",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.CNPJ", "CNPJ", 120},
+                   {"ENTIDADES.CPF", "CPF", 100},
+                   {"ENTIDADESENDERECOS.CIDADE", "Cidade", 120},
+                   {"ESTADOS.SIGLAESTADOS", "UF", 30}},
+       .Juncao = "left outer join ENTIDADESENDERECOS on ENTIDADESENDERECOS.PK = (select first 1 X.PK from"
+                 " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK order by X.PK)"
+                 " left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS",
+       .MinimoParaSelect = 2},
       // The active products of the scope whose billing months are kept, from the third character.
       {.Nome = "ProdutosCobrancaServicos",
        .Tabela = "PRODUTOS",
