@@ -1,7 +1,8 @@
 // The sales and purchase order approval screens driven by keys and clicks
 // over a real database: the orders listed for a new situation (preset to
 // code "2"), one row per payment definition, the marking keys, and the
-// confirmation that writes only the situation in one transaction.
+// confirmation that writes only the situation in one transaction; in the
+// session and over the real server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,11 +30,14 @@ struct TCasoAprovacao {
   const char* Numero;
   const char* Tipo;
   const char* Ligacao;
+  TTransporte Transporte;
 };
 
 const TCasoAprovacao CasosAprovacao[] = {
-    {"AbreAprovaPedidoVenda", "PEDIDOVENDA", "NUMEROPEDIDOVENDA", "S", "FK_PEDIDOVENDA"},
-    {"AbreAprovaPedidoCompra", "PEDIDOCOMPRA", "CODIGOPEDIDO", "E", "FK_PEDIDOCOMPRA"},
+    {"AbreAprovaPedidoVenda", "PEDIDOVENDA", "NUMEROPEDIDOVENDA", "S", "FK_PEDIDOVENDA", TTransporte::Padrao},
+    {"AbreAprovaPedidoCompra", "PEDIDOCOMPRA", "CODIGOPEDIDO", "E", "FK_PEDIDOCOMPRA", TTransporte::Padrao},
+    {"AbreAprovaPedidoVenda", "PEDIDOVENDA", "NUMEROPEDIDOVENDA", "S", "FK_PEDIDOVENDA", TTransporte::Tcp},
+    {"AbreAprovaPedidoCompra", "PEDIDOCOMPRA", "CODIGOPEDIDO", "E", "FK_PEDIDOCOMPRA", TTransporte::Tcp},
 };
 
 class AprovacaoPedidoTela : public ::testing::TestWithParam<TCasoAprovacao> {
@@ -114,7 +118,7 @@ protected:
     return R;
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Padrao};
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam().Transporte};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
@@ -177,4 +181,7 @@ TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedidos, AprovacaoPedidoTela, ::testing::ValuesIn(CasosAprovacao),
-                         [](const auto& Info) { return std::string(Info.param.Tabela); });
+                         [](const auto& Info) {
+                           return std::string(Info.param.Tabela) +
+                                  (Info.param.Transporte == TTransporte::Tcp ? "PeloServidor" : "NaSessao");
+                         });
