@@ -185,3 +185,32 @@ INSTANTIATE_TEST_SUITE_P(Pedidos, AprovacaoPedidoTela, ::testing::ValuesIn(Casos
                            return std::string(Info.param.Tabela) +
                                   (Info.param.Transporte == TTransporte::Tcp ? "PeloServidor" : "NaSessao");
                          });
+
+// A refused change rolls the whole apply back and keeps the list to act on
+// (the exception reaches the application's handler).
+TEST_P(AprovacaoPedidoTela, UmaFalhaAoGravarDesfazTudoEMantemALista) {
+  std::string Antes, Depois;
+  bool ListaAberta = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Pesquisa(F, "1", "");
+    Clica(F, "BtnMarcaTodos");
+    Antes = Listados(F);
+    // The database refuses the second order's change.
+    Sessao.Executa({"create exception E_APROVACAO_TESTE 'recusado'",
+                    std::string("create trigger T_APROVACAO_TESTE for ") + GetParam().Tabela +
+                        " before update as begin if (new.PK = 9003) then exception E_APROVACAO_TESTE; end"});
+    try {
+      Clica(F, "BtnConfirma");
+    } catch (const std::exception&) {
+    }
+    ListaAberta = DriverAprovacao::Procura<TControl>(F, "BtnConfirma")->Enabled();
+    Depois = Listados(F);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreRotina(GetParam().Rotina, nullptr, {});
+  EXPECT_EQ(Antes, "X102 X103");
+  EXPECT_TRUE(ListaAberta);
+  EXPECT_EQ(Depois, "X102 X103");
+  EXPECT_EQ(Situacoes(), "101:1 102:2 103:3 104:5 105:1");
+}
