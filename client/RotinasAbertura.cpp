@@ -219,8 +219,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAlteraValor", "TAlteraValor", "", "título, decimais, máximo, valor", {4}, {}},
       {"AbreAltera2Valores", "TAltera2Valores", "",
        "título, legenda 1, legenda 2, decimais, limite 1, limite 2, valor 1, valor 2", {8}, {}},
-      {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
-      {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},

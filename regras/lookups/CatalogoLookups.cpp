@@ -840,6 +840,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Chave = "CODIGO"},
       {"SituacaoOrcamento", "SITUACAOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoPedido", "SITUACAOPEDIDO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The situations an order approval may set: open, to be shipped, cancelled.
+      {"SituacaoPedidoAprovacao", "SITUACAOPEDIDO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "SITUACAOPEDIDO.PK <= 3"},
       // The current company's sales orders by number, listed with their customers.
       {.Nome = "PedidosVendaEmpresa",
        .Tabela = "PEDIDOVENDA",

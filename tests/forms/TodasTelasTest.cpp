@@ -358,7 +358,12 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
 // every lookup a screen definition names lists the screen's form.
 TEST_F(TodasTelas, OsLookupsDeCadaTelaListamSeuForm) {
   for (const DefinicaoTela* T : TelasDasAreas()) {
-    const std::string Form = T->Classe.substr(1);
+    // The form name its rights are kept under, which a screen's class may rename.
+    const std::string Form = [T] {
+      if (!T->Fabrica) return T->Classe.substr(1);
+      const std::unique_ptr<TTelaGenerica> Tela(T->Fabrica(nullptr));
+      return Tela->Name();
+    }();
     SCOPED_TRACE(Form);
     std::vector<const DefinicaoCampo*> Todos;
     const auto Junta = [&Todos](const std::vector<DefinicaoCampo>& C) {
