@@ -53,6 +53,14 @@
    - Afterwards PROC_MUDASTATUSPEDIDOSVENDA sets the orders' situations over
      the same list. */
 
+/* The quantities a caller caps an order's items to in this transaction (the
+   confirmed deliveries); empty, every open quantity is invoiced. */
+create global temporary table QUANTIDADEFATURARPEDIDO (
+  ITEMPEDIDOVENDA integer not null,
+  QUANTIDADE numeric(18,6),
+  constraint PK_QUANTIDADEFATURARPEDIDO primary key (ITEMPEDIDOVENDA)
+) on commit delete rows;
+
 create exception E_PEDIDONAOFATURAVEL 'O pedido @1 não pode ser faturado: @2';
 create exception E_SERIESEMNUMERACAO 'A série @1 não numera as notas fiscais.';
 create exception E_SERIEOUTRAEMPRESA 'A série @1 não é da empresa do pedido @2.';
@@ -104,7 +112,10 @@ begin
   return SINAL * (QUOCIENTE + ACUMULADO) * 0.01;
 end^
 
-/* One invoice of the order IPKPEDIDO; answers its key and number. */
+/* One invoice of the order IPKPEDIDO; answers its key and number. When
+   QUANTIDADEFATURARPEDIDO holds rows of the order's items, only those items
+   are invoiced, each for at most its row's quantity, every value the
+   invoice takes from the open quantity scaled to it. */
 create or alter procedure P_GERANOTASAIDAPEDIDO (
   IPKPEDIDO integer,
   SOPCAO varchar(1),
@@ -127,6 +138,10 @@ declare variable ITEMPEDIDO integer;
 declare variable DESMEMBRO integer;
 declare variable QUANTIDADE numeric(18,6);
 declare variable QUANTIDADEITEM numeric(18,6);
+declare variable LIMITADO integer;
+declare variable LIMITE numeric(18,6);
+declare variable PARTEQUANTIDADE bigint;
+declare variable TODOQUANTIDADE bigint;
 declare variable GRADE integer;
 declare variable PARTE bigint;
 declare variable TODO bigint;
@@ -187,6 +202,11 @@ begin
 
   if (exists(select 1 from SERIENOTA where PK = :IFK_SERIENOTA and FK_EMPRESAS <> :EMPRESA)) then
     exception E_SERIEOUTRAEMPRESA using ((select DESCRICAO from SERIENOTA where PK = :IFK_SERIENOTA), NUMEROPEDIDO);
+
+  LIMITADO = 0;
+  if (exists(select 1 from QUANTIDADEFATURARPEDIDO Q join ITENSPEDIDOVENDA I on I.PK = Q.ITEMPEDIDOVENDA
+             where I.FK_PEDIDOVENDA = :IPKPEDIDO)) then
+    LIMITADO = 1;
 
   IPKNOTA = next value for G_NOTAFISCALSAIDA;
   FISCAL = null;
@@ -265,6 +285,17 @@ begin
     ITEMPEDIDO = IT.IFK_ITENSPEDIDOVENDA;
     DESMEMBRO = IT.IFK_DESMEMBROITENSPEDVENDA;
     QUANTIDADE = IT.NQUANTIDADE;
+    if (LIMITADO = 1) then
+    begin
+      LIMITE = null;
+      select QUANTIDADE from QUANTIDADEFATURARPEDIDO where ITEMPEDIDOVENDA = :ITEMPEDIDO into :LIMITE;
+      if (coalesce(LIMITE, 0) <= 0) then
+        continue;
+      if (LIMITE < QUANTIDADE) then
+        QUANTIDADE = LIMITE;
+    end
+    PARTEQUANTIDADE = cast(QUANTIDADE * 1000000 as bigint);
+    TODOQUANTIDADE = cast(IT.NQUANTIDADE * 1000000 as bigint);
     GRADE = IT.IFK_GRADEPRODUTO;
     QUANTIDADEITEM = IT.QUANTIDADEDOITEM;
     PERCENTUALPARTE = IT.PERCENTUALDAPARTE;
@@ -306,10 +337,10 @@ begin
         VALORDIFERIMENTOIBSUF, VALORDIFERIMENTOIBSMUN, VALORDIFERIMENTOCBS, VALORDEVTRIBIBSUF, VALORDEVTRIBIBSMUN,
         VALORDEVTRIBCBS, VALORIBS, BASEIS, VALORIS)
       select :ITEMNOTA, :IPKNOTA, :CODIGO, IT.IFK_GRADEPRODUTO, IT.IFK_UNIDADEMEDIDA, IT.SCODIGOPRODUTO,
-          IT.SDESCRICAOPRODUTO, :NATUREZA, IT.NQUANTIDADE,
+          IT.SDESCRICAOPRODUTO, :NATUREZA, :QUANTIDADE,
           coalesce((select CV.NQUANTIDADECONVERTIDA
-                    from P_CONVERTEUNIDADEESTOQUE(IT.IFK_UNIDADEMEDIDA, IT.IFK_GRADEPRODUTO, IT.NQUANTIDADE,
-                                                  IT.NVALORUNITARIO) CV), IT.NQUANTIDADE),
+                    from P_CONVERTEUNIDADEESTOQUE(IT.IFK_UNIDADEMEDIDA, IT.IFK_GRADEPRODUTO, :QUANTIDADE,
+                                                  IT.NVALORUNITARIO) CV), :QUANTIDADE),
           IT.NVALORUNITARIO, IT.NVALORUNITARIOBRUTO, IP.DESCONTOPERCENTUAL, left(:PEDIDOCLIENTE, 15), IT.ICODIGOITEM,
           NF.INCORPORANOTOTAL, IT.STRIBUTADOINSS, IT.ICODIGOSERVICO, IT.CCLASSIFICACAOFISCALIPI,
           IT.IFK_ORIGEMMERCADORIA, IT.SCEST, IT.IFK_ENQUADRAMENTOIPI, IT.IFK_SITUACAOTRIBUTARIAICMS,
@@ -319,14 +350,19 @@ begin
           IT.NPERCFCPST, IT.NALIQUOTAFCP, IT.NALIQUOTAICMSINTERESTADUAL, IT.NALIQUOTAICMSUFDESTINO, IT.NALIQUOTAPIS,
           IT.NVALORUNITARIOPIS, IT.NALIQUOTACOFINS, IT.NVALORUNITARIOCOFINS, IT.NPERCICMSSTANTERIOR,
           IT.NPERCFCPSTANTERIOR, IT.NPERCENTUALTOTALIMPOSTOS, IT.SCALCULASTPORCARGAMEDIA,
-          coalesce(IT.NDESCONTOPROPORCIONAL, 0), coalesce(IT.NFRETEPROPORCIONAL, 0),
-          coalesce(IT.NSEGUROPROPORCIONAL, 0), coalesce(IT.NDESPACESSORIAPROPORCIONAL, 0), IT.NPESOBRUTO,
-          IT.NPESOLIQUIDO,
-          round(coalesce(IT.NBASEICMSSTANTERIOR, 0) * IT.NQUANTIDADE, 2),
-          round(coalesce(IT.NVALORICMSSTANTERIOR, 0) * IT.NQUANTIDADE, 2),
-          round(coalesce(IT.NBASEFCPSTANTERIOR, 0) * IT.NQUANTIDADE, 2),
-          round(coalesce(IT.NVALORFCPSTANTERIOR, 0) * IT.NQUANTIDADE, 2),
-          round(coalesce(IT.NVALORICMSSUBSTITUTO, 0) * IT.NQUANTIDADE, 2),
+          F_VALORPROPORCIONAL(IT.NDESCONTOPROPORCIONAL, :PARTEQUANTIDADE, :TODOQUANTIDADE),
+          F_VALORPROPORCIONAL(IT.NFRETEPROPORCIONAL, :PARTEQUANTIDADE, :TODOQUANTIDADE),
+          F_VALORPROPORCIONAL(IT.NSEGUROPROPORCIONAL, :PARTEQUANTIDADE, :TODOQUANTIDADE),
+          F_VALORPROPORCIONAL(IT.NDESPACESSORIAPROPORCIONAL, :PARTEQUANTIDADE, :TODOQUANTIDADE),
+          iif(:PARTEQUANTIDADE = :TODOQUANTIDADE, IT.NPESOBRUTO,
+              round(cast(IT.NPESOBRUTO as numeric(18,3)) * cast(:QUANTIDADE / IT.NQUANTIDADE as numeric(18,9)), 3)),
+          iif(:PARTEQUANTIDADE = :TODOQUANTIDADE, IT.NPESOLIQUIDO,
+              round(cast(IT.NPESOLIQUIDO as numeric(18,3)) * cast(:QUANTIDADE / IT.NQUANTIDADE as numeric(18,9)), 3)),
+          round(coalesce(IT.NBASEICMSSTANTERIOR, 0) * :QUANTIDADE, 2),
+          round(coalesce(IT.NVALORICMSSTANTERIOR, 0) * :QUANTIDADE, 2),
+          round(coalesce(IT.NBASEFCPSTANTERIOR, 0) * :QUANTIDADE, 2),
+          round(coalesce(IT.NVALORFCPSTANTERIOR, 0) * :QUANTIDADE, 2),
+          round(coalesce(IT.NVALORICMSSUBSTITUTO, 0) * :QUANTIDADE, 2),
           IP.STDIGITADA, IP.PERCICMSDIFERIDO, IP.PERCPARTILHAINTERESTADUAL, IP.CSTIBSCBS, IP.CCLASSTRIB,
           IP.ALIQUOTAIBSUF, IP.ALIQUOTAIBSMUN, IP.ALIQUOTACBS, IP.PERCREDUCAOIBS, IP.PERCREDUCAOCBS,
           IP.ALIQEFETIBSUF, IP.ALIQEFETIBSMUN, IP.ALIQEFETCBS, IP.PERCDIFERIMENTO, IP.CSTIS, IP.CCLASSTRIBIS,
