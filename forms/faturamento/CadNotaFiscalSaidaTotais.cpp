@@ -417,13 +417,7 @@ void AtribuiParametrosRetencoes(TCadNotaFiscalSaida& Tela) {
 RTN::TRetencoesAnteriores RetencoesAnteriores(TCadNotaFiscalSaida& Tela) {
   Tela.AtualizaRetencoesAnteriores();
   TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
-  if (R.IsEmpty()) return {};
-  const auto V = [&R](const char* C) { return R.FieldByName(C).AsBCD(); };
-  return {.Base = V("NBASEANTERIOR"),
-          .Pis = V("NVALORPISRETIDO"),
-          .Cofins = V("NVALORCOFINSRETIDO"),
-          .Csll = V("NVALORCSLLRETIDO"),
-          .Ir = V("NVALORIRRETIDO")};
+  return RetencoesAnterioresLidas(R);
 }
 
 // The title created with its defaults when missing, then the installments.

@@ -1,6 +1,7 @@
 #include "forms/faturamento/LimitesRetencaoEmpresa.h"
 
 #include "Lib/core/DMKovraLoja.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
 namespace {
@@ -29,4 +30,14 @@ RTN::TLimitesRetencao LimitesRetencaoEmpresa() {
   if (!Inicio.IsNull()) L.InicioRetencaoPorNota = Inicio.AsDateTime();
   L.AcumulaRetencoesMes = CampoConfiguracaoLoja("AcumulaRetencoesMes").AsString() == "S";
   return L;
+}
+
+RTN::TRetencoesAnteriores RetencoesAnterioresLidas(const TClientDataSet& Resposta) {
+  if (Resposta.IsEmpty()) return {};
+  const auto V = [&Resposta](const char* C) { return Resposta.FieldByName(C).AsBCD(); };
+  return {.Base = V("NBASEANTERIOR"),
+          .Pis = V("NVALORPISRETIDO"),
+          .Cofins = V("NVALORCOFINSRETIDO"),
+          .Csll = V("NVALORCSLLRETIDO"),
+          .Ir = V("NVALORIRRETIDO")};
 }

@@ -118,13 +118,7 @@ RTN::TRetencoesAnteriores RetencoesAnterioresServico(TCadNotaFiscalServico& Tela
     R.Params.ParamByName("iPkNotaAtual").Value = TValor::Inteiro32(N.Pk());
     R.Open();
   }
-  if (R.IsEmpty()) return {};
-  const auto V = [&R](const char* C) { return R.FieldByName(C).AsBCD(); };
-  return {.Base = V("NBASEANTERIOR"),
-          .Pis = V("NVALORPISRETIDO"),
-          .Cofins = V("NVALORCOFINSRETIDO"),
-          .Csll = V("NVALORCSLLRETIDO"),
-          .Ir = V("NVALORIRRETIDO")};
+  return RetencoesAnterioresLidas(R);
 }
 
 }  // namespace

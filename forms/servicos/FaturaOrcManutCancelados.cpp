@@ -24,6 +24,7 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/EventosTela.h"
+#include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "forms/servicos/NotasManutencaoTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -130,13 +131,7 @@ RTN::TRetencoesAnteriores TFaturaOrcManutCancelados::RetencoesAnteriores(const N
   R.Params.ParamByName("iFk_Serie").Value = TValor::Inteiro32(Nota.FK_SerieNota);
   R.Params.ParamByName("iFk_Cliente").Value = TValor::Inteiro32(Nota.FK_Entidades);
   R.Open();
-  if (R.IsEmpty()) return {};
-  const auto V = [&R](const char* C) { return R.FieldByName(C).AsBCD(); };
-  return {.Base = V("NBASEANTERIOR"),
-          .Pis = V("NVALORPISRETIDO"),
-          .Cofins = V("NVALORCOFINSRETIDO"),
-          .Csll = V("NVALORCSLLRETIDO"),
-          .Ir = V("NVALORIRRETIDO")};
+  return RetencoesAnterioresLidas(R);
 }
 
 bool TFaturaOrcManutCancelados::GeraNotasOrcamento() {

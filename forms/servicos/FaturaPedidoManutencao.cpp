@@ -26,6 +26,7 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/EventosTela.h"
+#include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -174,13 +175,7 @@ RTN::TRetencoesAnteriores TFaturaPedidoManutencao::RetencoesAnteriores(const NM:
     R.Params.ParamByName("iPkNotaAtual").Value = TValor::Inteiro32(Nota.Pk);
     R.Open();
   }
-  if (R.IsEmpty()) return {};
-  const auto V = [&R](const char* C) { return R.FieldByName(C).AsBCD(); };
-  return {.Base = V("NBASEANTERIOR"),
-          .Pis = V("NVALORPISRETIDO"),
-          .Cofins = V("NVALORCOFINSRETIDO"),
-          .Csll = V("NVALORCSLLRETIDO"),
-          .Ir = V("NVALORIRRETIDO")};
+  return RetencoesAnterioresLidas(R);
 }
 
 bool TFaturaPedidoManutencao::GeraNotasPedido() {
