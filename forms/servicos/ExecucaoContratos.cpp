@@ -1,11 +1,16 @@
 #include "forms/servicos/ExecucaoContratos.h"
 
+#include <tuple>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/ui/Controles.h"
 
 TValor ChaveExecucaoContrato(TTelaGenerica& Tela, const char* Campo) {
   const TField& F = Tela.DataSet().FieldByName(Campo);
@@ -36,4 +41,18 @@ void ExecutaContratos(TTelaGenerica& Tela, const std::string& Provedor, const st
 TDateTime UltimoDiaDoMesAtual() {
   const TDataDecomposta Hoje = DecodeDate(Date());
   return EncodeDate(Hoje.Ano, Hoje.Mes, DiasNoMes(Hoje.Ano, Hoje.Mes));
+}
+
+void PreparaFiltrosItensContratoLote(TTelaGenerica& Tela) {
+  for (const auto& [Campo, Vazio, Minimo] : {std::tuple{"FK_Entidades", "Todos os Clientes", 2},
+                                             {"FK_GrupoClientes", "Todos os Grupos", 0},
+                                             {"FK_ObjetosLocacao", "Todos os Objetos", 0},
+                                             {"FK_GrupoObjetosLocacao", "Todos os Grupos", 0},
+                                             {"FK_GradeProduto", "Todos os Produtos", 3}})
+    if (auto* Caixa = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo(Campo))) {
+      Caixa->ExibeMensagemSeVazio = true;
+      Caixa->MensagemSeVazio = Vazio;
+      Caixa->AtribuiMinimoParaSelect(Minimo);
+    }
+  if (auto* Pesquisa = dynamic_cast<TButton*>(Tela.FindComponent("BtnConfirma"))) Pesquisa->SetCaption("&Pesquisa");
 }

@@ -2,7 +2,8 @@
 // What the contracts' runs share (FaturaContratos.cpp, ReajustaContratos.cpp,
 // ReajustaContratosPercentualFixo.cpp): the row's key or date as a
 // parameter value, and the run of one procedure provider of the contracts'
-// module under the wait window, the form closed after it.
+// module under the wait window, the form closed after it; and the filter
+// boxes of the item-value batch selections.
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,3 +24,7 @@ void ExecutaContratos(TTelaGenerica& Tela, const std::string& Provedor, const st
                       const std::vector<std::pair<std::string, TValor>>& Parametros);
 // The last day of the current month.
 TDateTime UltimoDiaDoMesAtual();
+// The item-value batch selections' filter boxes (customer, groups, object,
+// product) with their empty texts and typed-character minimums, and their
+// "&Confirma" captioned "&Pesquisa".
+void PreparaFiltrosItensContratoLote(TTelaGenerica& Tela);

@@ -3,14 +3,13 @@
 // variant, the last change's period and type (manual, readjustment or
 // readjustment at implantation) handed to the removal list.
 #include <memory>
-#include <tuple>
 #include <vector>
 
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/servicos/ExecucaoContratos.h"
 #include "forms/servicos/EliminaHistItensContratoLote.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -22,17 +21,7 @@ namespace {
 class TSelEliminaHistItensContratoLote : public TTelaGenerica {
 public:
   explicit TSelEliminaHistItensContratoLote(TComponent* Dono) : TTelaGenerica(Dono, SelEliminaHistItensContratoLote) {
-    for (const auto& [Campo, Vazio, Minimo] : {std::tuple{"FK_Entidades", "Todos os Clientes", 2},
-                                               {"FK_GrupoClientes", "Todos os Grupos", 0},
-                                               {"FK_ObjetosLocacao", "Todos os Objetos", 0},
-                                               {"FK_GrupoObjetosLocacao", "Todos os Grupos", 0},
-                                               {"FK_GradeProduto", "Todos os Produtos", 3}})
-      if (auto* Caixa = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Campo))) {
-        Caixa->ExibeMensagemSeVazio = true;
-        Caixa->MensagemSeVazio = Vazio;
-        Caixa->AtribuiMinimoParaSelect(Minimo);
-      }
-    if (auto* Pesquisa = dynamic_cast<TButton*>(FindComponent("BtnConfirma"))) Pesquisa->SetCaption("&Pesquisa");
+    PreparaFiltrosItensContratoLote(*this);
   }
 
   void Pesquisa() {

@@ -2,14 +2,13 @@
 // customer group, rental object and group, product variant and the
 // reference date (today) handed to the insertion list.
 #include <memory>
-#include <tuple>
 #include <vector>
 
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/servicos/ExecucaoContratos.h"
 #include "forms/servicos/InsereHistItensContratoLote.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -21,17 +20,7 @@ namespace {
 class TSelInsereHistItensContratoLote : public TTelaGenerica {
 public:
   explicit TSelInsereHistItensContratoLote(TComponent* Dono) : TTelaGenerica(Dono, SelInsereHistItensContratoLote) {
-    for (const auto& [Campo, Vazio, Minimo] : {std::tuple{"FK_Entidades", "Todos os Clientes", 2},
-                                               {"FK_GrupoClientes", "Todos os Grupos", 0},
-                                               {"FK_ObjetosLocacao", "Todos os Objetos", 0},
-                                               {"FK_GrupoObjetosLocacao", "Todos os Grupos", 0},
-                                               {"FK_GradeProduto", "Todos os Produtos", 3}})
-      if (auto* Caixa = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Campo))) {
-        Caixa->ExibeMensagemSeVazio = true;
-        Caixa->MensagemSeVazio = Vazio;
-        Caixa->AtribuiMinimoParaSelect(Minimo);
-      }
-    if (auto* Pesquisa = dynamic_cast<TButton*>(FindComponent("BtnConfirma"))) Pesquisa->SetCaption("&Pesquisa");
+    PreparaFiltrosItensContratoLote(*this);
   }
 
   void Pesquisa() {
