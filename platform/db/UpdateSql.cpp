@@ -141,5 +141,7 @@ int64_t TKvUpdateSql::Apply(TUpdateKind Tipo, const TKvRegistro& Novos, const TK
   if (GeradoPorLinha(Tipo)) return AplicaGerado(Tipo, Novos, Antigos);
   TKvQuery& Q = Query(Tipo);
   AtribuiParametros(Q, Novos, Antigos);
-  return Q.ExecutaSQL();
+  const int64_t Linhas = Q.ExecutaSQL();
+  if (Tipo == TUpdateKind::ukModify && Linhas == 0) throw EKvErroBanco(MensagemRegistroAlterado);
+  return Linhas;
 }

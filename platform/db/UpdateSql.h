@@ -74,7 +74,8 @@ public:
   std::string ComandoGerado(TUpdateKind Tipo, const std::vector<bool>* Alteradas = nullptr) const;
 
   // Runs the statement of the kind for one row. A parameter whose column the
-  // row does not have is null. Answers the rows the statement changed.
+  // row does not have is null. Answers the rows the statement changed; a
+  // modify that changes none (the row is gone) raises MensagemRegistroAlterado.
   int64_t Apply(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos);
 
 private:

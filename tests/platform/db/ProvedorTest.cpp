@@ -413,6 +413,31 @@ TEST(TKvDataSetProvider, ComandosEscritosLocalizamPorTodosOsValoresAntigos) {
   Limpa(C);
 }
 
+// A written modify that finds no row (another user deleted it since it was
+// read) is refused, never reported as saved.
+TEST(TKvDataSetProvider, AlteracaoEscritaQueNaoAchaALinhaEhRecusada) {
+  TConexaoTeste C;
+  Semeia(C);
+  TModuloPedidos M(C.Banco);
+  TClientePedidos Cliente(M);
+  std::vector<std::string> Mensagens;
+  Cliente.Pedidos.OnReconcileError = [&](TClientDataSet&, const EReconcileError& E, TUpdateKind Tipo,
+                                         TReconcileAction&) {
+    Mensagens.push_back(E.what());
+    EXPECT_EQ(Tipo, TUpdateKind::ukModify);
+  };
+  ASSERT_EQ(Cliente.Pedidos.FieldByName("PK").AsInteger(), 1);
+  C.Executa({"delete from PEDIDO where PK = 1"});
+  Cliente.Pedidos.Edit();
+  Cliente.Pedidos.FieldByName("CLIENTE").SetAsString("Ana Maria");
+  Cliente.Pedidos.Post();
+  EXPECT_EQ(Cliente.Pedidos.ApplyUpdates(-1), 1);
+  EXPECT_EQ(Mensagens, std::vector<std::string>{MensagemRegistroAlterado});
+  TConexaoTeste Outra;
+  EXPECT_EQ(Linhas(Outra, "select PK, CLIENTE from PEDIDO order by PK"), std::vector<std::string>{"2|Bruno"});
+  Limpa(C);
+}
+
 TEST(TKvDataSetProvider, DecimaisExatosDeQualquerEscalaDeIdaEVolta) {
   TConexaoTeste C;
   TRemoteDataModule M;
