@@ -219,23 +219,36 @@ TEST_P(ManConfirmacaoPrazoEntrega, EntregaParcialEComissoesPorPedido) {
   EXPECT_EQ(Linhas(*F), "12/P1.01/6/0/N 12/P2.01/2/0/N 14/P1.01/4/0/N ");
 }
 
-// Item 141 delivered whole (400.00): ANA's 2 % alone, then BRUNO's 5 %
-// with the product's 1.5 %; the record deleted between them returns the
-// delivery to pending.
+// Item 141 delivered whole (400.00): ANA's 2 % alone; BRUNO's 5 % with the
+// product's 1.5 %; BRUNO's with the row's percentage changed to 2.5 on the
+// screen (7.5 %, 30.00). The record deleted after each returns the delivery
+// to pending.
 TEST_P(ManConfirmacaoPrazoEntrega, PercentualDoVendedorSomaOuNaoODoProduto) {
   const struct {
     const char* Vendedor;
+    const char* Percentual;  // typed in "Altera % Comissão"; null: the product's
     const char* Esperado;
-  } Casos[] = {{"7", "400.00|2.0000|8.00"}, {"8", "400.00|6.5000|26.00"}};
+  } Casos[] = {{"7", nullptr, "400.00|2.0000|8.00"},
+               {"8", nullptr, "400.00|6.5000|26.00"},
+               {"8", "2,5", "400.00|7.5000|30.00"}};
   auto F = Abre();
   for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Vendedor);
+    SCOPED_TRACE(std::string(C.Vendedor) + (C.Percentual ? C.Percentual : ""));
     DigitaNoForm(*F, "DBLCBCodProduto", "P1.01", "EDEmissaoInicial");
     DigitaNoForm(*F, "EDEmissaoInicial", "10/12/2026", "BtnPesquisa");
     Clica(*F, "BtnPesquisa");
     ASSERT_EQ(Linhas(*F), "14/P1.01/4/0/N ");
     Dados(*F, C.Vendedor, "22/12/2026");
     Espaco(*F);
+    if (C.Percentual) {
+      Janelas.QuandoAbrir([&C](TCustomForm& Dialogo) {
+        EXPECT_EQ(Dialogo.Caption(), "Percentual de Comissão");
+        DriverPrazo::Digita(C.Percentual);
+        DriverPrazo::Clica(*dynamic_cast<TAlteraValor&>(Dialogo).BtnConfirma);
+      });
+      Clica(*F, "BtnAlteraPercComissao");
+      EXPECT_EQ(F->cdsConfirmaPrazo.FieldByName("PERCCOMISSAO").AsBCD().ComEscala(4).ParaTexto(), "2.5000");
+    }
     Clica(*F, "BtnConfirma");
     EXPECT_EQ(Mensagens(), "");
     EXPECT_EQ(Sessao.Valor("select I.BASECOMISSAO || '|' || I.PERCENTUALCOMISSAO || '|' || I.VALORCOMISSAO from"
@@ -281,7 +294,7 @@ TEST_P(ManConfirmacaoPrazoEntrega, MarcacaoPelaDataDeConfirmacao) {
   EXPECT_EQ(F->cdsConfirmaPrazo.FieldByName("DATACONFIRMACAO").AsDateTime(), F->EDConfirmacao->LeValorData());
 }
 
-// Nothing marked: "&Confirma" does nothing; a search of no pending row
+// Nothing marked: "&Confirma" does nothing, nor without the seller; a search of no pending row
 // tells so and goes back to the filters; Esc closes.
 TEST_P(ManConfirmacaoPrazoEntrega, SemMarcaOuSemLinhas) {
   auto F = Abre();
@@ -291,6 +304,16 @@ TEST_P(ManConfirmacaoPrazoEntrega, SemMarcaOuSemLinhas) {
   EXPECT_EQ(Mensagens(), "");
   EXPECT_TRUE(F->cdsConfirmaPrazo.Active());
   EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORPEDIDOVENDA"), "0");
+  // A marked row without the seller: the required check stops the save.
+  F->FocusControl(F->DBLCBVendedor->Edit());
+  F->DBLCBVendedor->SelecionaTexto();
+  DriverPrazo::Pressiona(Teclas::VK_DELETE);
+  F->FocusControl(F->DBGItens);
+  Espaco(*F);
+  Clica(*F, "BtnConfirma");
+  EXPECT_EQ(Mensagens(), "Campo de preenchimento Obrigatório.|");
+  EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORPEDIDOVENDA"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTREGAPEDIDOVENDA where ENTREGACONFIRMADA = 'S'"), "0");
   Clica(*F, "BtnCancela");
   EXPECT_FALSE(F->cdsConfirmaPrazo.Active());
   DigitaNoForm(*F, "DbLCBPedidoVenda", "13", "DBLCBCodProduto");
