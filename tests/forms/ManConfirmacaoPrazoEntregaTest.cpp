@@ -180,6 +180,16 @@ TEST_P(ManConfirmacaoPrazoEntrega, EntregaParcialEComissoesPorPedido) {
   EXPECT_EQ(Linhas(*F), "12/P1.01/10/0/N 12/P2.01/3/0/N 13/P3.01/5/0/N 14/P1.01/4/0/N ");
   Dados(*F, "8", "15/12/2026");
   Espaco(*F);
+  // More than planned is refused by the dialog; cancelled, the row keeps its quantity.
+  Janelas.QuandoAbrir([](TCustomForm& Dialogo) {
+    auto& V = dynamic_cast<TAlteraValor&>(Dialogo);
+    DriverPrazo::Digita("11");
+    DriverPrazo::Clica(*V.BtnConfirma);
+    DriverPrazo::Clica(*V.BtnCancela);
+  });
+  Clica(*F, "BtnQuantidadeEntregar");
+  EXPECT_EQ(Mensagens().rfind("Quantidade Entregar não pode ser maior que 10", 0), 0u);
+  EXPECT_EQ(Linhas(*F).substr(0, 16), "12/P1.01/10/10/S");
   Quantidade(*F, "4");
   F->cdsConfirmaPrazo.Next();
   Espaco(*F);
