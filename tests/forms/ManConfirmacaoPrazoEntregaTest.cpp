@@ -2,7 +2,7 @@
 // session and through the real server on 127.0.0.1, typed and clicked.
 // Products P1 (1.5 % on table 1), P2 (1 %) and P3 (none); sellers 7 ANA
 // (2 %, not adding the product's) and 8 BRUNO (5 %, adding it); orders of
-// customer 40 on table 1, each item with one pending delivery:
+// customer 40 (13 of customer 41) on table 1, each item with one pending delivery:
 //   12 issued 01/12/2026: item 121 P1 10 units 1000.00 (planned 10 on
 //      10/12/2026), item 122 P2 3 units 100.00 (planned 3 on 11/12/2026);
 //   13 issued 05/12/2026: item 131 P3 5 units 500.00 (planned 5);
@@ -47,6 +47,8 @@ protected:
         " values (1, 1, 1, 'VAREJO', 'S')",
         "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, FK_GRUPOEMPRESAS)"
         " values (40, 40, 'OBRAS SUL', 'OBRAS', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, FK_GRUPOEMPRESAS)"
+        " values (41, 41, 'LOJA NORTE', 'NORTE', 'S', 1)",
         "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO)"
         " values (7, 1, 7, 'ANA', 'S', 2, 'N')",
         "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO)"
@@ -61,18 +63,19 @@ protected:
                   P + ", " + P + ", 1, 10, " + Perc + ")");
     }
     const struct {
-      int Pedido, Situacao;
+      int Pedido, Situacao, Cliente;
       const char* Emissao;
       std::vector<std::tuple<int, int, const char*, const char*, const char*>> Itens;  // item, grid, qty, total, date
-    } Pedidos[] = {{12, 2, "2026-12-01", {{121, 11, "10", "1000", "2026-12-10"}, {122, 21, "3", "100", "2026-12-11"}}},
-                   {13, 2, "2026-12-05", {{131, 31, "5", "500", "2026-12-12"}}},
-                   {14, 1, "2026-12-20", {{141, 11, "4", "400", "2026-12-22"}}},
-                   {15, 3, "2026-12-02", {{151, 11, "2", "200", "2026-12-22"}}}};
+    } Pedidos[] = {{12, 2, 40, "2026-12-01",
+                    {{121, 11, "10", "1000", "2026-12-10"}, {122, 21, "3", "100", "2026-12-11"}}},
+                   {13, 2, 41, "2026-12-05", {{131, 31, "5", "500", "2026-12-12"}}},
+                   {14, 1, 40, "2026-12-20", {{141, 11, "4", "400", "2026-12-22"}}},
+                   {15, 3, 40, "2026-12-02", {{151, 11, "2", "200", "2026-12-22"}}}};
     for (const auto& P : Pedidos) {
       const std::string Pk = std::to_string(P.Pedido);
       C.push_back("insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, DATAEMISSAO,"
                   " FK_ENTIDADES, FK_TABELAPRECO, TOTALLIQUIDO) values (" + Pk + ", 1, " + Pk + ", " +
-                  std::to_string(P.Situacao) + ", '" + P.Emissao + "', 40, 1, 100)");
+                  std::to_string(P.Situacao) + ", '" + P.Emissao + "', " + std::to_string(P.Cliente) + ", 1, 100)");
       for (const auto& [Item, Grade, Qtde, Total, Data] : P.Itens) {
         const std::string I = std::to_string(Item);
         C.push_back("insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO,"
@@ -308,6 +311,16 @@ TEST_P(ManConfirmacaoPrazoEntrega, MarcacaoPelaDataDeConfirmacao) {
 // tells so and goes back to the filters; Esc closes.
 TEST_P(ManConfirmacaoPrazoEntrega, SemMarcaOuSemLinhas) {
   auto F = Abre();
+  DigitaNoForm(*F, "DbLCBCliente", "40", "BtnPesquisa");
+  EXPECT_EQ(F->FindComponent("EdBCliente") ? dynamic_cast<TEdit&>(*F->FindComponent("EdBCliente")).Text() : "",
+            "OBRAS SUL");
+  Clica(*F, "BtnPesquisa");
+  // Order 13 is customer 41's.
+  EXPECT_EQ(Linhas(*F), "12/P1.01/10/0/N 12/P2.01/3/0/N 14/P1.01/4/0/N ");
+  Clica(*F, "BtnCancela");
+  F->FocusControl(F->DbLCBCliente->Edit());
+  F->DbLCBCliente->SelecionaTexto();
+  DriverPrazo::Pressiona(Teclas::VK_DELETE);
   Clica(*F, "BtnPesquisa");
   Dados(*F, "8", "15/12/2026");
   Clica(*F, "BtnConfirma");
