@@ -5,6 +5,7 @@
 // delivered as 10 through the quantity dialog (Enter on the grid) and the
 // nuts wholly (Space), saved by "&Confirma" (the picture kept beside the
 // binary); the 30 screws left pending on the same date; Esc closing the form.
+// Walked in the session and through the real server.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -23,6 +24,7 @@ namespace {
 
 class ManConfirmacaoPrazoEntregaXvfb : public TTelasXvfb {
 protected:
+  explicit ManConfirmacaoPrazoEntregaXvfb(TTransporte Transporte = TTransporte::Padrao) : TTelasXvfb(Transporte) {}
   void SetUp() override {
     TTelasXvfb::SetUp();
     Sessao.Executa({"delete from CONFIGURACAOLOJA"});
@@ -32,9 +34,17 @@ protected:
   static TManConfirmacaoPrazoEntrega* Tela() {
     return dynamic_cast<TManConfirmacaoPrazoEntrega*>(Screen().ActiveForm());
   }
+  // The walk; the picture taken when Foto names it.
+  void Percorre(const char* Foto);
 };
 
-TEST_F(ManConfirmacaoPrazoEntregaXvfb, EntregasDoPedidoDeDemonstracao) {
+// The same walk through the real server on 127.0.0.1.
+class ManConfirmacaoPrazoEntregaXvfbTcp : public ManConfirmacaoPrazoEntregaXvfb {
+protected:
+  ManConfirmacaoPrazoEntregaXvfbTcp() : ManConfirmacaoPrazoEntregaXvfb(TTransporte::Tcp) {}
+};
+
+void ManConfirmacaoPrazoEntregaXvfb::Percorre(const char* Foto) {
   const QString Pedido = QString::fromStdString(
       Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where REFERENCIA = 'Reforma da loja'"));
   bool Mostrou = false;
@@ -83,8 +93,10 @@ TEST_F(ManConfirmacaoPrazoEntregaXvfb, EntregasDoPedidoDeDemonstracao) {
         ASSERT_TRUE(UsuarioQt::Espera([&] { return D.RecNo() == 2; }));
         UsuarioQt::Tecla(Qt::Key_Space);
         ASSERT_TRUE(UsuarioQt::Espera([&] { return D.FieldByName("ENTREGACONFIRMADA").AsString() == "S"; }));
-        UsuarioQt::Espera([] { return false; }, 300);
-        UsuarioQt::Fotografa(PASTA_SAIDA "/ManConfirmacaoPrazoEntrega.png");
+        if (Foto) {
+          UsuarioQt::Espera([] { return false; }, 300);
+          UsuarioQt::Fotografa(QString::fromUtf8(PASTA_SAIDA "/") + QString::fromUtf8(Foto));
+        }
         UsuarioQt::Clica(Widget(*F->BtnConfirma));
         ASSERT_TRUE(UsuarioQt::Espera([&] { return !F->cdsConfirmaPrazo.Active(); }));
         UsuarioQt::Tecla(Qt::Key_Escape);
@@ -103,5 +115,9 @@ TEST_F(ManConfirmacaoPrazoEntregaXvfb, EntregasDoPedidoDeDemonstracao) {
                          " I.FK_VENDEDORPEDIDOVENDA = S.PK where V.CODIGO = 2 group by V.NOME, S.PERCENTUALCOMISSAO"),
             "Fernanda Lima|3.0000|2");
 }
+
+TEST_F(ManConfirmacaoPrazoEntregaXvfb, EntregasDoPedidoDeDemonstracao) { Percorre("ManConfirmacaoPrazoEntrega.png"); }
+
+TEST_F(ManConfirmacaoPrazoEntregaXvfbTcp, EntregasDoPedidoDeDemonstracao) { Percorre(nullptr); }
 
 }  // namespace
