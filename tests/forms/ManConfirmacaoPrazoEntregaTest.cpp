@@ -383,6 +383,26 @@ TEST_P(ManConfirmacaoPrazoEntrega, GravacaoRecusadaVoltaAoPontoSalvo) {
             "141|4|N|-|2026-12-22 151|2|N|-|2026-12-22");
 }
 
+// The seller records' keys refused by the database: nothing is sent and
+// the rows stay as marked, no rest split off.
+TEST_P(ManConfirmacaoPrazoEntrega, ChaveDoVendedorRecusadaNadaEnvia) {
+  const std::string Usuarios = "KOVRA_GENERICO, KOVRA_MODULOS, KOVRA_CONFIGURACOES, KOVRA_USUARIOS";
+  auto F = Abre();
+  Clica(*F, "BtnPesquisa");
+  Dados(*F, "8", "15/12/2026");
+  Espaco(*F);
+  Quantidade(*F, "4");
+  Sessao.Executa({"revoke usage on sequence G_VENDEDORPEDIDOVENDA from " + Usuarios});
+  Clica(*F, "BtnConfirma");
+  EXPECT_EQ(Mensagens(), "Erro ao tentar ler generator G_VENDEDORPEDIDOVENDA|");
+  EXPECT_EQ(Linhas(*F), "12/P1.01/10/4/S 12/P2.01/3/0/N 13/P3.01/5/0/N 14/P1.01/4/0/N ");
+  EXPECT_EQ(F->cdsConfirmaPrazo.ChangeCount(), 1);
+  EXPECT_EQ(F->cdsVendedor.RecordCount(), 0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORPEDIDOVENDA"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTREGAPEDIDOVENDA where ENTREGACONFIRMADA = 'S'"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTREGAPEDIDOVENDA"), "5");
+}
+
 // Opened as the order invoicing opens it: the order shown, only its
 // pending deliveries listed, the form closed by a confirmation.
 TEST_P(ManConfirmacaoPrazoEntrega, AbertoComPedidoFechaAoConfirmar) {
