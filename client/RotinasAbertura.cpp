@@ -301,7 +301,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLctoInventarioValorizacao", "TLctoInventarioValorizacao", "Lançamento Inventário - Valorização do Estoque", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
-      {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
       {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente",
        "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]", {2, 11}, {}},
       {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},

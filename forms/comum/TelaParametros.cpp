@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/ValidaCampos.h"
@@ -72,18 +73,25 @@ void ExecutaParametros(TTelaGenerica& Tela) {
 
 DefinicaoTela DefinicaoParametrosModal(const char* Classe, const char* Caption, const char* Rotina,
                                        TFabricaTela Fabrica) {
+  return DefinicaoParametrosModal(Classe, Caption, Rotina, std::move(Fabrica), "", {});
+}
+
+DefinicaoTela DefinicaoParametrosModal(const char* Classe, const char* Caption, const char* Rotina,
+                                       TFabricaTela Fabrica, const char* Argumentos, TPreparaModal Prepara) {
   return {
       .Classe = Classe,
       .Caption = Caption,
       .Rotina = Rotina,
-      .Argumentos = "",
+      .Argumentos = Argumentos,
       .DataSet = "cdsParametros",
       .Tipo = TTipoTela::Parametros,
       .Fabrica = Fabrica,
       .Abertura =
-          [Fabrica](TComponent* Dono, const std::vector<int>&) {
+          [Fabrica, Prepara](TComponent* Dono, const std::vector<int>& Valores) {
             std::unique_ptr<TTelaGenerica> Tela(Fabrica(Dono));
-            if (Tela->Abre(0)) ExibeModal(*Tela);
+            if (!Tela->Abre(0)) return 0;
+            if (Prepara) Prepara(*Tela, Valores);
+            ExibeModal(*Tela);
             return 0;
           },
   };

@@ -1,6 +1,9 @@
 #pragma once
 // A parameters dialog (TTipoTela::Parametros): its row kept in memory and
 // its routine run on "&Confirma".
+#include <functional>
+#include <vector>
+
 #include "forms/comum/DefinicaoTela.h"
 
 class TKvClientDataSet;
@@ -22,3 +25,8 @@ void ExecutaParametros(TTelaGenerica& Tela);
 // supervisor's consent offered) and shows it modally unless one is open.
 DefinicaoTela DefinicaoParametrosModal(const char* Classe, const char* Caption, const char* Rotina,
                                        TFabricaTela Fabrica);
+// The same taking values (Argumentos names them; those left out are 0),
+// handed to Prepara once the right is granted, before the dialog shows.
+using TPreparaModal = std::function<void(TTelaGenerica& Tela, const std::vector<int>& Valores)>;
+DefinicaoTela DefinicaoParametrosModal(const char* Classe, const char* Caption, const char* Rotina,
+                                       TFabricaTela Fabrica, const char* Argumentos, TPreparaModal Prepara);

@@ -864,6 +864,20 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.CODIGO", "Cliente", 60},
                    {"ENTIDADES.NOME", "Nome", 260}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The company's sales orders not cancelled with a delivery still pending, with their net totals.
+      {.Nome = "PedidosVendaEntregaPendente",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOVENDA.FK_SITUACAOPEDIDO is distinct from 3 and exists (select 1 from ITENSPEDIDOVENDA I"
+                   " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK"
+                   " where I.FK_PEDIDOVENDA = PEDIDOVENDA.PK and E.ENTREGACONFIRMADA = 'N')",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"PEDIDOVENDA.TOTALLIQUIDO", "Total Líquido", 100},
+                   {"ENTIDADES.NOME", "Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
       // The company's sales orders with an item of the grid product :iFK_GradeProdutos.
       {.Nome = "PedidosVendaDoProduto",
        .Tabela = "PEDIDOVENDA",
@@ -1567,6 +1581,28 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                     " where X.FK_ENTIDADES = ENTIDADES.PK"
                     " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
                     "UF", 30}}},
+      // The customers of the scope by code, trade name, name, CNPJ or CPF, with the
+      // city and state of their first billing or main address; any stored one by key.
+      {.Nome = "ClientesPrazoEntrega",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .CondicaoLista = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140},
+                   {"ENTIDADES.NOME", "Nome", 260},
+                   {"(select first 1 X.CIDADE from ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK"
+                    " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
+                    "Cidade", 140},
+                   {"(select first 1 S.SIGLAESTADOS from ENTIDADESENDERECOS X join ESTADOS S on S.PK = X.FK_ESTADOS"
+                    " where X.FK_ENTIDADES = ENTIDADES.PK"
+                    " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
+                    "UF", 30},
+                   {"ENTIDADES.CNPJ", "CNPJ", 130},
+                   {"ENTIDADES.CPF", "CPF", 110}},
+       .MinimoParaSelect = 2},
       // The customers of the scope, found also by CNPJ and CPF.
       {.Nome = "ClientesDevolucaoVenda",
        .Tabela = "ENTIDADES",
