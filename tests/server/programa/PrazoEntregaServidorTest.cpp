@@ -2,8 +2,9 @@
 // with the confirmation form's rights: saving the reservation packet's order
 // with a changed total writes its situation alone; a confirmation of a
 // pending delivery of his company is written, one of company 1's order is
-// refused and nothing is written; without a right on the module's forms
-// nothing is read.
+// refused and nothing is written; the cancellation deletes only his
+// company's seller records and inserts none; without a right on the
+// module's forms nothing is read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +79,14 @@ std::string EntregaConfirmada(int Pk, int Item) {
   return CodificaDelta({Colunas, {Linha}});
 }
 
+// The seller record of that key deleted, or (Insere) a new one inserted.
+std::string RegistroCancelado(int Pk, bool Insere = false) {
+  const TFieldDefs Colunas = {InteiroPrazo("PK")};
+  TLinhaDelta Linha{.Id = 1, .Status = Insere ? TUpdateStatus::usInserted : TUpdateStatus::usDeleted};
+  (Insere ? Linha.Novos : Linha.Originais) = {TValor::Inteiro32(Pk)};
+  return CodificaDelta({Colunas, {Linha}});
+}
+
 class PrazoEntregaServidor : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -116,6 +125,31 @@ TEST_F(PrazoEntregaServidor, ConfirmacaoSoDeEntregaDaEmpresa) {
   EXPECT_EQ(Grava("dspConfirmaPrazo", EntregaConfirmada(80101, 8011)), MensagemAcessoNegadoEmpresa("1"));
   EXPECT_EQ(Gravado("select PK, ENTREGACONFIRMADA from ENTREGAPEDIDOVENDA order by PK"),
             (TLinhas{{"80101", "N"}, {"80201", "S"}}));
+}
+
+// The cancellation deletes a seller record of the user's company (its
+// confirmed delivery pending again), never one of another company's order,
+// and inserts none.
+TEST_F(PrazoEntregaServidor, CancelamentoSoExcluiRegistroDaEmpresa) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco,
+            {"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+             " select 151 + PK, PK, 151, 'S', 'S', 'S', 'S', 'S' from FORMS"
+             " where NOMEINTERNO = 'CancelamentoPrazoEntrega'",
+             "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA) values (81, 801)",
+             "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA) values (82, 802)",
+             "update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'S', FK_VENDEDORPEDIDOVENDA = 81 where PK = 80101",
+             "update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'S', FK_VENDEDORPEDIDOVENDA = 82 where PK = 80201"});
+  }
+  EXPECT_EQ(Grava("dspCancelaConfirmacao", RegistroCancelado(81)), MensagemAcessoNegadoEmpresa("1"));
+  EXPECT_EQ(Grava("dspCancelaConfirmacao", RegistroCancelado(83, true)),
+            "O cancelamento somente exclui confirmações de entrega.");
+  EXPECT_EQ(Grava("dspCancelaConfirmacao", RegistroCancelado(82)), "");
+  EXPECT_EQ(Gravado("select PK from VENDEDORPEDIDOVENDA order by PK"), (TLinhas{{"81"}}));
+  EXPECT_EQ(Gravado("select PK, ENTREGACONFIRMADA, coalesce(FK_VENDEDORPEDIDOVENDA, 0) from ENTREGAPEDIDOVENDA"
+                    " order by PK"),
+            (TLinhas{{"80101", "S", "81"}, {"80201", "N", "0"}}));
 }
 
 // Without a right on any of the module's forms the pending deliveries are
