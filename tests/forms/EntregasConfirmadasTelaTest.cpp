@@ -4,8 +4,9 @@
 // for 4 on 05/01/2027 (seller record 5) and for 3 on 08/01/2027 (record 6),
 // 3 still pending; order 502 (item 21 of 10 at 10,00) for all 10 (record 7).
 // The customer's fiscal message "Para [[UFDESTINATARIO]] motivo
-// [[CODIGOMOTIVOISENCAOICMS]]" is expanded by its billing state (SP) and its
-// own exemption reason (key 3, code 2).
+// [[CODIGOMOTIVOISENCAOICMS]] tributos [[VALORTOTALIMPOSTOS]] difal
+// [[VALORICMSINTERESTUFDESTINO]]" is expanded by its billing state (SP), its
+// own exemption reason (key 3, code 2) and the invoice's totals.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,7 +44,8 @@ std::vector<std::string> PedidosComEntregasConfirmadas() {
       " FK_ESTADOS, CODIGOMUNICIPIO) values (10, 10, 1, 'RUA UM', '1', 'CENTRO', 'CAMPINAS', '13010-000', " + SP +
           ", 3509502)",
       "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS, MENSAGEMFISCAL)"
-      " values (10, 10, 3, 'Para [[UFDESTINATARIO]] motivo [[CODIGOMOTIVOISENCAOICMS]]')",
+      " values (10, 10, 3, 'Para [[UFDESTINATARIO]] motivo [[CODIGOMOTIVOISENCAOICMS]]"
+      " tributos [[VALORTOTALIMPOSTOS]] difal [[VALORICMSINTERESTUFDESTINO]]')",
       "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO) values (1, 1, 1, 'VENDA', 'S')",
       "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO) values (1, 1, '5.101', 'S')",
       "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
@@ -271,8 +273,8 @@ TEST_P(EntregasConfirmadasTela, FaturaAsEntregasConfirmadasComAsMensagens) {
   EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, I.QUANTIDADEITEM, I.VALORTOTAL, N.TOTALNOTASAIDA, N.MENSAGEMFISCAL"
                           " from NOTAFISCALSAIDA N join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK"
                           " order by N.CODIGONOTA"),
-            (TLinhas{{"51", "7.000000", "70.00", "70.00", "Para SP motivo 2"},
-                     {"52", "10.000000", "100.00", "100.00", "Para SP motivo 2"}}));
+            (TLinhas{{"51", "7.000000", "70.00", "70.00", "Para SP motivo 2 tributos 0.00 difal 0.00"},
+                     {"52", "10.000000", "100.00", "100.00", "Para SP motivo 2 tributos 0.00 difal 0.00"}}));
   EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from (select FK_SITUACAOPEDIDO from PEDIDOVENDA"
                          " order by PK)"),
             "6 5");

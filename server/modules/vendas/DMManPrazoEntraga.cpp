@@ -79,7 +79,7 @@ extern const DefinicaoModulo DMManPrazoEntraga{
          {.Nome = "updCancelaConfirmacao",
           .Tabela = "VENDEDORPEDIDOVENDA",
           .Apaga = "delete from VENDEDORPEDIDOVENDA where PK = :OLD_PK"},
-         {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"},
+         ConsultasCaixa::AtualizacaoCalculaMensagens(),
          ConsultasCaixa::AtualizacaoAutenticacaoDigital()},
     .Queries = {{.Nome = "QPedidoVenda",
                  .Sql = "select P.PK, P.DATAEMISSAO, P.TOTALLIQUIDO, P.FK_SITUACAOPEDIDO\n"

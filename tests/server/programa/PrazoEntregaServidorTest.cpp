@@ -3,7 +3,8 @@
 // with a changed total writes its situation alone; a confirmation of a
 // pending delivery of his company is written, one of company 1's order is
 // refused and nothing is written; the cancellation deletes only his
-// company's seller records and inserts none; without a right on the
+// company's seller records and inserts none; an invoice's messages are
+// written back alone; without a right on the
 // module's forms nothing is read.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,20 @@ std::string RegistroCancelado(int Pk, bool Insere = false) {
   return CodificaDelta({Colunas, {Linha}});
 }
 
+// Invoice Pk's fiscal message and goods total changed, or (Insere) a new
+// invoice of that key with them.
+std::string MensagemDaNota(int Pk, bool Insere = false) {
+  const TFieldDefs Colunas = {InteiroPrazo("PK"),
+                              {.Name = "MENSAGEMFISCAL", .DataType = TFieldType::ftString, .Size = 200},
+                              {.Name = "TOTALMERCADORIAS", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18}};
+  TLinhaDelta Linha{.Id = 1, .Status = Insere ? TUpdateStatus::usInserted : TUpdateStatus::usModified};
+  if (!Insere)
+    Linha.Originais = {TValor::Inteiro32(Pk), TValor::Texto("Para [[UFDESTINATARIO]]"),
+                       TValor::Decimal(TDecimal::DeTexto("10.00"))};
+  Linha.Novos = {TValor::Inteiro32(Pk), TValor::Texto("Para SP"), TValor::Decimal(TDecimal::DeTexto("0.01"))};
+  return CodificaDelta({Colunas, {Linha}});
+}
+
 class PrazoEntregaServidor : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -150,6 +165,20 @@ TEST_F(PrazoEntregaServidor, CancelamentoSoExcluiRegistroDaEmpresa) {
   EXPECT_EQ(Gravado("select PK, ENTREGACONFIRMADA, coalesce(FK_VENDEDORPEDIDOVENDA, 0) from ENTREGAPEDIDOVENDA"
                     " order by PK"),
             (TLinhas{{"80101", "S", "81"}, {"80201", "N", "0"}}));
+}
+
+// The invoices' messages are written back alone: a changed total is not
+// written and a new invoice is not inserted.
+TEST_F(PrazoEntregaServidor, MensagensDaNotaGravamSoAsMensagens) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, MENSAGEMFISCAL, TOTALMERCADORIAS)"
+                      " values (71, 2, 1, 'Para [[UFDESTINATARIO]]', 10)"});
+  }
+  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(71)), "");
+  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(72, true)), "");
+  EXPECT_EQ(Gravado("select PK, MENSAGEMFISCAL, TOTALMERCADORIAS from NOTAFISCALSAIDA order by PK"),
+            (TLinhas{{"71", "Para SP", "10.00"}}));
 }
 
 // Without a right on any of the module's forms the pending deliveries are
