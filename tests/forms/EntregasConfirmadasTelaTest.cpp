@@ -18,6 +18,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
@@ -124,9 +125,17 @@ protected:
     if (Atual > 0) D.SetRecNo(Atual);
     return R;
   }
-  static void Pesquisa(TTelaGenerica& F, const std::string& Pedido) {
+  // The button clicked, its wait window run at once and its text kept.
+  void ClicaAguardando(TTelaGenerica& F, const char* Botao) {
+    Janelas.QuandoAbrir([this](TCustomForm& Espera) {
+      TextoEspera = dynamic_cast<TLibAguardeProcessando&>(Espera).LblMsg->Caption();
+      TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara();
+    });
+    Clica(F, Botao);
+  }
+  void Pesquisa(TTelaGenerica& F, const std::string& Pedido) {
     DigitaNoForm(F, "DbLCBPedidoVenda", Pedido, "BtnPesquisa");
-    Clica(F, "BtnPesquisa");
+    ClicaAguardando(F, "BtnPesquisa");
   }
   std::string Mensagens() {
     std::string Textos;
@@ -169,6 +178,7 @@ protected:
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   size_t FLidas = 0;
+  std::string TextoEspera;
 };
 
 // One row per seller record and date, all marked; "-" unmarks all and
@@ -180,6 +190,7 @@ TEST_P(EntregasConfirmadasTela, CancelaAsConfirmacoesMarcadas) {
   EXPECT_TRUE(DriverConfirmadas::Procura<TControl>(*F, "PSelecao")->Enabled());
   EXPECT_FALSE(DriverConfirmadas::Procura<TControl>(*F, "BtnConfirma")->Enabled());
   Pesquisa(*F, "501");
+  EXPECT_EQ(TextoEspera, "Buscando Itens para entrega.");
   EXPECT_EQ(Mensagens(), "");
   EXPECT_EQ(Listadas(*F), "X70/05/01/27 X70/08/01/27");
   EXPECT_FALSE(DriverConfirmadas::Procura<TControl>(*F, "PSelecao")->Enabled());
@@ -267,7 +278,8 @@ TEST_P(EntregasConfirmadasTela, SemConfirmadasCancelaEEsc) {
 TEST_P(EntregasConfirmadasTela, FaturaAsEntregasConfirmadasComAsMensagens) {
   auto F = Abre("TFaturaEntregasConfirmadas");
   EXPECT_EQ(DriverConfirmadas::Procura<TLabel>(*F, "LbPergunta")->Caption(), "Confirma Fatura de Entregas Confirmadas ?");
-  Clica(*F, "BtnConfirma");
+  ClicaAguardando(*F, "BtnConfirma");
+  EXPECT_EQ(TextoEspera, "Faturando Entregas Confirmadas.");
   EXPECT_EQ(Mensagens(), "");
   EXPECT_FALSE(F->Visible());
   EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, I.QUANTIDADEITEM, I.VALORTOTAL, N.TOTALNOTASAIDA, N.MENSAGEMFISCAL"
