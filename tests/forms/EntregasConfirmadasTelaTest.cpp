@@ -250,6 +250,21 @@ TEST_P(EntregasConfirmadasTela, FalhaAoExcluirVoltaAsLinhasMarcadas) {
   EXPECT_EQ(Registros(), "5:1 7:1");
 }
 
+// One seller record confirmed on two dates lists two rows of its key; both
+// marked, it is deleted once.
+TEST_P(EntregasConfirmadasTela, RegistroDeDuasDatasExcluidoUmaVez) {
+  Sessao.Executa({"update ENTREGAPEDIDOVENDA set FK_VENDEDORPEDIDOVENDA = 5 where PK = 902",
+                  "delete from VENDEDORPEDIDOVENDA where PK = 6"});
+  auto F = Abre("TCancelamentoPrazoEntrega");
+  Pesquisa(*F, "501");
+  EXPECT_EQ(Listadas(*F), "X70/05/01/27 X70/08/01/27");
+  Clica(*F, "BtnConfirma");
+  EXPECT_EQ(Mensagens(), "");
+  EXPECT_EQ(Listadas(*F), "fechada");
+  EXPECT_EQ(Entregas(), "901:N:-:0 902:N:-:0 903:S:2027-01-05:7 904:N:-:0");
+  EXPECT_EQ(Registros(), "7:1");
+}
+
 // An order with nothing confirmed: the message, back to the selection;
 // "C&ancela" returns to it without writing; Esc closes from the list.
 TEST_P(EntregasConfirmadasTela, SemConfirmadasCancelaEEsc) {
