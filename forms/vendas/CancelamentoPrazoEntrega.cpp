@@ -68,8 +68,8 @@ public:
 
   void MarcaAtual() {
     if (!cdsCancelaPrazo.Active() || cdsCancelaPrazo.IsEmpty()) return;
-    cdsCancelaPrazo.MarcaLinha(cdsCancelaPrazo.FieldByName(MarcaCancelamento).AsString() != "X", MarcaCancelamento,
-                               "X", " ");
+    cdsCancelaPrazo.MarcaLinha(cdsCancelaPrazo.FieldByName(MarcaCancelamento).AsString() != "X", MarcaCancelamento, "X",
+                               " ");
   }
 
   void MarcaTodas(bool Marca) {
@@ -84,8 +84,10 @@ public:
     const int Marca = cdsCancelaPrazo.SavePoint();
     cdsCancelaPrazo.DisableControls();
     for (cdsCancelaPrazo.First(); !cdsCancelaPrazo.Eof();)
-      if (cdsCancelaPrazo.FieldByName(MarcaCancelamento).AsString() == "X") cdsCancelaPrazo.Delete();
-      else cdsCancelaPrazo.Next();
+      if (cdsCancelaPrazo.FieldByName(MarcaCancelamento).AsString() == "X")
+        cdsCancelaPrazo.Delete();
+      else
+        cdsCancelaPrazo.Next();
     cdsCancelaPrazo.EnableControls();
     if (!AplicaComTransacao(cdsCancelaPrazo)) {
       cdsCancelaPrazo.SetSavePoint(Marca);
@@ -131,10 +133,14 @@ private:
     }
     if (!cdsCancelaPrazo.Active()) return;
     // Space toggles in the grid; elsewhere it presses the focused button.
-    if (Key == ' ' && ActiveControl() == DBGItens) MarcaAtual();
-    else if (Key == Teclas::VK_ADD) MarcaTodas(true);
-    else if (Key == Teclas::VK_SUBTRACT) MarcaTodas(false);
-    else return;
+    if (Key == ' ' && ActiveControl() == DBGItens)
+      MarcaAtual();
+    else if (Key == Teclas::VK_ADD)
+      MarcaTodas(true);
+    else if (Key == Teclas::VK_SUBTRACT)
+      MarcaTodas(false);
+    else
+      return;
     Key = 0;
   }
 

@@ -42,8 +42,8 @@ std::vector<std::string> PedidosComEntregasConfirmadas() {
       "insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (3, 2, 'OUTROS')",
       "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
       "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
-      " FK_ESTADOS, CODIGOMUNICIPIO) values (10, 10, 1, 'RUA UM', '1', 'CENTRO', 'CAMPINAS', '13010-000', " + SP +
-          ", 3509502)",
+      " FK_ESTADOS, CODIGOMUNICIPIO) values (10, 10, 1, 'RUA UM', '1', 'CENTRO', 'CAMPINAS', '13010-000', " +
+          SP + ", 3509502)",
       "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS, MENSAGEMFISCAL)"
       " values (10, 10, 3, 'Para [[UFDESTINATARIO]] motivo [[CODIGOMOTIVOISENCAOICMS]]"
       " tributos [[VALORTOTALIMPOSTOS]] difal [[VALORICMSINTERESTUFDESTINO]]')",
@@ -59,32 +59,40 @@ std::vector<std::string> PedidosComEntregasConfirmadas() {
       "insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (7, 70, 'ANA', 1)"};
   for (const int P : {1, 2}) {
     const std::string Pk = std::to_string(P);
-    C.push_back("insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, NUMEROPEDIDOVENDA,"
-                " FK_SITUACAOPEDIDO, FATURAPORDESMEMBRAMENTO, DATAEMISSAO, TOTALLIQUIDO) values (" + Pk +
-                ", 1, 10, 1, 50" + Pk + ", 2, 'N', '2027-01-04', 100)");
-    C.push_back("insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
-                " FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL, DESCRICAOPRODUTO)"
-                " values (" + Pk + "1, " + Pk + ", 1, 101, 1, 1, 10, 10, 10, 100, 'PRODUTO')");
+    C.push_back(
+        "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, NUMEROPEDIDOVENDA,"
+        " FK_SITUACAOPEDIDO, FATURAPORDESMEMBRAMENTO, DATAEMISSAO, TOTALLIQUIDO) values (" +
+        Pk + ", 1, 10, 1, 50" + Pk + ", 2, 'N', '2027-01-04', 100)");
+    C.push_back(
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
+        " FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL, DESCRICAOPRODUTO)"
+        " values (" +
+        Pk + "1, " + Pk + ", 1, 101, 1, 1, 10, 10, 10, 100, 'PRODUTO')");
   }
   struct {
     int Registro, Pedido, Entrega, Item, Quantidade;
     const char* Data;
-  } const Confirmadas[] = {{5, 1, 901, 11, 4, "2027-01-05"}, {6, 1, 902, 11, 3, "2027-01-08"},
-                           {7, 2, 903, 21, 10, "2027-01-05"}};
+  } const Confirmadas[] = {
+      {5, 1, 901, 11, 4, "2027-01-05"}, {6, 1, 902, 11, 3, "2027-01-08"}, {7, 2, 903, 21, 10, "2027-01-05"}};
   for (const auto& E : Confirmadas) {
     const std::string R = std::to_string(E.Registro);
-    C.push_back("insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO,"
-                " VALORCOMISSAO) values (" + R + ", " + std::to_string(E.Pedido) + ", 7, 2, 1)");
-    C.push_back("insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, BASECOMISSAO,"
-                " PERCENTUALCOMISSAO, VALORCOMISSAO) values (" + R + ", " + R + ", " + std::to_string(E.Item) +
-                ", 50, 2, 1)");
-    C.push_back("insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
-                " DATAPREVISTA, ENTREGACONFIRMADA, DATACONFIRMACAO, FK_VENDEDORPEDIDOVENDA) values (" +
-                std::to_string(E.Entrega) + ", " + std::to_string(E.Item) + ", " + std::to_string(E.Entrega - 900) +
-                ", " + std::to_string(E.Quantidade) + ", '2027-01-20', 'S', '" + E.Data + "', " + R + ")");
+    C.push_back(
+        "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO,"
+        " VALORCOMISSAO) values (" +
+        R + ", " + std::to_string(E.Pedido) + ", 7, 2, 1)");
+    C.push_back(
+        "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, BASECOMISSAO,"
+        " PERCENTUALCOMISSAO, VALORCOMISSAO) values (" +
+        R + ", " + R + ", " + std::to_string(E.Item) + ", 50, 2, 1)");
+    C.push_back(
+        "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+        " DATAPREVISTA, ENTREGACONFIRMADA, DATACONFIRMACAO, FK_VENDEDORPEDIDOVENDA) values (" +
+        std::to_string(E.Entrega) + ", " + std::to_string(E.Item) + ", " + std::to_string(E.Entrega - 900) + ", " +
+        std::to_string(E.Quantidade) + ", '2027-01-20', 'S', '" + E.Data + "', " + R + ")");
   }
-  C.push_back("insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
-              " DATAPREVISTA) values (904, 11, 4, 3, '2027-01-20')");
+  C.push_back(
+      "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+      " DATAPREVISTA) values (904, 11, 4, 3, '2027-01-20')");
   return C;
 }
 
@@ -145,13 +153,15 @@ protected:
   }
   // The deliveries: key, flag, confirmation date and seller record.
   std::string Entregas() {
-    return Sessao.Valor("select list(PK || ':' || ENTREGACONFIRMADA || ':' || coalesce(DATACONFIRMACAO, '-') || ':' ||"
-                        " coalesce(FK_VENDEDORPEDIDOVENDA, 0), ' ') from (select * from ENTREGAPEDIDOVENDA order by PK)");
+    return Sessao.Valor(
+        "select list(PK || ':' || ENTREGACONFIRMADA || ':' || coalesce(DATACONFIRMACAO, '-') || ':' ||"
+        " coalesce(FK_VENDEDORPEDIDOVENDA, 0), ' ') from (select * from ENTREGAPEDIDOVENDA order by PK)");
   }
   std::string Registros() {
-    return Sessao.Valor("select list(V.PK || ':' || (select count(*) from ITENSVENDEDORPEDIDO I"
-                        " where I.FK_VENDEDORPEDIDOVENDA = V.PK), ' ') from (select PK from VENDEDORPEDIDOVENDA"
-                        " order by PK) V");
+    return Sessao.Valor(
+        "select list(V.PK || ':' || (select count(*) from ITENSVENDEDORPEDIDO I"
+        " where I.FK_VENDEDORPEDIDOVENDA = V.PK), ' ') from (select PK from VENDEDORPEDIDOVENDA"
+        " order by PK) V");
   }
   // What the confirmation's search offers of the company as pending.
   std::string PendentesDaConfirmacao() {
@@ -268,8 +278,9 @@ TEST_P(EntregasConfirmadasTela, RegistroDeDuasDatasExcluidoUmaVez) {
 // An order with nothing confirmed: the message, back to the selection;
 // "C&ancela" returns to it without writing; Esc closes from the list.
 TEST_P(EntregasConfirmadasTela, SemConfirmadasCancelaEEsc) {
-  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
-                  " values (3, 1, 503, 2)"});
+  Sessao.Executa(
+      {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+       " values (3, 1, 503, 2)"});
   auto F = Abre("TCancelamentoPrazoEntrega");
   Clica(*F, "BtnPesquisa");
   EXPECT_EQ(Mensagens(), "Não existem itens com Entrega Confirmada.|");
@@ -292,7 +303,8 @@ TEST_P(EntregasConfirmadasTela, SemConfirmadasCancelaEEsc) {
 // partly and wholly invoiced, the form closed; a second run makes nothing.
 TEST_P(EntregasConfirmadasTela, FaturaAsEntregasConfirmadasComAsMensagens) {
   auto F = Abre("TFaturaEntregasConfirmadas");
-  EXPECT_EQ(DriverConfirmadas::Procura<TLabel>(*F, "LbPergunta")->Caption(), "Confirma Fatura de Entregas Confirmadas ?");
+  EXPECT_EQ(DriverConfirmadas::Procura<TLabel>(*F, "LbPergunta")->Caption(),
+            "Confirma Fatura de Entregas Confirmadas ?");
   ClicaAguardando(*F, "BtnConfirma");
   EXPECT_EQ(TextoEspera, "Faturando Entregas Confirmadas.");
   EXPECT_EQ(Mensagens(), "");
@@ -372,7 +384,8 @@ TEST(EntregasConfirmadasSemDireito, NadaLidoDoModulo) {
     ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
     EXPECT_EQ(Janelas.Mostrados().back().Classe, "TLibMsgErroDireito");
   }
-  for (const std::string& Pedido : Sessao.Pedidos()) EXPECT_EQ(Pedido.find("DMManPrazoEntraga"), std::string::npos) << Pedido;
+  for (const std::string& Pedido : Sessao.Pedidos())
+    EXPECT_EQ(Pedido.find("DMManPrazoEntraga"), std::string::npos) << Pedido;
   EXPECT_FALSE(Sessao.Pedidos().empty());
 }
 

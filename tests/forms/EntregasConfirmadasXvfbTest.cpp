@@ -45,7 +45,8 @@ protected:
 // it, keypad + marks it again; "&Confirma" deletes the record and every
 // delivery is pending again; Esc closes the form.
 TEST_F(EntregasConfirmadasXvfb, CancelaAConfirmacaoDoPedido) {
-  const QString Numero = QString::fromStdString(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Pedido));
+  const QString Numero =
+      QString::fromStdString(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Pedido));
   bool Mostrou = false, Desmarcada = false, Remarcada = false;
   UsuarioQt::QuandoAparecer(
       [&](const QString& T) { return T == QString::fromUtf8("Cancelamento de Confirmação dos Prazos de Entrega"); },
@@ -74,7 +75,8 @@ TEST_F(EntregasConfirmadasXvfb, CancelaAConfirmacaoDoPedido) {
   EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORPEDIDOVENDA where FK_PEDIDOVENDA = " + Pedido), "0");
   EXPECT_EQ(Sessao.Valor("select list(E.ENTREGACONFIRMADA || coalesce(E.FK_VENDEDORPEDIDOVENDA, 0), ' ')"
                          " from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I on I.PK = E.FK_ITENSPEDIDOVENDA"
-                         " where I.FK_PEDIDOVENDA = " + Pedido),
+                         " where I.FK_PEDIDOVENDA = " +
+                         Pedido),
             "N0 N0 N0");
 }
 
