@@ -878,6 +878,22 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOVENDA.TOTALLIQUIDO", "Total Líquido", 100},
                    {"ENTIDADES.NOME", "Cliente", 260}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The company's sales orders not cancelled with a confirmed delivery.
+      {.Nome = "PedidosVendaEntregaConfirmada",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOVENDA.FK_SITUACAOPEDIDO is distinct from 3"
+                   " and exists (select 1 from ITENSPEDIDOVENDA I join ENTREGAPEDIDOVENDA E"
+                   " on E.FK_ITENSPEDIDOVENDA = I.PK where I.FK_PEDIDOVENDA = PEDIDOVENDA.PK"
+                   " and E.ENTREGACONFIRMADA = 'S')",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"PEDIDOVENDA.TOTALLIQUIDO", "Total", 90},
+                   {"ENTIDADES.NOME", "Cliente", 240}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES",
+       .MinimoParaSelect = 1},
       // The company's sales orders with an item of the grid product :iFK_GradeProdutos.
       {.Nome = "PedidosVendaDoProduto",
        .Tabela = "PEDIDOVENDA",

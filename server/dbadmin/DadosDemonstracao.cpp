@@ -2286,14 +2286,15 @@ void CarregaDadosDemonstracao(const std::string& Caminho) {
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
   Transacao.StartTransaction();
-  for (const std::string& Comando : DivideScript(ScriptDemonstracao)) {
-    TKvQuery Q;
-    Q.SetDatabase(&Banco);
-    Q.SetTransaction(&Transacao);
-    Q.SetParamCheck(false);  // the ":name" in the report types' selects are their text
-    Q.SetSQLText(Comando);
-    Q.ExecutaSQL();
-  }
+  for (const std::string_view Script : {ScriptDemonstracao, ScriptDemonstracaoEntregasConfirmadas})
+    for (const std::string& Comando : DivideScript(Script)) {
+      TKvQuery Q;
+      Q.SetDatabase(&Banco);
+      Q.SetTransaction(&Transacao);
+      Q.SetParamCheck(false);  // the ":name" in the report types' selects are their text
+      Q.SetSQLText(Comando);
+      Q.ExecutaSQL();
+    }
   CarregaMunicipios(Banco, Transacao);
   if (!EhBancoEmServidor(Caminho)) {
     // The fiscal documents' files beside a database of this machine, each

@@ -8,6 +8,8 @@
 
 // The statements, each adding its rows only when they are missing.
 extern const std::string_view ScriptDemonstracao;
+// Run after it: a sales order with confirmed deliveries.
+extern const std::string_view ScriptDemonstracaoEntregasConfirmadas;
 
 // Applies the statements to the database at the path in one transaction;
 // running it again adds nothing.

@@ -1,6 +1,7 @@
 #include "server/modules/balcao/ConsultasCaixa.h"
 
 #include <string>
+#include <vector>
 
 #include "server/modules/balcao/DireitoMovimentoCaixa.h"
 
@@ -212,8 +213,28 @@ std::vector<DefinicaoProvedor> Provedores() {
           ProvedorAutenticacaoDigital()};
 }
 
+namespace {
+
+// An invoice row of these providers only rewrites Colunas: an inserted or
+// deleted row leaves the invoice as it is.
+DefinicaoAtualizacao SoColunasDaNota(const char* Nome, const std::vector<std::string>& Colunas) {
+  std::string Sets;
+  for (const std::string& C : Colunas) Sets += (Sets.empty() ? "" : ", ") + C + " = :" + C;
+  return {.Nome = Nome,
+          .Tabela = "NOTAFISCALSAIDA",
+          .Insere = "update NOTAFISCALSAIDA set PK = PK where PK = :PK",
+          .Altera = "update NOTAFISCALSAIDA set " + Sets + " where PK = :OLD_PK",
+          .Apaga = "update NOTAFISCALSAIDA set PK = PK where PK = :OLD_PK"};
+}
+
+}  // namespace
+
 DefinicaoAtualizacao AtualizacaoAutenticacaoDigital() {
-  return {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"};
+  return SoColunasDaNota("updAutenticacaoDigital", {"AUTENTICACAODIGITAL"});
+}
+
+DefinicaoAtualizacao AtualizacaoCalculaMensagens() {
+  return SoColunasDaNota("updCalculaMensagens", {"MENSAGEMADICIONAL", "MENSAGEMCALCULADA", "MENSAGEMFISCAL"});
 }
 
 DefinicaoProvedor ProvedorAutenticacaoDigital() {
@@ -243,7 +264,9 @@ DefinicaoQuery QCalculaMensagens(const std::string& Transacao) {
           .Sql = "select N.Pk, N.MensagemAdicional, N.MensagemCalculada, N.MensagemFiscal, N.TotalMercadorias,\n"
                  "  N.ValorIcmsZFM, N.ValorPisMercadorias, N.ValorCofinsMercadorias, N.ValorPisZFM,\n"
                  "  N.ValorCofinsZFM, N.ValorPisServico, N.ValorCofinsServico, N.AliquotaIcmsSimples,\n"
-                 "  N.ValorIcmsSimples,\n"
+                 "  N.ValorIcmsSimples, N.ValorPisRetido, N.ValorCofinsRetido, N.ValorTotalImpostos,\n"
+                 "  N.ValorIcmsInterestUFDestino, N.ValorIcmsInterestUFRemetente, N.ValorFcpUFDestino,\n"
+                 "  N.BaseFcpSt, N.ValorFcpSt, N.ValorServico, N.ValorTotalDesconto,\n"
                  "  (select first 1 E.UF from EnderecosNFSaida E\n"
                  "   where E.FK_NotaFiscalSaida = N.Pk and E.FK_TipoEndereco = 2\n"
                  "   order by E.Pk) as UFDestinatario,\n"

@@ -22,12 +22,15 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
 std::vector<DefinicaoProvedor> Provedores();
 
 // The listed invoices (sPksNota) whose messages hold a macro the client
-// evaluates, written in Transacao by updCalculaMensagens; and the listed
-// invoices' digital authentication data, written in Transacao by
-// updAutenticacaoDigital, with that update and its provider.
+// evaluates, with every total a macro reads, written in Transacao by
+// updCalculaMensagens (its three messages alone); and the listed invoices'
+// digital authentication data, written in Transacao by
+// updAutenticacaoDigital (the authentication alone), with those updates and
+// the latter's provider. Neither inserts nor deletes an invoice.
 DefinicaoQuery QCalculaMensagens(const std::string& Transacao);
 DefinicaoQuery QAutenticacaoDigital(const std::string& Transacao);
 DefinicaoAtualizacao AtualizacaoAutenticacaoDigital();
+DefinicaoAtualizacao AtualizacaoCalculaMensagens();
 DefinicaoProvedor ProvedorAutenticacaoDigital();
 
 // Two lists of a module's definitions, the first's before the second's.

@@ -59,7 +59,7 @@ extern const DefinicaoModulo DMLancamentoCaixa{
           .Insere = "update PEDIDOVENDA set FK_SITUACAOPEDIDO = :FK_SITUACAOPEDIDO where PK = :PK",
           .Altera = "update PEDIDOVENDA set FK_SITUACAOPEDIDO = :FK_SITUACAOPEDIDO where PK = :OLD_PK",
           .Apaga = "update PEDIDOVENDA set FK_SITUACAOPEDIDO = FK_SITUACAOPEDIDO where PK = :OLD_PK"},
-         {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"}},
+         ConsultasCaixa::AtualizacaoCalculaMensagens()},
         ConsultasCaixa::Atualizacoes()),
     // The shared queries first: the movements' orders nest under their movement.
     .Queries = ConsultasCaixa::Junta(

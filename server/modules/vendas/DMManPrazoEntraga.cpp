@@ -1,5 +1,7 @@
+#include <stdexcept>
 #include <string>
 
+#include "platform/data/Delta.h"
 #include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/balcao/ConsultasCaixa.h"
@@ -24,6 +26,13 @@ DefinicaoAtualizacao SoUmaColuna(const char* Nome, const char* Tabela, const std
           .Insere = Mantem + " where PK = :PK",
           .Altera = std::string("update ") + Tabela + " set " + Coluna + " = :" + Coluna + " where PK = :OLD_PK",
           .Apaga = Mantem + " where PK = :OLD_PK"};
+}
+
+// The cancellation deletes seller records and writes nothing else.
+void SoApagaConfirmacoes(const TDelta& Delta, TKvDataBase&) {
+  for (const TLinhaDelta& L : Delta.Linhas)
+    if (L.Status != TUpdateStatus::usDeleted)
+      throw std::runtime_error("O cancelamento somente exclui confirmações de entrega.");
 }
 
 // Pending deliveries of the company's orders not cancelled (situation 3);
@@ -66,7 +75,11 @@ extern const DefinicaoModulo DMManPrazoEntraga{
           .Mestres = {{"FK_ITENSPEDIDOVENDA", "ITENSPEDIDOVENDA"}}},
          {.Nome = "updVendedor", .Tabela = "VENDEDORPEDIDOVENDA", .Mestres = {{"FK_PEDIDOVENDA", "PEDIDOVENDA"}}},
          {.Nome = "updVendedorPorItem", .Tabela = "ITENSVENDEDORPEDIDO"},
-         {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"},
+         // A seller record listed once per confirmation date may be deleted twice.
+         {.Nome = "updCancelaConfirmacao",
+          .Tabela = "VENDEDORPEDIDOVENDA",
+          .Apaga = "delete from VENDEDORPEDIDOVENDA where PK = :OLD_PK"},
+         ConsultasCaixa::AtualizacaoCalculaMensagens(),
          ConsultasCaixa::AtualizacaoAutenticacaoDigital()},
     .Queries = {{.Nome = "QPedidoVenda",
                  .Sql = "select P.PK, P.DATAEMISSAO, P.TOTALLIQUIDO, P.FK_SITUACAOPEDIDO\n"
@@ -127,7 +140,8 @@ extern const DefinicaoModulo DMManPrazoEntraga{
                         "  join VendedorPedidoVenda V on V.PK = E.FK_VENDEDORPEDIDOVENDA\n"
                         "  left outer join Vendedor S on S.PK = V.FK_VENDEDOR\n"
                         "where I.FK_PEDIDOVENDA = :iPkPedidoVenda and E.ENTREGACONFIRMADA = 'S'\n"
-                        "order by E.DATACONFIRMACAO, V.PK"},
+                        "order by E.DATACONFIRMACAO, V.PK",
+                 .Atualizacao = "updCancelaConfirmacao"},
                 {.Nome = "QGeraNotas",
                  .Sql = "select F.IRESULT as iResult\n"
                         "from PROC_FATURAPEDIDOSCONFENTREGA(:iFK_Empresas) F",
@@ -143,7 +157,7 @@ extern const DefinicaoModulo DMManPrazoEntraga{
                    {.Nome = "dspVendedor", .DataSet = "QVendedor"},
                    {.Nome = "dspCancelaConfirmacao",
                     .DataSet = "QCancelaConfirmacao",
-                    .SomenteLeitura = true,
+                    .ConfereDelta = SoApagaConfirmacoes,
                     .ChavesMestre = {{"iPkPedidoVenda", "PEDIDOVENDA"}}},
                    // Invoices the company's confirmed deliveries, with the insert right.
                    {.Nome = "dspGeraNotas", .DataSet = "QGeraNotas", .Operacao = TipoDireito::Inclui},

@@ -827,11 +827,33 @@ TEST_F(DadosDemonstracao, PedidoAbertoDoVendedorParaAExportacao) {
               " where I.FK_PEDIDOVENDA = P.PK),"
               " (select sum(I.VALORTOTAL) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),"
               " P.DATAENTREGA - P.DATAEMISSAO"
-              " from PEDIDOVENDA P join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.FK_EMPRESAS = 1"),
+              " from PEDIDOVENDA P join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.FK_EMPRESAS = 1"
+              " and P.REFERENCIA = 'Reforma da loja'"),
             (TLinhas{{"1", "1", "1", "55.00", "55.00", "1 Carlos Pereira",
                       "1: 01.001.0001 40.000000 x 0.850000 = 34.00 saldo 40.000000; "
                       "2: 01.002.0001 60.000000 x 0.350000 = 21.00 saldo 60.000000",
                       "55.00", "5"}}));
+}
+
+// An order received for a later delivery (7) whose confirmed deliveries
+// wait to be cancelled or invoiced: 20 screws at 0.85 (17.00) and 30 nuts at
+// 0.35 (10.50), 27.50; 12 screws and the 30 nuts confirmed yesterday by
+// seller 2's record, whose 2 % of 10.20 (17.00 / 20 x 12) and 10.50 are 0.20
+// and 0.21, 0.41 in all; 8 screws pending.
+TEST_F(DadosDemonstracao, PedidoComEntregasConfirmadas) {
+  const std::string Pedido = " from PEDIDOVENDA P where P.FK_EMPRESAS = 1 and P.REFERENCIA = 'Entregas confirmadas'";
+  EXPECT_EQ(L("select P.FK_SITUACAOPEDIDO, P.TOTALLIQUIDO, P.DATAEMISSAO = current_date - 2,"
+              " (select list(V.CODIGO || ' ' || V.NOME || ' ' || V.VALORCOMISSAO || ' ' || (select sum(I.VALORCOMISSAO)"
+              " from ITENSVENDEDORPEDIDO I where I.FK_VENDEDORPEDIDOVENDA = V.PK)) from VENDEDORPEDIDOVENDA V"
+              " where V.FK_PEDIDOVENDA = P.PK)" + Pedido),
+            (TLinhas{{"7", "27.50", "True", "2 Fernanda Lima 0.41 0.41"}}));
+  EXPECT_EQ(L("select I.CODIGOITEM, E.QUANTIDADEPREVISTA, E.ENTREGACONFIRMADA,"
+              " coalesce(E.DATACONFIRMACAO = current_date - 1, false), E.FK_VENDEDORPEDIDOVENDA is not null"
+              " from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I on I.PK = E.FK_ITENSPEDIDOVENDA"
+              " where I.FK_PEDIDOVENDA = (select P.PK" + Pedido + ") order by I.CODIGOITEM, E.CODIGOENTREGA"),
+            (TLinhas{{"1", "12.000000", "S", "True", "True"},
+                     {"1", "8.000000", "N", "False", "False"},
+                     {"2", "30.000000", "S", "True", "True"}}));
 }
 
 // Its items carry the sale's nature 5.102, so invoicing the whole order (on

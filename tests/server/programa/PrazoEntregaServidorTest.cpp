@@ -2,8 +2,10 @@
 // with the confirmation form's rights: saving the reservation packet's order
 // with a changed total writes its situation alone; a confirmation of a
 // pending delivery of his company is written, one of company 1's order is
-// refused and nothing is written; without a right on the module's forms
-// nothing is read.
+// refused and nothing is written; the cancellation deletes only his
+// company's seller records and inserts none; an invoice's messages are
+// written back alone; without a right on the
+// module's forms nothing is read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +80,28 @@ std::string EntregaConfirmada(int Pk, int Item) {
   return CodificaDelta({Colunas, {Linha}});
 }
 
+// The seller record of that key deleted, or (Insere) a new one inserted.
+std::string RegistroCancelado(int Pk, bool Insere = false) {
+  const TFieldDefs Colunas = {InteiroPrazo("PK")};
+  TLinhaDelta Linha{.Id = 1, .Status = Insere ? TUpdateStatus::usInserted : TUpdateStatus::usDeleted};
+  (Insere ? Linha.Novos : Linha.Originais) = {TValor::Inteiro32(Pk)};
+  return CodificaDelta({Colunas, {Linha}});
+}
+
+// Invoice Pk's fiscal message and goods total changed, or (Insere) a new
+// invoice of that key with them.
+std::string MensagemDaNota(int Pk, bool Insere = false) {
+  const TFieldDefs Colunas = {InteiroPrazo("PK"),
+                              {.Name = "MENSAGEMFISCAL", .DataType = TFieldType::ftString, .Size = 200},
+                              {.Name = "TOTALMERCADORIAS", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18}};
+  TLinhaDelta Linha{.Id = 1, .Status = Insere ? TUpdateStatus::usInserted : TUpdateStatus::usModified};
+  if (!Insere)
+    Linha.Originais = {TValor::Inteiro32(Pk), TValor::Texto("Para [[UFDESTINATARIO]]"),
+                       TValor::Decimal(TDecimal::DeTexto("10.00"))};
+  Linha.Novos = {TValor::Inteiro32(Pk), TValor::Texto("Para SP"), TValor::Decimal(TDecimal::DeTexto("0.01"))};
+  return CodificaDelta({Colunas, {Linha}});
+}
+
 class PrazoEntregaServidor : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -116,6 +140,45 @@ TEST_F(PrazoEntregaServidor, ConfirmacaoSoDeEntregaDaEmpresa) {
   EXPECT_EQ(Grava("dspConfirmaPrazo", EntregaConfirmada(80101, 8011)), MensagemAcessoNegadoEmpresa("1"));
   EXPECT_EQ(Gravado("select PK, ENTREGACONFIRMADA from ENTREGAPEDIDOVENDA order by PK"),
             (TLinhas{{"80101", "N"}, {"80201", "S"}}));
+}
+
+// The cancellation deletes a seller record of the user's company (its
+// confirmed delivery pending again), never one of another company's order,
+// and inserts none.
+TEST_F(PrazoEntregaServidor, CancelamentoSoExcluiRegistroDaEmpresa) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco,
+            {"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+             " select 151 + PK, PK, 151, 'S', 'S', 'S', 'S', 'S' from FORMS"
+             " where NOMEINTERNO = 'CancelamentoPrazoEntrega'",
+             "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA) values (81, 801)",
+             "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA) values (82, 802)",
+             "update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'S', FK_VENDEDORPEDIDOVENDA = 81 where PK = 80101",
+             "update ENTREGAPEDIDOVENDA set ENTREGACONFIRMADA = 'S', FK_VENDEDORPEDIDOVENDA = 82 where PK = 80201"});
+  }
+  EXPECT_EQ(Grava("dspCancelaConfirmacao", RegistroCancelado(81)), MensagemAcessoNegadoEmpresa("1"));
+  EXPECT_EQ(Grava("dspCancelaConfirmacao", RegistroCancelado(83, true)),
+            "O cancelamento somente exclui confirmações de entrega.");
+  EXPECT_EQ(Grava("dspCancelaConfirmacao", RegistroCancelado(82)), "");
+  EXPECT_EQ(Gravado("select PK from VENDEDORPEDIDOVENDA order by PK"), (TLinhas{{"81"}}));
+  EXPECT_EQ(Gravado("select PK, ENTREGACONFIRMADA, coalesce(FK_VENDEDORPEDIDOVENDA, 0) from ENTREGAPEDIDOVENDA"
+                    " order by PK"),
+            (TLinhas{{"80101", "S", "81"}, {"80201", "N", "0"}}));
+}
+
+// The invoices' messages are written back alone: a changed total is not
+// written and a new invoice is not inserted.
+TEST_F(PrazoEntregaServidor, MensagensDaNotaGravamSoAsMensagens) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, MENSAGEMFISCAL, TOTALMERCADORIAS)"
+                      " values (71, 2, 1, 'Para [[UFDESTINATARIO]]', 10)"});
+  }
+  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(71)), "");
+  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(72, true)), "");
+  EXPECT_EQ(Gravado("select PK, MENSAGEMFISCAL, TOTALMERCADORIAS from NOTAFISCALSAIDA order by PK"),
+            (TLinhas{{"71", "Para SP", "10.00"}}));
 }
 
 // Without a right on any of the module's forms the pending deliveries are

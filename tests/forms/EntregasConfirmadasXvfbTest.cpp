@@ -1,0 +1,102 @@
+// The cancellation and the invoicing of confirmed deliveries walked on the
+// Qt windows by X keys and clicks on the demonstration data, whose order
+// "Entregas confirmadas" has 12 of its 20 screws (0,85) and its 30 nuts
+// (0,35) confirmed by one seller record (pictures kept beside the binary).
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "Lib/controls/CLibDbGrid.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "tests/forms/TelasXvfb.h"
+
+namespace {
+
+class EntregasConfirmadasXvfb : public TTelasXvfb {
+protected:
+  void SetUp() override {
+    TTelasXvfb::SetUp();
+    Sessao.Executa({"delete from CONFIGURACAOLOJA"});
+    Sessao.CarregaDemonstracao();
+    RecarregaConfiguracaoLoja();
+    Pedido = Sessao.Valor("select PK from PEDIDOVENDA where REFERENCIA = 'Entregas confirmadas'");
+  }
+  // The first listed row's mark.
+  bool MarcadaNaTela() {
+    auto* Tela = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
+    auto* Grade = Tela ? TDriverSemJanela::Procura<TKvDbGrid>(*Tela, "DBGItens") : nullptr;
+    if (!Grade || !Grade->DataSource()->DataSet()->Active()) return false;
+    TClientDataSet& D = *Grade->DataSource()->DataSet();
+    D.First();
+    return D.FieldByName("CalcMarcado").AsString() == "X";
+  }
+  QWidget* Do(const char* Nome) {
+    auto* Tela = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
+    return Tela ? WidgetDe(*Tela, Nome) : nullptr;
+  }
+  std::string Pedido;
+};
+
+// The order typed, searched: its one record listed marked; Space unmarks
+// it, keypad + marks it again; "&Confirma" deletes the record and every
+// delivery is pending again; Esc closes the form.
+TEST_F(EntregasConfirmadasXvfb, CancelaAConfirmacaoDoPedido) {
+  const QString Numero =
+      QString::fromStdString(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Pedido));
+  bool Mostrou = false, Desmarcada = false, Remarcada = false;
+  UsuarioQt::QuandoAparecer(
+      [&](const QString& T) { return T == QString::fromUtf8("Cancelamento de Confirmação dos Prazos de Entrega"); },
+      [&](QWidget&) {
+        Mostrou = true;
+        UsuarioQt::Clica(Do("DbLCBPedidoVenda"));
+        UsuarioQt::Digita(Numero);
+        UsuarioQt::Tecla(Qt::Key_Tab);
+        UsuarioQt::Clica(Do("BtnPesquisa"));
+        ASSERT_TRUE(UsuarioQt::Espera([&] { return Do("BtnConfirma") && Do("BtnConfirma")->isEnabled(); }));
+        UsuarioQt::Clica(Do("DBGItens"));
+        UsuarioQt::Tecla(Qt::Key_Space);
+        Desmarcada = !MarcadaNaTela();
+        UsuarioQt::Tecla(Qt::Key_Plus, Qt::KeypadModifier);
+        Remarcada = MarcadaNaTela();
+        UsuarioQt::Espera([] { return false; }, 300);
+        UsuarioQt::Fotografa(PASTA_SAIDA "/CancelamentoPrazoEntrega.png");
+        UsuarioQt::Clica(Do("BtnConfirma"));
+        ASSERT_TRUE(UsuarioQt::Espera([&] { return Do("BtnPesquisa") && Do("BtnPesquisa")->isEnabled(); }));
+        UsuarioQt::Tecla(Qt::Key_Escape);
+      });
+  AbreRotinaNomeada("AbreCancelamentoPrazoEntrega", nullptr, 0);
+  EXPECT_TRUE(Mostrou);
+  EXPECT_TRUE(Desmarcada);
+  EXPECT_TRUE(Remarcada);
+  EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORPEDIDOVENDA where FK_PEDIDOVENDA = " + Pedido), "0");
+  EXPECT_EQ(Sessao.Valor("select list(E.ENTREGACONFIRMADA || coalesce(E.FK_VENDEDORPEDIDOVENDA, 0), ' ')"
+                         " from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I on I.PK = E.FK_ITENSPEDIDOVENDA"
+                         " where I.FK_PEDIDOVENDA = " +
+                         Pedido),
+            "N0 N0 N0");
+}
+
+// "&Confirma" invoices the confirmed 12 screws (12 x 0,85 = 10,20) and 30
+// nuts (30 x 0,35 = 10,50): one invoice of 20,70; the order partly
+// invoiced; the form closed.
+TEST_F(EntregasConfirmadasXvfb, FaturaAsEntregasDoPedido) {
+  bool Mostrou = false;
+  UsuarioQt::QuandoAparecer([&](const QString& T) { return T == QString::fromUtf8("Fatura Entregas Confirmadas"); },
+                            [&](QWidget&) {
+                              Mostrou = true;
+                              UsuarioQt::Fotografa(PASTA_SAIDA "/FaturaEntregasConfirmadas.png");
+                              UsuarioQt::Clica(Do("BtnConfirma"));
+                            });
+  AbreRotinaNomeada("AbreFaturaEntregasConfirmadas", nullptr, 0);
+  EXPECT_TRUE(Mostrou);
+  EXPECT_EQ(Sessao.Linhas("select I.QUANTIDADEITEM, I.VALORTOTAL, N.TOTALNOTASAIDA from NOTAFISCALSAIDA N"
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK order by I.CODITEM"),
+            (TLinhas{{"12.000000", "10.20", "20.70"}, {"30.000000", "10.50", "20.70"}}));
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + Pedido), "6");
+}
+
+}  // namespace
