@@ -167,8 +167,6 @@ private:
   TPagamentoCaixa PagamentoRecebido();
   void GravaMovimentoRecebimento(int Tipo, const TDecimal& Valor, int Parcela, int Baixa);
   std::string NumerosPedidosSelecionados();
-  void CalculaMensagensNotas();
-  void AutenticaNotas();
   void ImprimeNotasRecebimento();
   static void Aplica(TKvClientDataSet& D);
 

@@ -17,7 +17,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/balcao/LancamentoCaixa.h"
-#include "forms/faturamento/RotinasNotaFiscal.h"
+#include "forms/faturamento/MacrosAutenticacaoNotas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -145,8 +145,9 @@ bool TLancamentoCaixa::ConcluiRecebimento() {
     Aplica(cdsTitulosPagarReceber);
     Aplica(Baixas.cdsBaixaPagarReceber);
     Aplica(Caixa.cdsMovimentoCaixa);
-    CalculaMensagensNotas();
-    if (FAutenticacaoDigital) AutenticaNotas();
+    // Each invoice's macros by the state of its own billing address.
+    CalculaMensagensNotas(cdsCalculaMensagens, FChavesNotas, 1);
+    if (FAutenticacaoDigital) AutenticaNotas(cdsAutenticacaoDigital, FChavesNotas);
     cdsTitulosPagarReceber.ConfirmaTransacao();
     for (TKvClientDataSet* D : Retidos) D->LiberaGravacoes();
     FRetendo = false;
@@ -449,36 +450,6 @@ std::string TLancamentoCaixa::NumerosPedidosSelecionados() {
   for (cdsPedidosVenda.First(); !cdsPedidosVenda.Eof(); cdsPedidosVenda.Next())
     Numeros += (Numeros.empty() ? "" : "/") + cdsPedidosVenda.FieldByName("CalcNumeroPedidoVenda").AsString();
   return Numeros;
-}
-
-// Each invoice's macros by the state of its own billing address.
-void TLancamentoCaixa::CalculaMensagensNotas() {
-  if (FChavesNotas.empty()) return;
-  TKvClientDataSet& N = cdsCalculaMensagens;
-  AbreComParametros(N, {{"sPksNota", TValor::Texto(FChavesNotas)}});
-  for (N.First(); !N.Eof(); N.Next()) {
-    const std::string UF = N.FieldByName("UFDestinatario").AsString();
-    N.Edit();
-    for (const char* Campo : {"MensagemAdicional", "MensagemCalculada", "MensagemFiscal"}) {
-      const std::string Texto = N.FieldByName(Campo).AsString();
-      if (Texto.empty()) continue;
-      std::string Expandido;
-      ExpandeMacrosMensagemNota(&N, 1, UF, Texto, Expandido);
-      N.FieldByName(Campo).SetAsString(Expandido);
-    }
-    N.Post();
-  }
-  Aplica(N);
-  N.Close();
-}
-
-void TLancamentoCaixa::AutenticaNotas() {
-  if (FChavesNotas.empty()) return;
-  AbreComParametros(cdsAutenticacaoDigital, {{"sPksNota", TValor::Texto(FChavesNotas)}});
-  for (cdsAutenticacaoDigital.First(); !cdsAutenticacaoDigital.Eof(); cdsAutenticacaoDigital.Next())
-    GeraAutenticacaoDigital(cdsAutenticacaoDigital);
-  Aplica(cdsAutenticacaoDigital);
-  cdsAutenticacaoDigital.Close();
 }
 
 void TLancamentoCaixa::ImprimeNotasRecebimento() {

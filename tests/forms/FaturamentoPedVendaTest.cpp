@@ -1,0 +1,400 @@
+// The batch invoicing of sales orders on a real database, driven by keys and
+// clicks: the orders listed by the three situation boxes, the marks kept in
+// marking order across refreshes and lost by an order that left the list,
+// the marked total, F5 at most once a second by an injected clock, the timer
+// stopped while a button's form is open, and F12 making the marked orders'
+// invoices in one transaction with their messages' macros and, on a series
+// of model 22, their authentication; a refused run keeps the marks.
+#include "forms/vendas/FaturamentoPedVenda.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/LibFuncoesIni.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "regras/faturamento/RotinasNota.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverFaturamento = TDriverSemJanela;
+
+// Series 61 (the station's) numbering from 51 on the text form 1; operation
+// 901, nature 901 (invoices), product 901. Customer 8 billed in SP and
+// customer 9 in RJ, each with the fiscal message "Para [[UFDESTINATARIO]]
+// [[CODIGOMOTIVOISENCAOICMS]]" and exemption reasons 3 and 1. Company 1's
+// orders (key = number, situation, net total, customer): 1 (1, 10.00, 8),
+// 4 (4, 25.50, 8), 7 (7, 12.25, 8), 15 (2, 60.00, 8), 22 (2, 40.00, 9), 3
+// (3, 10.00), 30 (2, 0.00); company 2's order 50 (2, 10.00). Orders 15 and
+// 22 have one item each (1 × 60.00 and 2 × 20.00).
+class FaturamentoPedVendaTela : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const auto Estado = [](const char* Sigla) {
+      return std::string("(select PK from ESTADOS where SIGLAESTADOS = '") + Sigla + "')";
+    };
+    std::vector<std::string> Sql = {
+        "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, FK_CONFIGURACAOFORMULARIOS, SEQUENCIAL,"
+        " ULTIMONUMERO, ATIVO) values (61, 1, 61, 'SERIE 61', 1, 'S', 51, 'S')",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, APROVACAOPEDIDOVENDA, USACONFIRMACAOENTREGA)"
+        " values (1, 1, 'N', 'N') matching (FK_EMPRESAS)",
+        "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO) values (901, 1, 901, 'VENDA', 'S')",
+        "insert into NATUREZAFISCAL (PK, FATURAMENTO) values (901, 'S')",
+        "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (901, 'UN')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO) values (901, 'P901', 'PRODUTO', 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (901, 901, 'P901')",
+        "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME, CLIENTE) values (8, 1, 8, 'CLIENTE DE CAMPINAS', 'S')",
+        "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME, CLIENTE) values (9, 1, 9, 'CLIENTE DO RIO', 'S')",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+        " FK_ESTADOS, CODIGOMUNICIPIO) values (801, 8, 1, 'RUA UM', '1', 'CENTRO', 'CAMPINAS', '13010-000', " +
+            Estado("SP") + ", 3509502)",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+        " FK_ESTADOS, CODIGOMUNICIPIO) values (901, 9, 1, 'RUA DOIS', '2', 'CENTRO', 'RIO DE JANEIRO', '20010-000', " +
+            Estado("RJ") + ", 3304557)",
+        "update or insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (1, 1, 'NENHUM') matching (PK)",
+        "update or insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (3, 3, 'PRODUTOR') matching (PK)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS, MENSAGEMFISCAL) values (801, 8, 3,"
+        " 'Para [[UFDESTINATARIO]] [[CODIGOMOTIVOISENCAOICMS]]')",
+        "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS, MENSAGEMFISCAL) values (901, 9, 1,"
+        " 'Para [[UFDESTINATARIO]] [[CODIGOMOTIVOISENCAOICMS]]')"};
+    for (const auto& [Pk, Empresa, Situacao, Total, Cliente] : std::vector<std::tuple<int, int, int, const char*, int>>{
+             {1, 1, 1, "10", 8}, {4, 1, 4, "25.50", 8}, {7, 1, 7, "12.25", 8}, {15, 1, 2, "60", 8},
+             {22, 1, 2, "40", 9}, {3, 1, 3, "10", 8}, {30, 1, 2, "0", 8}, {50, 2, 2, "10", 8}}) {
+      const std::string P = std::to_string(Pk);
+      Sql.push_back("insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, NUMEROPEDIDOVENDA,"
+                    " DATAEMISSAO, FK_SITUACAOPEDIDO, FATURAPORDESMEMBRAMENTO, TOTALLIQUIDO, TOTALBRUTO, DESCONTOVALOR,"
+                    " REFERENCIA) values (" + P + ", " + std::to_string(Empresa) + ", " + std::to_string(Cliente) +
+                    ", 901, " + P + ", date '2026-03-10', " + std::to_string(Situacao) + ", 'N', " + Total + ", " +
+                    Total + ", 0, 'REF " + P + "')");
+    }
+    for (const auto& [Pedido, Quantidade, Unitario, Total] :
+         std::vector<std::tuple<int, const char*, const char*, const char*>>{{15, "1", "60", "60"}, {22, "2", "20", "40"}})
+      Sql.push_back("insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                    " FK_UNIDADEMEDIDA, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL,"
+                    " DESCONTOPROPORCIONAL) values (" + std::to_string(Pedido * 10 + 1) + ", " +
+                    std::to_string(Pedido) + ", 1, 901, 901, 901, 'PRODUTO', " + Quantidade + ", " + Unitario + ", " +
+                    Unitario + ", " + Total + ", 0)");
+    Sessao.Executa(Sql);
+    RecarregaConfiguracaoLoja();
+    GravaIniInteiro("Client", "SerieNota", 61);
+  }
+  void TearDown() override { GravaIniInteiro("Client", "SerieNota", 0); }
+
+  // The screen opened by its routine, Acao run on it, then closed; false when it did not show.
+  bool NaTela(const std::function<void(TFaturamentoPedVenda&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto* T = dynamic_cast<TFaturamentoPedVenda*>(&F);
+      ASSERT_NE(T, nullptr);
+      Abriu = true;
+      Acao(*T);
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreFaturamentoPedVenda", nullptr, 0);
+    return Abriu;
+  }
+  static void Clica(TCustomForm& F, const std::string& Nome) {
+    auto* C = DriverFaturamento::Procura<TControl>(F, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    DriverFaturamento::Clica(*C);
+  }
+  // The grid's cursor moved by the arrow keys to the order of that number.
+  static void VaiPara(TFaturamentoPedVenda& T, int Numero) {
+    DriverFaturamento::Clica(*DriverFaturamento::Procura<TControl>(T, "DBGPedidos"));
+    TKvClientDataSet& L = T.cdsPedidosVenda;
+    for (int I = 0; I < L.RecordCount(); ++I) DriverFaturamento::Pressiona(Teclas::VK_UP);
+    for (int I = 0; I < L.RecordCount() && L.FieldByName("NUMEROPEDIDOVENDA").AsInteger() != Numero; ++I)
+      DriverFaturamento::Pressiona(Teclas::VK_DOWN);
+    ASSERT_EQ(L.FieldByName("NUMEROPEDIDOVENDA").AsInteger(), Numero);
+  }
+  // Each order is moved to and marked by Space.
+  static void Marca(TFaturamentoPedVenda& T, std::initializer_list<int> Numeros) {
+    for (const int N : Numeros) {
+      VaiPara(T, N);
+      DriverFaturamento::Pressiona(Teclas::VK_SPACE);
+    }
+  }
+  // The listed orders' numbers, "*" after the marked ones.
+  static std::string Lista(TFaturamentoPedVenda& T) {
+    std::string R;
+    TKvClientDataSet& L = T.cdsPedidosVenda;
+    const TBookmark Atual = L.GetBookmark();
+    for (L.First(); !L.Eof(); L.Next())
+      R += (R.empty() ? "" : " ") + L.FieldByName("NUMEROPEDIDOVENDA").AsString() +
+           (L.FieldByName("CalcMarcado").AsString() == "X" ? "*" : "");
+    L.VaiParaMarcador(Atual);
+    return R;
+  }
+  static std::string Total(TFaturamentoPedVenda& T) {
+    return Utf8::Apara(DriverFaturamento::Procura<TKvEditNum>(T, "ENTotalPedidos")->Text());
+  }
+  size_t Leituras(const std::string& Provedor) {
+    size_t N = 0;
+    for (const std::string& P : Sessao.Pedidos()) N += P == "GetRecords " + Provedor;
+    return N;
+  }
+  std::string FaturaMarcados();
+  std::string Notas() {
+    std::string R;
+    for (const auto& L : Sessao.Linhas("select CODIGONOTA, FK_ENTIDADES, TOTALNOTASAIDA from NOTAFISCALSAIDA"
+                                       " order by CODIGONOTA"))
+      R += L.at(0) + " " + L.at(1) + " " + L.at(2) + ";";
+    return R;
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+// The boxes clicked one after the other list the situations they name; an
+// order of total 0, of situation 3 or of the group's other company never.
+TEST_F(FaturamentoPedVendaTela, CaixasListamAsSituacoes) {
+  for (const char* Aprova : {"N", "S"}) {
+    SCOPED_TRACE(Aprova);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set APROVACAOPEDIDOVENDA = '") + Aprova +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    std::vector<std::string> Listas;
+    EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+      Listas.push_back(Lista(T));
+      for (const char* Caixa : {"CBEmAberto", "CBRecebidos", "CBReservados", "CBEmAberto"}) {
+        Clica(T, Caixa);
+        Listas.push_back(Lista(T));
+      }
+    }));
+    const std::string Abertos = std::string(Aprova) == "N" ? "1 15 22" : "15 22";
+    EXPECT_EQ(Listas, (std::vector<std::string>{Abertos, "", "7", "4 7", std::string(Aprova) == "N" ? "1 4 7 15 22"
+                                                                                                 : "4 7 15 22"}));
+  }
+}
+
+// Marks by Space, a double click and the buttons, in marking order, each
+// once; the total of the marked ones to the cent; "-" unmarks all.
+TEST_F(FaturamentoPedVendaTela, MarcasNaOrdemEOTotal) {
+  std::vector<std::string> Textos, Totais;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    Clica(T, "CBReservados");
+    Clica(T, "CBRecebidos");
+    const auto Anota = [&] {
+      Textos.push_back(T.Marcados().Texto());
+      Totais.push_back(Total(T));
+    };
+    Marca(T, {22, 15});
+    Anota();
+    VaiPara(T, 22);
+    DriverFaturamento::Pressiona(Teclas::VK_SPACE);
+    Anota();
+    auto* Grade = DriverFaturamento::Procura<TKvDbGrid>(T, "DBGPedidos");
+    Grade->OnDblClick(Grade);
+    Anota();
+    Marca(T, {4, 7});
+    Anota();
+    DriverFaturamento::Pressiona(Teclas::VK_SUBTRACT);
+    Anota();
+    VaiPara(T, 1);
+    Clica(T, "BtnMarcaDesmarca");
+    Anota();
+  }));
+  EXPECT_EQ(Textos, (std::vector<std::string>{"22;15;", "15;", "15;22;", "15;22;4;7;", "", "1;"}));
+  // 60.00 + 40.00; 60.00; +25.50 +12.25 = 137.75; 10.00.
+  EXPECT_EQ(Totais, (std::vector<std::string>{"100,00", "60,00", "100,00", "137,75", "0,00", "10,00"}));
+}
+
+// An order moved to situation 3 elsewhere leaves the list at the next F5
+// and its mark with it; F12 then invoices only the other.
+TEST_F(FaturamentoPedVendaTela, PedidoQueSaiDaListaPerdeAMarca) {
+  std::string Depois, Marcados, Soma;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    Marca(T, {15, 22});
+    Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 3 where PK = 22"});
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 4);
+    Depois = Lista(T);
+    Marcados = T.Marcados().Texto();
+    Soma = Total(T);
+    Roteiro.Responde("Sim");
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
+  }));
+  EXPECT_EQ(Depois, "1 15*");
+  EXPECT_EQ(Marcados, "15;");
+  EXPECT_EQ(Soma, "60,00");
+  EXPECT_EQ(Notas(), "51 8 60.00;");
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 22"), "3");
+}
+
+// F5 refreshes at most once a second by the screen's clock; the timer
+// refreshes every time it fires.
+TEST_F(FaturamentoPedVendaTela, F5UmaVezPorSegundo) {
+  std::vector<size_t> Contagens;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    using namespace std::chrono_literals;
+    auto Agora = TFaturamentoPedVenda::TRelogio::time_point{} + 100s;
+    T.Relogio = [&Agora] { return Agora; };
+    const auto F5 = [&] {
+      DriverFaturamento::Pressiona(Teclas::VK_F1 + 4);
+      Contagens.push_back(Leituras("dspSelecaoPedidosCaixa"));
+    };
+    Contagens.push_back(Leituras("dspSelecaoPedidosCaixa"));
+    F5();
+    F5();
+    Agora += 999ms;
+    F5();
+    Agora += 1ms;
+    F5();
+    T.TimerPedidos->Dispara();
+    T.TimerPedidos->Dispara();
+    Contagens.push_back(Leituras("dspSelecaoPedidosCaixa"));
+  }));
+  ASSERT_EQ(Contagens.size(), 6u);
+  const size_t Inicio = Contagens[0];
+  EXPECT_EQ(Contagens, (std::vector<size_t>{Inicio, Inicio + 1, Inicio + 1, Inicio + 1, Inicio + 2, Inicio + 4}));
+}
+
+// A button's form runs with the timer stopped, started again after it;
+// F11's pending titles leave it running. Alt with a key does nothing.
+TEST_F(FaturamentoPedVendaTela, TimerParadoNosFormsDosBotoes) {
+  std::vector<std::string> Estados;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    const auto Anota = [&](TCustomForm& F) {
+      Estados.push_back(F.Name() + (T.TimerPedidos->Enabled() ? " ligado" : " parado"));
+      F.Close();
+    };
+    Janelas.QuandoAbrir(Anota);
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 7);
+    Estados.push_back(T.TimerPedidos->Enabled() ? "ligado" : "parado");
+    Janelas.QuandoAbrir(Anota);
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 10);
+    const size_t Mostrados = Janelas.Mostrados().size();
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 7, ssAlt);
+    Estados.push_back(Janelas.Mostrados().size() == Mostrados ? "nada" : "abriu");
+  }));
+  EXPECT_EQ(Estados, (std::vector<std::string>{"ConProdutosDisponivelVendas parado", "ligado",
+                                               "ConTitulosPendentesCliente ligado", "nada"}));
+}
+
+// F12 without marks asks nothing; answered "Não" it makes nothing and keeps the marks.
+TEST_F(FaturamentoPedVendaTela, SemMarcasOuNaoNadaFaz) {
+  std::string Marcados;
+  std::vector<std::string> Perguntas;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
+    Perguntas.push_back(std::to_string(Roteiro.Textos().size()));
+    Marca(T, {15});
+    Roteiro.Responde("Não");
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    Perguntas.insert(Perguntas.end(), Textos.begin(), Textos.end());
+    Marcados = T.Marcados().Texto();
+  }));
+  EXPECT_EQ(Perguntas, (std::vector<std::string>{"0", "Confirma o Faturamento do(s) Pedido(s) ?"}));
+  EXPECT_EQ(Marcados, "15;");
+  EXPECT_EQ(Notas(), "");
+}
+
+// Marked 22 then 15: invoices 51 (order 22) and 52 (order 15) in that
+// order, each fiscal message for its own customer's state and exemption
+// reason (key - 1), the orders invoiced and out of the list, the marks gone;
+// answers the invoices' authentications ("-" none), in number order.
+std::string FaturamentoPedVendaTela::FaturaMarcados() {
+  std::string Depois, Marcados, Geradas;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    Marca(T, {22, 15});
+    Roteiro.Responde("Sim");
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
+    Depois = Lista(T) + " | " + Total(T);
+    Marcados = T.Marcados().Texto();
+    Geradas = T.NotasGeradas();
+  }));
+  EXPECT_EQ(Notas(), "51 9 40.00;52 8 60.00;") << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Geradas, Sessao.Valor("select list(PK || ';', '') from (select PK from NOTAFISCALSAIDA order by"
+                                  " CODIGONOTA)"));
+  EXPECT_EQ(Sessao.Linhas("select MENSAGEMFISCAL from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"Para RJ 0"}, {"Para SP 2"}}));
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (15, 22)"), "5 5");
+  EXPECT_EQ(Depois, "1 | 0,00");
+  EXPECT_EQ(Marcados, "");
+  return Sessao.Valor("select list(coalesce(AUTENTICACAODIGITAL, '-'), ' ') from (select AUTENTICACAODIGITAL from"
+                      " NOTAFISCALSAIDA order by CODIGONOTA)");
+}
+
+TEST_F(FaturamentoPedVendaTela, NotasDosMarcadosComMensagensSemAutenticacao) { EXPECT_EQ(FaturaMarcados(), "- -"); }
+
+// A series of model 22 authenticates each invoice in the same transaction.
+TEST_F(FaturamentoPedVendaTela, NotasDosMarcadosAutenticadasNaSerieModelo22) {
+  Sessao.Executa({"update SERIENOTA set FK_MODELODOCUMENTOFISCAL = (select PK from MODELODOCUMENTOFISCAL"
+                  " where CODIGO = '22') where PK = 61"});
+  EXPECT_EQ(FaturaMarcados(), RegrasRotinasNota::AutenticacaoDigital({.CodigoNota = 51, .TotalNota = 40}) + " " +
+                                  RegrasRotinasNota::AutenticacaoDigital({.CodigoNota = 52, .TotalNota = 60}));
+}
+
+// The database refusing the invoices (a series that numbers none): the
+// error is shown, no invoice remains, nothing is printed, the marks stay.
+TEST_F(FaturamentoPedVendaTela, ErroDoProcedimentoMantemAsMarcas) {
+  Sessao.Executa({"update SERIENOTA set SEQUENCIAL = 'N' where PK = 61"});
+  std::string Depois, Marcados, Impressas;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    Marca(T, {15, 22});
+    Roteiro.Responde("Sim");
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
+    Depois = Lista(T) + " | " + Total(T);
+    Marcados = T.Marcados().Texto();
+    Impressas = T.NotasImpressas();
+  }));
+  EXPECT_EQ(Notas(), "");
+  EXPECT_EQ(Depois, "1 15* 22* | 100,00");
+  EXPECT_EQ(Marcados, "15;22;");
+  EXPECT_EQ(Impressas, "");
+  ASSERT_EQ(Roteiro.Textos().size(), 2u);
+  EXPECT_EQ(Roteiro.Textos().at(0), "Confirma o Faturamento do(s) Pedido(s) ?");
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (15, 22)"), "2 2");
+}
+
+// Without the station's series, or with a series of no print form, the
+// routine raises its message and shows no screen.
+TEST_F(FaturamentoPedVendaTela, SemSerieOuFormularioNaoMostra) {
+  const auto Recusa = [this] {
+    try {
+      return NaTela([](TFaturamentoPedVenda&) {}) ? std::string("mostrou") : std::string("nada");
+    } catch (const std::exception& E) {
+      return std::string(E.what());
+    }
+  };
+  GravaIniInteiro("Client", "SerieNota", 0);
+  EXPECT_EQ(Recusa(), "Serie da Nota para faturamento não definida.");
+  Sessao.Executa({"insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (62, 1, 62)"});
+  GravaIniInteiro("Client", "SerieNota", 62);
+  EXPECT_EQ(Recusa(), "Configuração de formulário de Nota Fiscal de Saída não definida\rpara esta Série de Nota.");
+  EXPECT_TRUE(Janelas.Mostrados().empty());
+}
+
+// "Prazo Entrega" is enabled only when the store uses both delivery deadlines and their confirmation.
+TEST_F(FaturamentoPedVendaTela, PrazoEntregaPelasConfiguracoes) {
+  std::vector<bool> Habilitado;
+  for (const auto& [Prazo, Confirmacao] : {std::pair{"N", "N"}, {"S", "N"}, {"N", "S"}, {"S", "S"}}) {
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set PRAZOENTREGASAIDA = '") + Prazo +
+                    "', USACONFIRMACAOENTREGA = '" + Confirmacao + "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+      Habilitado.push_back(DriverFaturamento::Procura<TControl>(T, "BtnEntrega")->Enabled());
+    }));
+  }
+  EXPECT_EQ(Habilitado, (std::vector<bool>{false, false, false, true}));
+}
+
+}  // namespace
