@@ -25,6 +25,8 @@
 #include "forms/faturamento/SelEmissaoNotaSaida.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
+#include "forms/vendas/PedidoVendaRegistro.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -85,6 +87,7 @@ constexpr TBotaoFaturamento BotoesFaturamento[] = {
     {"BtnAlteraDadosPedido", "Al&t.Dados Ped.", 0},
     {"BtnEmitePedidos", "&Imprime Pedido", 0},
     {"BtnEntrega", "Pra&zo Entrega", 0},
+    {"BtnDefPagto", "&Define Pagto", 0},
 };
 
 }  // namespace
@@ -115,6 +118,14 @@ TFaturamentoPedVenda::TFaturamentoPedVenda(TComponent* Dono) : TTelaGenerica(Don
   cdsProcGeraNotasSaidaPedido.Params.CreateParam(TFieldType::ftInteger, "iFK_SerieNota");
   cdsProcGeraNotasSaidaPedido.Params.CreateParam(TFieldType::ftDate, "dEmissao");
   cdsConfigFormulario.Params.CreateParam(TFieldType::ftInteger, "iPkSerieNota");
+  ShCAtualizaPedidoVenda.ChildName = "DMCadPedidoVenda";
+  ShCAtualizaPedidoVenda.ParentConnection = ShCPedidosVenda.ParentConnection;
+  cdsAtualizacaoPedidoVenda.RemoteServer = &ShCAtualizaPedidoVenda;
+  cdsAtualizacaoPedidoVenda.ProviderName = "dspCadPedidoVenda";
+  cdsProcRecalculaComissoes.RemoteServer = &ShCAtualizaPedidoVenda;
+  cdsProcRecalculaComissoes.ProviderName = "dspRecalculaComissoesPedido";
+  cdsProcRecalculaComissoes.Params.CreateParam(TFieldType::ftInteger, "iPkPedido");
+  FRegistroPedido = std::make_unique<TRegistroPedidoVenda>(cdsAtualizacaoPedidoVenda, ShCAtualizaPedidoVenda);
 
   TimerPedidos = Cria<TTimer>(*this, "TimerPedidos");
   TimerPedidos->SetInterval(30000);
@@ -209,6 +220,7 @@ void TFaturamentoPedVenda::CriaControles() {
          AbreRotinaNomeada("AbreManConfirmacaoPrazoEntrega", this, {1, PkAtual()});
          AtualizaPedidos(0);
        }},
+      {"BtnDefPagto", [this] { DefinePagamento(); }},
   };
   int Coluna = 0;
   for (const TBotaoFaturamento& B : BotoesFaturamento) {
@@ -369,6 +381,42 @@ void TFaturamentoPedVenda::GeraPedidosOrcamento() {
   for (const std::string& Chave : ChavesDaListaFaturamento(Pedidos))
     if (const int Pk = static_cast<int>(StrToInteiro(Chave)); Pk != 0) AtualizaPedidos(Pk);
   if (LojaFaturamentoSim("EmitirPedidoNaGravacao")) AbreSelEmissaoPedidoVenda(this, 0, Pedidos, false, false);
+}
+
+// The current order's payment plan through the order's dialog: confirmed,
+// the order, its plan and its commissions recomputed in one transaction of
+// the order module; cancelled, nothing is written. The list is read after.
+void TFaturamentoPedVenda::DefinePagamento() {
+  const int Pk = PkAtual();
+  if (Pk == 0) return;
+  TKvClientDataSet& P = cdsAtualizacaoPedidoVenda;
+  TRegistroPedidoVenda& R = *FRegistroPedido;
+  P.Close();
+  P.FetchParams();
+  P.Params.ParamByName("Pk").Value = TValor::Inteiro32(Pk);
+  P.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  for (const char* Filtro : {"iPkVendedor", "iUltimosDias"}) P.Params.ParamByName(Filtro).Value = TValor::Inteiro32(0);
+  P.Open();
+  if (P.IsEmpty()) return;
+  R.LigaAninhados();
+  P.Edit();
+  TKvClientDataSet& Def = R.cdsDefTituloPedido;
+  if (Def.IsEmpty()) {
+    Def.Append();
+    Def.FieldByName("VALORTOTAL").SetAsBCD(P.FieldByName("TOTALLIQUIDO").AsBCD());
+    Def.Post();
+  }
+  if (AbreDefinePagtoPedidoVenda(this, P, Def, R.cdsDefParcelasPedido)) {
+    if (P.EmEdicao()) P.Post();
+    P.GravaComTransacao({}, [this, Pk] {
+      cdsProcRecalculaComissoes.Close();
+      cdsProcRecalculaComissoes.Params.ParamByName("iPkPedido").Value = TValor::Inteiro32(Pk);
+      cdsProcRecalculaComissoes.Open();
+      cdsProcRecalculaComissoes.Close();
+    });
+  }
+  P.Close();
+  AtualizaPedidos(0);
 }
 
 void TFaturamentoPedVenda::ImprimePedidosMarcados() {

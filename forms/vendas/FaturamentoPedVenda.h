@@ -9,6 +9,7 @@
 // keys click their buttons, which open the registrations and order tools.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -18,6 +19,7 @@
 #include "regras/vendas/PedidosMarcados.h"
 
 class TCheckBox;
+class TRegistroPedidoVenda;
 class TKvDbGrid;
 class TKvEditNum;
 class TTimer;
@@ -32,6 +34,9 @@ public:
   TKvSharedConnection ShCPedidosVenda;
   TKvClientDataSet cdsPedidosVenda, cdsProcGeraNotasSaidaPedido, cdsConfigFormulario, cdsCalculaMensagens,
       cdsAutenticacaoDigital;
+  // The order of "&Define Pagto" on the sales order module, with its plan.
+  TKvSharedConnection ShCAtualizaPedidoVenda;
+  TKvClientDataSet cdsAtualizacaoPedidoVenda, cdsProcRecalculaComissoes;
   TTimer* TimerPedidos = nullptr;
   // The clock F5's once-a-second limit reads.
   std::function<TRelogio::time_point()> Relogio = [] { return TRelogio::now(); };
@@ -60,6 +65,7 @@ private:
   void AtualizacaoManual();
   void AbrePedidoAtual();
   void GeraPedidosOrcamento();
+  void DefinePagamento();
   void ImprimePedidosMarcados();
   void BtnFaturamentoClick();
   void GeraNotas();
@@ -67,6 +73,7 @@ private:
   void ImprimeNotas();
   int PkAtual();
 
+  std::unique_ptr<TRegistroPedidoVenda> FRegistroPedido;
   RegrasPedidoVenda::TPedidosMarcados FMarcados;
   RegrasPedidoVenda::TLimiteAtualizacao FLimiteAtualizacao;
   std::string FNotasGeradas, FNotasImprimir;

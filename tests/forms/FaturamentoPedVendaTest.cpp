@@ -19,7 +19,9 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Repeticao.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -395,6 +397,51 @@ TEST_F(FaturamentoPedVendaTela, PrazoEntregaPelasConfiguracoes) {
     }));
   }
   EXPECT_EQ(Habilitado, (std::vector<bool>{false, false, false, true}));
+}
+
+// "&Define Pagto" on order 15 (plan 30.00 + 30.00 at 30 and 60 days; seller
+// ANA at 5 %): the first installment typed 20,00 leaves 40,00 to the second,
+// and confirmed the order's plan is saved with its commission recomputed:
+// 5 % of the item's 60.00 = 3.00. Cancelled, nothing is written.
+TEST_F(FaturamentoPedVendaTela, DefinePagtoGravaPlanoEComissoes) {
+  Sessao.Executa(
+      {"update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 901",
+       "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO) values (901, 901, 'ANA', 5,"
+       " 'N')",
+       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (901, 15, 901, 0)",
+       "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, NUMEROPARCELAS, VALORTOTAL) values (150, 15, 2, 60)",
+       "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR)"
+       " values (1501, 150, 1, 30, 30)",
+       "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR)"
+       " values (1502, 150, 2, 60, 30)"});
+  const auto Plano = [this] {
+    return Sessao.Valor("select list(VALOR, ' ') from (select VALOR from DEFINICAOPARCELASPEDIDO"
+                        " where FK_DEFINICAOTITULOPEDIDO = 150 order by NUMEROPARCELA)") +
+           " | " + Sessao.Valor("select coalesce(VALORCOMISSAO, 0) from VENDEDORPEDIDOVENDA where PK = 901");
+  };
+  for (const char* Botao : {"BtnCancela", "BtnConfirma"}) {
+    SCOPED_TRACE(Botao);
+    bool Dialogo = false;
+    EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+      VaiPara(T, 15);
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto* D = dynamic_cast<TDefinePagtoPedidoVenda*>(&F);
+        ASSERT_NE(D, nullptr);
+        Dialogo = true;
+        auto& Valor = dynamic_cast<TKvEditNum&>(*D->Linhas().Controle(0, "EnValor"));
+        DriverFaturamento::Clica(Valor);
+        Valor.SelectAll();
+        DriverFaturamento::Digita("20,00");
+        DriverFaturamento::Pressiona(Teclas::VK_TAB);
+        Clica(F, Botao);
+      });
+      Clica(T, "BtnDefPagto");
+      EXPECT_TRUE(T.TimerPedidos->Enabled());
+    }));
+    EXPECT_TRUE(Dialogo);
+    EXPECT_EQ(Plano(), std::string(Botao) == "BtnCancela" ? "30.00 30.00 | 0.00" : "20.00 40.00 | 3.00")
+        << ::testing::PrintToString(Roteiro.Textos());
+  }
 }
 
 }  // namespace
