@@ -352,8 +352,9 @@ void TFaturamentoPedVenda::AtualizaPedidos(int Pk) {
       L.MarcaLinha(true, CampoMarcaFaturamento, "X", " ");
       return true;
     });
+    // The order given is the current row afterwards, marked once.
     if (Pk != 0) {
-      if (!FMarcados.Marcado(Pk) && Localiza(Pk)) MarcaPedido(true);
+      if (Localiza(Pk) && !FMarcados.Marcado(Pk)) MarcaPedido(true);
     } else if (!Localiza(Lembrado)) {
       L.First();
     }

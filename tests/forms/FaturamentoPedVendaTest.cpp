@@ -444,4 +444,37 @@ TEST_F(FaturamentoPedVendaTela, DefinePagtoGravaPlanoEComissoes) {
   }
 }
 
+// F6 opens the full order form (TipoTelaPedidoVenda "N") on the current order; the order it answers comes
+// back marked, once even when it was marked already (Shift+Esc there). "&Imprime Pedido"
+// opens the order print selection.
+TEST_F(FaturamentoPedVendaTela, PedidoDoFormularioVoltaMarcadoUmaVez) {
+  Sessao.Executa({"update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, TIPOTELAPEDIDOVENDA) values (1, 1, 'N')"
+                  " matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Marcados, Abertos;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    // The order form answers its current order by Shift+Esc.
+    const auto Fecha = [&](TCustomForm& F) {
+      Abertos.push_back(F.ClassName() + " " + T.cdsPedidosVenda.FieldByName("NUMEROPEDIDOVENDA").AsString());
+      if (F.ClassName() == "TCadPedidoVenda") DriverFaturamento::Pressiona(Teclas::VK_ESCAPE, ssShift);
+      else F.Close();
+    };
+    Marca(T, {15});
+    VaiPara(T, 22);
+    Janelas.QuandoAbrir(Fecha);
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 5);
+    Marcados.push_back(T.Marcados().Texto());
+    VaiPara(T, 15);
+    Janelas.QuandoAbrir(Fecha);
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 5);
+    Marcados.push_back(T.Marcados().Texto());
+    Janelas.QuandoAbrir(Fecha);
+    Clica(T, "BtnEmitePedidos");
+  }));
+  EXPECT_EQ(Abertos, (std::vector<std::string>{"TCadPedidoVenda 22", "TCadPedidoVenda 15",
+                                               "TSelEmissaoPedidoVenda 15"}));
+  EXPECT_EQ(Marcados, (std::vector<std::string>{"15;22;", "15;22;"}));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
 }  // namespace
