@@ -342,7 +342,8 @@ void TFaturamentoPedVenda::AtualizaPedidos(int Pk) {
     TParams& P = L.Params;
     P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     P.ParamByName("cEmAberto").Value = TValor::Texto(CBEmAberto->Checked() ? "S" : "N");
-    P.ParamByName("cAprovaPedido").Value = TValor::Texto(CampoConfiguracaoLoja("AprovacaoPedidoVenda").AsString());
+    // A store that never set the approval does not approve its orders.
+    P.ParamByName("cAprovaPedido").Value = TValor::Texto(LojaFaturamentoSim("AprovacaoPedidoVenda") ? "S" : "N");
     P.ParamByName("cReservados").Value = TValor::Texto(CBReservados->Checked() ? "S" : "N");
     P.ParamByName("cRecebidos").Value = TValor::Texto(CBRecebidos->Checked() ? "S" : "N");
     L.Reabre();
