@@ -245,8 +245,8 @@ void TFaturamentoPedVenda::CriaControles() {
   Painel.SetHeight(D.Altura());
   // The screen's own buttons stand in for the dialog's.
   dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).SetVisible(false);
-  SetClientWidth(std::max(ClientWidth(), 956));
-  SetClientHeight(D.Altura());
+  SetClientWidth(std::max(ClientWidth(), 972));
+  SetClientHeight(D.Altura() + 8);
 }
 
 void TFaturamentoPedVenda::TeclaPressionada(uint16_t& Key, TShiftState Shift) {
