@@ -477,4 +477,43 @@ TEST_F(FaturamentoPedVendaTela, PedidoDoFormularioVoltaMarcadoUmaVez) {
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
 }
 
+// On the demonstration data: F9 generates an order from its open quotation
+// (marked by Space and confirmed) and the new order comes back listed and
+// marked beside the demonstration's order; with EmitirPedidoNaGravacao "S"
+// the order print selection opens after it.
+TEST(FaturamentoPedVendaGeracao, PedidoGeradoDoOrcamentoVoltaMarcado) {
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  Sessao.CarregaDemonstracao();
+  Sessao.Executa({"update CONFIGURACAOLOJA set EMITIRPEDIDONAGRAVACAO = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Abertos;
+  std::string Marcados, Listados;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TFaturamentoPedVenda&>(F);
+    Janelas.QuandoAbrir([&](TCustomForm& G) {
+      Abertos.push_back(G.ClassName());
+      DriverFaturamento::Pressiona(Teclas::VK_SPACE);
+      DriverFaturamento::Clica(*DriverFaturamento::Procura<TControl>(G, "BtnConfirma"));
+    });
+    // The generation's wait window comes first and is let be.
+    std::function<void(TCustomForm&)> Emissao = [&](TCustomForm& Aberta) {
+      if (Aberta.ClassName() == "TLibAguardeProcessando") return Janelas.QuandoAbrir(Emissao);
+      Abertos.push_back(Aberta.ClassName());
+      Aberta.Close();
+    };
+    Janelas.QuandoAbrir(Emissao);
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 8);
+    Marcados = T.Marcados().Texto();
+    Listados = std::to_string(T.cdsPedidosVenda.RecordCount());
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreFaturamentoPedVenda", nullptr, 0);
+  EXPECT_EQ(Abertos, (std::vector<std::string>{"TGeraPedidoOrcamento", "TSelEmissaoPedidoVenda"}))
+      << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Marcados, Sessao.Valor("select PK || ';' from PEDIDOVENDA where FK_ORCAMENTO is not null"));
+  EXPECT_EQ(Listados, "2");
+}
+
 }  // namespace
