@@ -12,6 +12,7 @@
 #include "Ferramentas.h"
 
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Relatorios.h"
@@ -80,8 +81,10 @@ protected:
       TDriverSemJanela::Pressiona(Teclas::VK_DOWN);
       TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
       for (int I = 0; I < Esperas; ++I)
-        Amb.Driver.QuandoAbrir(
-            [](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+        Amb.Driver.QuandoAbrir([this](TCustomForm& Espera) {
+          TextosEspera.push_back(dynamic_cast<TLibAguardeProcessando&>(Espera).LblMsg->Caption());
+          TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara();
+        });
       Amb.Configura();
       Amb.Roteiro.Responde("Sim");
       TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
@@ -98,6 +101,7 @@ protected:
 
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
+  std::vector<std::string> TextosEspera;  // the wait windows' texts
 };
 
 TEST_F(FaturamentoPedVendaImpressao, FormularioComumImprimeAsNotasGeradas) {
@@ -106,6 +110,7 @@ TEST_F(FaturamentoPedVendaImpressao, FormularioComumImprimeAsNotasGeradas) {
             (TLinhas{{"51", "30.00"}, {"52", "40.00"}}));
   EXPECT_EQ(Impressas, Chaves("51, 52"));
   EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(1)), "51 52");
+  EXPECT_EQ(TextosEspera, std::vector<std::string>{"Gerando Nota Fiscal."});
   EXPECT_EQ(Amb.Mensagens(), std::vector<std::string>{"Confirma o Faturamento do(s) Pedido(s) ?"});
 }
 
@@ -129,6 +134,7 @@ TEST_F(FaturamentoPedVendaImpressao, FormularioPreNumeradoImprimeAsDesmembradasD
             (TLinhas{{"51", "P901", "10.00"}, {"51", "P902", "10.00"}, {"52", "P901", "40.00"}, {"53", "P903", "10.00"}}));
   EXPECT_EQ(Impressas, Chaves("51, 52") + Chaves("53"));
   EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(1)), "51 52 53");
+  EXPECT_EQ(TextosEspera, (std::vector<std::string>{"Gerando Nota Fiscal.", "Quebrando Nota Fiscal de Saida."}));
   EXPECT_EQ(Amb.Mensagens(), std::vector<std::string>{"Confirma o Faturamento do(s) Pedido(s) ?"});
 }
 
