@@ -444,6 +444,23 @@ TEST_F(FaturamentoPedVendaTela, DefinePagtoGravaPlanoEComissoes) {
   }
 }
 
+// An order without a plan gets one, keyed by its generator, with the
+// dialog's one installment of the whole 40.00 and its due date.
+TEST_F(FaturamentoPedVendaTela, DefinePagtoDePedidoSemPlano) {
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    VaiPara(T, 22);
+    Janelas.QuandoAbrir([&](TCustomForm& F) { Clica(F, "BtnConfirma"); });
+    Clica(T, "BtnDefPagto");
+  }));
+  EXPECT_EQ(Sessao.Linhas("select D.NUMEROPARCELAS, D.VALORTOTAL, P.NUMEROPARCELA, P.VALOR,"
+                          " iif(P.DATAVENCIMENTO is null, 'sem data', 'com data'),"
+                          " iif(D.PK <= gen_id(G_DEFINICAOTITULOSPEDIDO, 0), 'gerada', 'fora')"
+                          " from DEFINICAOTITULOPEDIDO D join DEFINICAOPARCELASPEDIDO P"
+                          " on P.FK_DEFINICAOTITULOPEDIDO = D.PK where D.FK_PEDIDOVENDA = 22"),
+            (TLinhas{{"1", "40.00", "1", "40.00", "com data", "gerada"}}))
+      << ::testing::PrintToString(Roteiro.Textos());
+}
+
 // F6 opens the full order form (TipoTelaPedidoVenda "N") on the current order; the order it answers comes
 // back marked, once even when it was marked already (Shift+Esc there). "&Imprime Pedido"
 // opens the order print selection.
