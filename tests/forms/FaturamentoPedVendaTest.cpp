@@ -345,6 +345,26 @@ TEST_F(FaturamentoPedVendaTela, NotasDosMarcadosAutenticadasNaSerieModelo22) {
                                   RegrasRotinasNota::AutenticacaoDigital({.CodigoNota = 52, .TotalNota = 60}));
 }
 
+// The authentication's write refused (a check the test adds): the invoices
+// made and their messages are rolled back with it; the marks stay.
+TEST_F(FaturamentoPedVendaTela, AutenticacaoRecusadaNaoDeixaNotas) {
+  Sessao.Executa({"update SERIENOTA set FK_MODELODOCUMENTOFISCAL = (select PK from MODELODOCUMENTOFISCAL"
+                  " where CODIGO = '22') where PK = 61",
+                  "alter table NOTAFISCALSAIDA add constraint CK_SEM_AUTENTICACAO check (AUTENTICACAODIGITAL is null)"});
+  std::string Marcados;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    Marca(T, {15, 22});
+    Roteiro.Responde("Sim");
+    DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
+    Marcados = T.Marcados().Texto();
+  }));
+  EXPECT_EQ(Notas(), "");
+  EXPECT_EQ(Marcados, "15;22;");
+  ASSERT_EQ(Roteiro.Textos().size(), 2u);
+  EXPECT_NE(Roteiro.Textos()[1].find("CK_SEM_AUTENTICACAO"), std::string::npos) << Roteiro.Textos()[1];
+  EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDO, ' ') from PEDIDOVENDA where PK in (15, 22)"), "2 2");
+}
+
 // The database refusing the invoices (a series that numbers none): the
 // error is shown, no invoice remains, nothing is printed, the marks stay.
 TEST_F(FaturamentoPedVendaTela, ErroDoProcedimentoMantemAsMarcas) {
