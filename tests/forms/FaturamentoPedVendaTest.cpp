@@ -405,18 +405,28 @@ TEST_F(FaturamentoPedVendaTela, SemSerieOuFormularioNaoMostra) {
   EXPECT_TRUE(Janelas.Mostrados().empty());
 }
 
-// "Prazo Entrega" is enabled only when the store uses both delivery deadlines and their confirmation.
+// "Prazo Entrega" is enabled only when the store uses both delivery
+// deadlines and their confirmation, and then opens the delivery confirmation.
 TEST_F(FaturamentoPedVendaTela, PrazoEntregaPelasConfiguracoes) {
   std::vector<bool> Habilitado;
+  std::vector<std::string> Abertas;
   for (const auto& [Prazo, Confirmacao] : {std::pair{"N", "N"}, {"S", "N"}, {"N", "S"}, {"S", "S"}}) {
     Sessao.Executa({std::string("update CONFIGURACAOLOJA set PRAZOENTREGASAIDA = '") + Prazo +
                     "', USACONFIRMACAOENTREGA = '" + Confirmacao + "' where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
     EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
-      Habilitado.push_back(DriverFaturamento::Procura<TControl>(T, "BtnEntrega")->Enabled());
+      auto* Botao = DriverFaturamento::Procura<TControl>(T, "BtnEntrega");
+      Habilitado.push_back(Botao->Enabled());
+      if (!Botao->Enabled()) return;
+      VaiPara(T, 22);
+      TRotinasGravadas Rotinas;
+      DriverFaturamento::Clica(*Botao);
+      Abertas = Rotinas.Abertas;
     }));
   }
   EXPECT_EQ(Habilitado, (std::vector<bool>{false, false, false, true}));
+  // Closing after confirming, on the current order.
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreManConfirmacaoPrazoEntrega 1 22"});
 }
 
 // "&Define Pagto" on order 15 (plan 30.00 + 30.00 at 30 and 60 days; seller
