@@ -290,6 +290,34 @@ TEST_F(FaturamentoPedVendaTela, TimerParadoNosFormsDosBotoes) {
                                                "ConTitulosPendentesCliente ligado", "nada"}));
 }
 
+// The function keys click their buttons, each opening its routine (on the
+// current order 22 where it takes one); Sit Pedido has no key.
+TEST_F(FaturamentoPedVendaTela, TeclasAbremSuasRotinas) {
+  const struct {
+    uint16_t Tecla;
+    const char* Botao;
+    const char* Rotina;
+  } Casos[] = {{Teclas::VK_F1 + 1, nullptr, "AbreCadClientes 0"},
+               {Teclas::VK_F1 + 2, nullptr, "AbreCadTransportadoras 0"},
+               {Teclas::VK_F1 + 3, nullptr, "AbreCadProdutos 0"},
+               {Teclas::VK_F1 + 5, nullptr, "AbreCadPedidoVendaReduzido 22 0 0 0"},
+               {Teclas::VK_F1 + 6, nullptr, "AbreCadOrcamentoReduzido 0 0"},
+               {0, "BtnSituacaoPedido", "AbreMudaStatusPedidoVenda 22"}};
+  std::vector<std::string> Abertas;
+  EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
+    for (const auto& C : Casos) {
+      VaiPara(T, 22);
+      TRotinasGravadas Rotinas;
+      if (C.Botao) Clica(T, C.Botao);
+      else DriverFaturamento::Pressiona(C.Tecla);
+      Abertas.push_back(Rotinas.Abertas.empty() ? "nenhuma" : Rotinas.Abertas.back());
+    }
+  }));
+  std::vector<std::string> Esperadas;
+  for (const auto& C : Casos) Esperadas.push_back(C.Rotina);
+  EXPECT_EQ(Abertas, Esperadas);
+}
+
 // F12 without marks asks nothing; answered "Não" it makes nothing and keeps the marks.
 TEST_F(FaturamentoPedVendaTela, SemMarcasOuNaoNadaFaz) {
   std::string Marcados;
