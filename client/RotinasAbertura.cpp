@@ -11,6 +11,7 @@
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
+#include "forms/balcao/GeraPedidoOrcamento.h"
 #include "forms/cadastros/AtualizacaoCadCliente.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/CadValoresMoedas.h"
@@ -275,7 +276,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
-      {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
       {"AbreGeraNFEntradaPelaNFSaida", "TGeraNFEntradaPelaNFSaida", "Gera NF de Entrada pela NF de Saída", "", {0}, {}},
       {"AbreGeraNotaEntradaPedido", "TGeraNotaEntradaPedido", "Gerar Nota de Entrada através dos Pedidos de Compra", "", {0}, {}},
@@ -666,6 +666,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreImportaOrcamentoExterno", [](TComponent* Dono, const TValoresAbertura&) {
     return AbreImportaOrcamentoExterno(Dono);
+  });
+  // The keys of the orders generated come back as a text in the value; answers 1 when generated.
+  LigaComValores("AbreGeraPedidoOrcamento", [](TComponent* Dono, TValoresAbertura& V) {
+    std::string Pedidos;
+    if (!AbreGeraPedidoOrcamento(Dono, Pedidos)) return 0;
+    if (!V.empty()) V.at(0).Texto = Pedidos;
+    return 1;
   });
   LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
     return AbreSelItemOrcamento(Dono);

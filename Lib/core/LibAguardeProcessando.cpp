@@ -83,12 +83,15 @@ void TLibAguardeProcessando::Executa() {
 
 bool ExecutaAguardando(TComponent* Dono, const std::string& Texto, TProcedimentoAguardando Procedimento,
                        TProcedimentoAguardando Metodo, TFuncaoAguardando Funcao) {
-  std::unique_ptr<TLibAguardeProcessando> Janela(new TLibAguardeProcessando(Dono));
+  // Under an open wait window of the same owner (a second of its name
+  // cannot be made) the routine runs under that one, no window of its own.
+  const bool SobOutra = Dono && dynamic_cast<TLibAguardeProcessando*>(Dono->FindComponent("LibAguardeProcessando"));
+  std::unique_ptr<TLibAguardeProcessando> Janela(new TLibAguardeProcessando(SobOutra ? nullptr : Dono));
   Janela->Procedimento = std::move(Procedimento);
   Janela->Metodo = std::move(Metodo);
   Janela->Funcao = std::move(Funcao);
   Janela->LblMsg->SetCaption(Texto);
-  ExibeModal(*Janela);
+  if (!SobOutra) ExibeModal(*Janela);
   // A wait window of this owner already open refuses a second: the work runs under the first.
   if (!Janela->Iniciado()) Janela->Executa();
   const bool Resultado = Janela->Resultado();

@@ -121,7 +121,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadPaises", false, {"CadPaises"}},
       {"DMCadParametrosCodigosCadastros", false, {"CadParametrosCodigosCadastros"}},
       {"DMCadPedidoFaseExterna", false, {"GeraNotaSaidaPedidoFaseExterna", "CadPedidoFaseExterna"}},
-      {"DMCadPedidoVenda", false, {"CadPedidoVenda", "CadPedidoVendaReduzido", "CadPedidoVendaExpresso"}},
+      {"DMCadPedidoVenda", false, {"CadPedidoVenda", "CadPedidoVendaReduzido", "CadPedidoVendaExpresso", "FaturamentoPedVenda"}},
       {"DMCadPrioridadeExecucao", false, {"CadPrioridadeExecucao"}},
       {"DMCadProdutos",
        false,

@@ -113,4 +113,21 @@ TEST(ExecutaAguardando, DentroDeOutraAindaExecuta) {
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Tela já encontra-se aberta."});
 }
 
+// A second wait window of the same owner while the first is open: its
+// routine runs under the first, with no window or message of its own.
+TEST(ExecutaAguardando, MesmoDonoRodaSobAAberta) {
+  TDriverSemJanela Driver;
+  TRoteiroInteracao Roteiro;
+  TForm Dono(nullptr);
+  std::string Executadas;
+  DisparaTimer(Driver);
+  EXPECT_TRUE(ExecutaAguardandoMetodo(&Dono, "Quebrando Nota Fiscal de Saida.", [&] {
+    Executadas += "externa ";
+    ExecutaAguardandoMetodo(&Dono, "Quebrando Nota Fiscal", [&] { Executadas += "interna"; });
+  }));
+  EXPECT_EQ(Executadas, "externa interna");
+  EXPECT_EQ(Driver.Mostrados().size(), 1u);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
 }  // namespace
