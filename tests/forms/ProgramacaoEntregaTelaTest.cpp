@@ -394,3 +394,60 @@ TEST_F(ProgramacaoEntregaTela, TipoEmbalagem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over the real server on 127.0.0.1: a schedule of two orders' deliveries
+// for two customers with packing types, typed and saved, read back with its
+// joined columns; the print button hands over its key.
+class ProgramacaoEntregaTcp : public ProgramacaoEntregaTela {
+protected:
+  ProgramacaoEntregaTcp() : ProgramacaoEntregaTela(TTransporte::Tcp) {}
+  void SetUp() override {
+    ASSERT_TRUE(Sessao.PorTcp());
+    ProgramacaoEntregaTela::SetUp();
+  }
+};
+
+TEST_F(ProgramacaoEntregaTcp, DuasParadasDeDoisPedidosPeloServidor) {
+  std::vector<int> Impressas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    if (Rotina == "AbreSelRelProgramacaoEntrega") Impressas.push_back(std::get<int>(Valores.at(0)));
+    return 0;
+  });
+  NovaComParada();
+  Item("501", "2");
+  Grava("ItensEntrega");
+  MostraAba("TabVolumes");
+  Clica("BtnInclueVolumes");
+  DigitaNoForm(*Tela, "DbLCBTipoEmbalagem", "1", "DBEDPesoBruto");
+  DigitaNoForm(*Tela, "DBEDPesoBruto", "4,25", "DBEDQuantidadeVolumes");
+  Grava("Volumes");
+  MostraAba("TabEntregas");
+  Grava("Entregas");
+  Clica("BtnInclueEntregas");
+  DigitaNoForm(*Tela, "DbLCBCliente", "901", "DBEDObservacao");
+  Item("503", "1");
+  Grava("ItensEntrega");
+  MostraAba("TabEntregas");
+  Grava("Entregas");
+  Clica("BtnGrava");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas("select E.FK_ENTIDADES, I.FK_ENTREGAPEDIDOVENDA, I.QUANTIDADE,"
+                          " coalesce(V.FK_TIPOEMBALAGEM, 0), coalesce(V.PESOBRUTO, 0) from ENTREGAS E"
+                          " join ITENSENTREGA I on I.FK_ENTREGAS = E.PK left join VOLUMESENTREGA V on"
+                          " V.FK_ENTREGAS = E.PK order by E.FK_ENTIDADES"),
+            (TLinhas{{"900", "102", "3.5000", "1", "4.250"}, {"901", "301", "2.0000", "0", "0.000"}}));
+  EXPECT_EQ(Sessao.Linhas("select PK, SALDOAENTREGAR from ENTREGAPEDIDOVENDA where PK in (102, 301) order by PK"),
+            (TLinhas{{"102", "0.000000"}, {"301", "0.000000"}}));
+  const int Chave = std::stoi(Sessao.Valor("select max(PK) from PROGRAMACAOENTREGA"));
+  Abre("TCadProgramacaoEntrega", Chave);
+  EXPECT_EQ(Campo(Detalhe("Entregas"), "NOMECLIENTE"), "CLIENTE A");
+  EXPECT_EQ(Campo(Detalhe("ItensEntrega"), "DESCRICAOPRODUTO"), "PRODUTO DOIS");
+  EXPECT_EQ(Campo(Detalhe("Volumes"), "DESCRICAOEMBALAGEM"), "CAIXA");
+  Clica("BtnImprime");
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Impressas, std::vector<int>{Chave});
+}
+
+}  // namespace
