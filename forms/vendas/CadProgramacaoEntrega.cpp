@@ -398,7 +398,12 @@ extern const DefinicaoTela CadProgramacaoEntrega{
                 .Digitos = 4,
                 .MensagemCodigoExiste = "Código já existe"},
                NomeadoProgramacao("DBEDData", CT::Obrigatorio(CT::Data("DATA", "Data", true))),
-               LookupProgramacao("DbLCBVeiculo", "FK_VEICULOS", "Veiculo", "VeiculosProgramacaoEntrega", false, true),
+               [] {
+                 DefinicaoCampo C =
+                     LookupProgramacao("DbLCBVeiculo", "FK_VEICULOS", "Veiculo", "VeiculosProgramacaoEntrega", false, true);
+                 C.TamanhoDigitado = 9;
+                 return C;
+               }(),
                NomeadoProgramacao("DBEDMotorista", CT::Texto("MOTORISTA", "Motorista", 40)),
                NomeadoProgramacao("DBEDDataSaida", CT::Data("DATASAIDA", "Data Saída", true)),
                NomeadoProgramacao("DBEDHoraSaida", CT::Mascara("HORASAIDA", "Hora Saída", 5, "99:99", true))},
