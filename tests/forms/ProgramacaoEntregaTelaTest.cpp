@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Decimal.h"
 #include "forms/comum/TelaGenerica.h"
@@ -363,6 +364,22 @@ TEST_F(ProgramacaoEntregaTela, ItemGravadoComTodoOSaldo) {
   Clica("BtnAlteraEntregas");
   Item("502", "1", "1");
   EXPECT_EQ(Campo(Detalhe("ItensEntrega"), "FK_ENTREGAPEDIDOVENDA"), "");
+}
+
+// The items' quantities show the store's outgoing decimals: "#0" without
+// any, "#0.00" with 2.
+TEST_F(ProgramacaoEntregaTela, QuantidadesComAsCasasDaLoja) {
+  Sessao.Executa({"insert into PROGRAMACAOENTREGA (PK, FK_EMPRESAS, CODIGO, DATA) values (2, 1, 3, '2027-01-04')",
+                  "insert into ENTREGAS (PK, FK_PROGRAMACAOENTREGA, FK_ENTIDADES) values (20, 2, 900)",
+                  "insert into ITENSENTREGA (PK, FK_ENTREGAS, FK_ENTREGAPEDIDOVENDA, QUANTIDADE) values (30, 20, 201, 3.5)"});
+  for (const auto& [Casas, Formato] : {std::pair{"0", "#0"}, std::pair{"2", "#0.00"}}) {
+    SCOPED_TRACE(Casas);
+    Sessao.Executa({std::string("update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDESAIDA)"
+                                " values (1, 1, ") + Casas + ") matching (FK_EMPRESAS)"});
+    RecarregaConfiguracaoLoja();
+    Abre("TCadProgramacaoEntrega", 2);
+    EXPECT_EQ(Detalhe("ItensEntrega").FieldByName("QUANTIDADE").DisplayFormat, Formato);
+  }
 }
 
 // "Imprime" opens the report selection with the schedule's key.
