@@ -119,4 +119,26 @@ TEST_F(ProgramacaoEntregaServidor, ProgramacaoDeOutraEmpresaNaoLida) {
   EXPECT_THROW(Le(2, 2), EErroServidor);
 }
 
+// The orders offered for a run are the session's company's: company 1's
+// order 101 with its delivery 102 and what is left of 101; company 2's
+// asked for is refused.
+TEST_F(ProgramacaoEntregaServidor, PedidosDaSelecaoSoDaEmpresaDaSessao) {
+  const auto Pedidos = [this](int Empresa) {
+    TParams P = Modulo.GetParams("dspSelecaoPedidos");
+    P.ParamByName("iFk_Empresas").Value = TValor::Inteiro32(Empresa);
+    P.ParamByName("iFk_Entidades").Value = TValor::Inteiro32(0);
+    return DecodificaPacote(Modulo.AS_GetRecords("dspSelecaoPedidos", -1, false, "", P));
+  };
+  const TPacoteDados Lidos = Pedidos(1);
+  ASSERT_EQ(Lidos.Linhas.size(), 1u);
+  EXPECT_EQ(Lidos.Linhas[0].Valores[Coluna(Lidos.Campos, "NUMEROPEDIDOVENDA")].ComoInteiro(), 101);
+  const TFieldDef& Itens = Lidos.Campos.at(Coluna(Lidos.Campos, "QItensPedido"));
+  std::vector<std::string> Entregas;
+  for (const TLinhaPacote& L : Lidos.Linhas[0].Aninhados.at(0))
+    Entregas.push_back(std::to_string(L.Valores[Coluna(Itens.ChildDefs, "PKENTREGAPEDIDOVENDA")].ComoInteiro()) + "=" +
+                       L.Valores[Coluna(Itens.ChildDefs, "SALDOAENTREGAR")].ComoDecimal().ParaTexto());
+  EXPECT_EQ(Entregas, (std::vector<std::string>{"101=6.000000", "102=5.000000"}));
+  EXPECT_THROW(Pedidos(2), EErroServidor);
+}
+
 }  // namespace
