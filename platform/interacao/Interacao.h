@@ -104,6 +104,8 @@ public:
   const std::vector<TPedidoTexto>& PerguntasTexto() const { return FPerguntasTexto; }
   std::vector<std::string> Textos() const;
   size_t RespostasPendentes() const { return FRespostas.size(); }
+  // The answers no message took are dropped.
+  void DescartaRespostas() { FRespostas.clear(); }
 
 private:
   std::deque<TRespostaMensagem> FRespostas;

@@ -3285,6 +3285,76 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Rotina = "AbreCadObjetosLocacao"},
       // The statuses of payable and receivable installments.
       {.Nome = "StatusParcelas", .Tabela = "STATUSPARCPAGARRECEBER", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      // A delivery schedule's vehicles of the company or its group, by plate.
+      {.Nome = "VeiculosProgramacaoEntrega",
+       .Tabela = "VEICULOS",
+       .CampoCodigo = "PLACA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadVeiculos",
+       .Colunas = {{"VEICULOS.PLACA", "Placa", 80}, {"VEICULOS.DESCRICAO", "Descrição", 220}}},
+      // A stop's customers of the scope, from the second character, also by CNPJ or CPF.
+      {.Nome = "ClientesProgramacaoEntrega",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140}},
+       .ColunasOcultas = {"ENTIDADES.CNPJ", "ENTIDADES.CPF"},
+       .MinimoParaSelect = 2},
+      // The company's sales orders of the stop's customer :FK_ENTIDADES; the
+      // list offers those approved, to be shipped or shipped in part (or new
+      // ones where the company approves none) with a delivery still to
+      // schedule, and the order of the delivery :FK_ENTREGAGRAVADA the item
+      // was saved with.
+      {.Nome = "PedidosVendaProgramacaoEntrega",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "NUMEROPEDIDOCLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOVENDA.FK_ENTIDADES = :FK_ENTIDADES",
+       .CondicaoLista = "((PEDIDOVENDA.FK_SITUACAOPEDIDO in (2, 6, 7) or (PEDIDOVENDA.FK_SITUACAOPEDIDO = 1 and"
+                        " coalesce((select first 1 L.APROVACAOPEDIDOVENDA from CONFIGURACAOLOJA L"
+                        " where L.FK_EMPRESAS = PEDIDOVENDA.FK_EMPRESAS), 'N') = 'N'))"
+                        " and exists(select 1 from ITENSPEDIDOVENDA I join ENTREGAPEDIDOVENDA E on"
+                        " E.FK_ITENSPEDIDOVENDA = I.PK where I.FK_PEDIDOVENDA = PEDIDOVENDA.PK and E.SALDOAENTREGAR > 0))"
+                        " or exists(select 1 from ITENSPEDIDOVENDA I join ENTREGAPEDIDOVENDA E on"
+                        " E.FK_ITENSPEDIDOVENDA = I.PK where I.FK_PEDIDOVENDA = PEDIDOVENDA.PK"
+                        " and E.PK = :FK_ENTREGAGRAVADA)",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"PEDIDOVENDA.NUMEROPEDIDOCLIENTE", "Ped.Cliente", 100},
+                   {"PEDIDOVENDA.TOTALLIQUIDO", "Total Líquido", 90}}},
+      // The planned deliveries of the items of the order :PKPEDIDOVENDA (of the
+      // company); the list offers those with a balance still to schedule and
+      // the one :FK_ENTREGAGRAVADA the item was saved with.
+      {.Nome = "EntregasPedidoProgramacao",
+       .Tabela = "ENTREGAPEDIDOVENDA",
+       .CampoCodigo = "ITENSPEDIDOVENDA.CODIGOITEM",
+       .CampoDescricao = "ITENSPEDIDOVENDA.DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ITENSPEDIDOVENDA.FK_PEDIDOVENDA = :PKPEDIDOVENDA",
+       .CondicaoLista = "(ENTREGAPEDIDOVENDA.SALDOAENTREGAR > 0 or ENTREGAPEDIDOVENDA.PK = :FK_ENTREGAGRAVADA)",
+       .Colunas = {{"ITENSPEDIDOVENDA.CODIGOITEM", "Item", 50},
+                   {"ENTREGAPEDIDOVENDA.CODIGOENTREGA", "Entrega", 50},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 120},
+                   {"ITENSPEDIDOVENDA.DESCRICAOPRODUTO", "Descrição", 260},
+                   {"UNIDADEMEDIDA.CODIGOUNIDADE", "Un.", 40}},
+       .ColunasOcultas = {"ENTREGAPEDIDOVENDA.SALDOAENTREGAR"},
+       .Juncao = "join ITENSPEDIDOVENDA on ITENSPEDIDOVENDA.PK = ENTREGAPEDIDOVENDA.FK_ITENSPEDIDOVENDA"
+                 " join PEDIDOVENDA on PEDIDOVENDA.PK = ITENSPEDIDOVENDA.FK_PEDIDOVENDA"
+                 " left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSPEDIDOVENDA.FK_GRADEPRODUTOS"
+                 " left outer join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = ITENSPEDIDOVENDA.FK_UNIDADEMEDIDA",
+       .TabelaEscopo = "PEDIDOVENDA"},
+      // The packing types, of no company.
+      {.Nome = "TipoEmbalagem",
+       .Tabela = "TIPOEMBALAGEM",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO"},
   };
   return Lookups;
 }

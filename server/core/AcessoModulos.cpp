@@ -90,6 +90,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMAprovacaoPedidoVenda", false, {"AprovacaoPedidoVenda"}},
       {"DMAprovacaoPedidoCompra", false, {"AprovacaoPedidoCompra"}},
       {"DmLancaCotacao", false, {"OrcamentoCotado"}},
+      {"DmCadProgramacaoEntrega", false, {"CadProgramacaoEntrega"}},
+      {"DmCadTipoEmbalagem", false, {"CadTipoEmbalagem"}},
       {"DMConNecessidadeCompra", false, {"SelecaoNecessidadeCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMLancaPrecoProduto", false, {"LancamentoPrecoProduto"}},

@@ -2250,6 +2250,23 @@ insert into HISTORICOITEMCONTRATO (FK_ITENSCONTRATO, FK_TIPOHISTITEMCONTRATO, FK
   join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTO
   join CONTRATOS C on C.PK = I.FK_CONTRATOS and C.FK_EMPRESAS = 1 and C.CODIGO = 1
   where not exists (select 1 from HISTORICOITEMCONTRATO H where H.FK_ITENSCONTRATO = I.PK);
+
+/* Delivery schedules on day one: three packing types and the company's box
+   truck (keyed, as the vehicles are, by the packing types' generator); the
+   open order "Reforma da loja" has its two deliveries still to schedule. */
+insert into TIPOEMBALAGEM (PK, CODIGO, DESCRICAO)
+  select next value for G_TIPOEMBALAGEM, D.CODIGO, D.DESCRICAO
+  from (select 1 as CODIGO, cast('Caixa de papelão' as varchar(30)) as DESCRICAO from RDB$DATABASE
+        union all select 2, 'Palete' from RDB$DATABASE
+        union all select 3, 'Saco' from RDB$DATABASE) D
+  where not exists (select 1 from TIPOEMBALAGEM T where T.CODIGO = D.CODIGO);
+
+insert into VEICULOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCARROCERIA, FK_TIPOVEICULO, CAPACIDADEKG, CAPACIDADEM3,
+    CODIGOINTERNO, DESCRICAO, PLACA, RENAVAN, TARA, UF)
+  select next value for G_TIPOEMBALAGEM, 1, 1, 2, 2, 6000, 30, '01', 'Caminhão baú', 'BRA2E19', '00123456789', 3500, 'SP'
+  from RDB$DATABASE
+  where not exists (select 1 from VEICULOS where FK_EMPRESAS = 1 and PLACA = 'BRA2E19');
+
 )kvsql";
 
 namespace {

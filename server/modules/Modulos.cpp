@@ -207,6 +207,8 @@ extern const DefinicaoModulo DMAprovacaoCotacao;
 extern const DefinicaoModulo DMAprovacaoPedidoVenda;
 extern const DefinicaoModulo DMAprovacaoPedidoCompra;
 extern const DefinicaoModulo DmLancaCotacao;
+extern const DefinicaoModulo DmCadProgramacaoEntrega;
+extern const DefinicaoModulo DmCadTipoEmbalagem;
 extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
 extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
@@ -286,6 +288,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMAprovacaoCotacao,
        &DMAprovacaoPedidoVenda, &DMAprovacaoPedidoCompra,
        &DmLancaCotacao,
+       &DmCadProgramacaoEntrega, &DmCadTipoEmbalagem,
        &DMCadSolicitacaoOrcamento,
        &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,

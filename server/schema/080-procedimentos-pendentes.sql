@@ -12,23 +12,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 
 set term ^ ;
 
-/* DmCadProgramacaoEntrega */
-create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
-  IPKENDERECO integer)
-returns (
-  ENDERECO varchar(40),
-  NUMERO varchar(6),
-  COMPLEMENTO varchar(20),
-  BAIRRO varchar(20),
-  CIDADE varchar(20),
-  CEP varchar(9),
-  SIGLAESTADO varchar(3))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMProcedures. The alerts of the main window, one kind per area, each
    added by its area's work: invoices to check, NF-e number gaps, RPS to
    send, correction letters, currency values, sales orders due and rentals

@@ -64,6 +64,9 @@ void PercorreMenu(TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro, TCustom
     if (Item.Acao == amAbre && RotinaDisponivel(Item.Rotina)) Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
     if (PerguntasAoFechar.count(Item.Rotina)) Roteiro.Responde("Sim");
     const bool Escolhido = Driver::EscolheMenu(Principal, Item.Nome);
+    // An answer the item did not take (its screen refused by a right) would
+    // answer a later question.
+    Roteiro.DescartaRespostas();
     std::vector<std::string> NovosForms, NovasMensagens;
     for (size_t I = Forms; I < Janelas.Mostrados().size(); ++I) NovosForms.push_back(Janelas.Mostrados()[I].Classe);
     const auto Textos = Roteiro.Textos();
@@ -192,9 +195,9 @@ protected:
       if (SemEmpresa) Janelas.QuandoAbrir([](TCustomForm& Form) { Confirma(Form, "BtnCancela"); });
       Janelas.QuandoAbrir([&Janelas, &Roteiro](TCustomForm& Principal) {
         PercorreMenu(Janelas, Roteiro, Principal);
+        Roteiro.Responde("Sim");
         Driver::Pressiona(Teclas::VK_ESCAPE);
       });
-      Roteiro.Responde("Sim");
     });
     std::map<std::string, std::string> Notas;
     for (const auto& N : V.Notas) Notas[N.substr(0, N.find('|'))] = N.substr(N.find('|') + 1);
