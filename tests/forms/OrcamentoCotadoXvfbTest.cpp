@@ -1,7 +1,8 @@
 // The supplier offer entry through the Qt windows on the demonstration data
 // as the database tool loads it: quotation 1's 300 nuts answered by both
-// suppliers, typed by mouse and keys, each saved by "&Confirma"; the window
-// within the screen (its picture kept beside the binary).
+// suppliers, typed by mouse and keys, each saved by "&Confirma", then the
+// cheaper approved on the quotation approval's window; the windows within
+// the screen (the entry's picture kept beside the binary).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <string>
 
+#include "forms/compras/AprovaCotacao.h"
 #include "forms/compras/LancaOrcamentoCotado.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
@@ -71,6 +73,28 @@ TEST_F(OrcamentoCotadoXvfb, RespostasDosDoisFornecedoresPelaJanela) {
                           " order by E.CODIGO"),
             (TLinhas{{"3", "3", "0.380000", "5.00", "119.70"}, {"5", "3", "0.350000", "0.00", "105.00"}}));
   Forma->Close();
+
+  // The cheaper price, Parafusos Paulista's 0,35, comes first and is approved whole.
+  auto Aprovacao = Abre("TAprovaCotacao");
+  auto& A = dynamic_cast<TAprovaCotacao&>(*Aprovacao);
+  DigitaNoLancamento(A, "DBLCBCotacao", "1");
+  UsuarioQt::Clica(Widget(A, "BtnPesquisa"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return A.cdsItensCotacoes.Active(); }));
+  ASSERT_EQ(A.cdsItensCotacoes.RecordCount(), 1);
+  UsuarioQt::Clica(Widget(A, "BtnPrimeiroTBDFornecedores"));
+  ASSERT_EQ(A.cdsFornecedoresCotacao.FieldByName("PK").AsInteger(), A.MenorOferta());
+  UsuarioQt::Clica(Widget(A, "BtnAprovaTBDFornecedores"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return A.TBDFornecedores->EditandoItem(); }));
+  UsuarioQt::Clica(Widget(A, "BtnGravaTBDFornecedores"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !A.TBDFornecedores->EditandoItem(); }));
+  UsuarioQt::Clica(Widget(A, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !A.cdsItensCotacoes.Active(); }));
+  EXPECT_EQ(Sessao.Linhas("select E.CODIGO, P.FK_STATUSCOTACAO, coalesce(P.QUANTIDADEAPROVADA, '-')"
+                          " from ITENSFORNECEDORCOTACAO P join FORNECEDORCOTACAO F on F.PK = P.FK_FORNECEDORCOTACAO"
+                          " join ENTIDADES E on E.PK = F.FK_ENTIDADES join COTACAO C on C.PK = F.FK_COTACAO"
+                          " where C.FK_EMPRESAS = 1 and C.CODIGO = 1 order by E.CODIGO"),
+            (TLinhas{{"3", "6", "-"}, {"5", "5", "300.000000"}}));
+  Aprovacao->Close();
 }
 
 }  // namespace
