@@ -15,6 +15,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -138,7 +139,8 @@ protected:
 }  // namespace
 
 // Item 1's pending 10 wholly delivered by operation 12 (10 in stock): 0
-// pending and no new pending line; item 2, loaded without lines, shows its 5
+// pending and no new pending line (one appended once the delivery is
+// lowered, kept at 0 when it is raised again); item 2, loaded without lines, shows its 5
 // pending on a line dated the issue, both saved with database keys.
 TEST_F(ControleRequisicaoTela, PendenteTodoAtendidoEItemSemLinhas) {
   NoControle([&](TCadControleRequisicao& T) {
@@ -160,12 +162,20 @@ TEST_F(ControleRequisicaoTela, PendenteTodoAtendidoEItemSemLinhas) {
     Clica(T, "BtnGravaControle");
     EXPECT_EQ(Linhas(T), "4:10");
     EXPECT_EQ(T.Pendente(), TDecimal());
+    // Lowered with no pending line left, the rest appends one; raised again,
+    // the pending line holds 0 rather than a stale quantity.
+    AlteraLinha(T, "4", "6");
+    EXPECT_EQ(Linhas(T), "4:6 1:4");
+    VaiALinha(T, 4);
+    AlteraLinha(T, "4", "10");
+    EXPECT_EQ(Linhas(T), "4:10 1:0");
     Clica(T, "BtnConfirma");
     EXPECT_FALSE(T.ItensAbertos());
     EXPECT_TRUE(T.PSelecao->Enabled());
   });
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
-  EXPECT_EQ(Gravadas(51), "4:10:912:2026-03-02");
+  // The appended line's key comes from the generator, below the fixture's 61.
+  EXPECT_EQ(Gravadas(51), "1:0:-:" + FormatDateTime("yyyy-mm-dd", Date()) + " 4:10:912:2026-03-02");
   EXPECT_EQ(Gravadas(52), "1:5:-:2026-03-02");
   EXPECT_EQ(Sessao.Valor("select count(*) from CONTROLEREQUISICAO where PK is null"), "0");
 }

@@ -27,7 +27,8 @@ using DriverLancamento = TDriverSemJanela;
 // Quotation 5 (number 3, issued 02/03/2026) asked of supplier 10 (answer 52)
 // and 11 (answer 53). 10's offers: 71 for item 1 awaiting (10 screws asked),
 // 72 for item 2 quoted (4 nuts at 2.00), 73 for item 3 approved, 74 for
-// item 4 not quoted, 75 for item 5 awaiting with a price but no quantity.
+// item 4 not quoted, 75 for item 5 awaiting with a price but no quantity,
+// 76 for item 6 not approved.
 const std::vector<std::string> CadastroLancamento{
     "update EMPRESAS set FK_GRUPOEMPRESAS = 1 where PK = 1",
     "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDEENTRADA, CASASDECIMAISVALORES)"
@@ -48,6 +49,8 @@ const std::vector<std::string> CadastroLancamento{
     " values (44, 5, 31, 4, 3, 'REBITE')",
     "insert into ITENSCOTACAO (PK, FK_COTACAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, DESCRICAOPRODUTO)"
     " values (45, 5, 31, 5, 6, 'PINO')",
+    "insert into ITENSCOTACAO (PK, FK_COTACAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, DESCRICAOPRODUTO)"
+    " values (46, 5, 31, 6, 1, 'BUCHA')",
     "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES) values (52, 5, 10)",
     "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES) values (53, 5, 11)",
     "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO, QUANTIDADE,"
@@ -60,6 +63,8 @@ const std::vector<std::string> CadastroLancamento{
     " VALORUNITARIO, VALORTOTAL) values (74, 44, 52, 4, 3, 5.00, 15.00)",
     "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO, QUANTIDADE,"
     " VALORUNITARIO, VALORTOTAL) values (75, 45, 52, 2, 0, 3.00, 0)",
+    "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO, QUANTIDADE,"
+    " VALORUNITARIO, VALORTOTAL) values (76, 46, 52, 6, 1, 9.00, 9.00)",
 };
 
 class LancaOrcamentoCotadoTela : public ::testing::Test {
@@ -132,7 +137,7 @@ TEST_F(LancaOrcamentoCotadoTela, OfertaTipadaComIpiETotalGravadaPorConfirma) {
     EXPECT_FALSE(T.PSelecao->Enabled());
     EXPECT_TRUE(T.PDados->Enabled());
     EXPECT_EQ(T.EDEmissao->Text(), "02/03/2026");
-    EXPECT_EQ(T.cdsItensFornecedorCotacao.RecordCount(), 5);
+    EXPECT_EQ(T.cdsItensFornecedorCotacao.RecordCount(), 6);
     DigitaNoForm(T, "DBEDNumeroOrcamento", "ORC-77", "DBEDDataValidade");
     DigitaNoForm(T, "DBEDDataValidade", "020326", "DBLCBContato");
     EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
@@ -153,14 +158,14 @@ TEST_F(LancaOrcamentoCotadoTela, OfertaTipadaComIpiETotalGravadaPorConfirma) {
     Clica(T, "BtnGravaTBDItens");
     EXPECT_FALSE(T.TBDItens->EditandoItem());
     EXPECT_TRUE(Habilitado(T, "BtnConfirma"));
-    // 27,50 + 8,00 + 2,00 + 15,00 + 0
-    EXPECT_EQ(T.cdsItensFornecedorCotacao.FieldByName("CalcTotalGeral").AsBCD(), TDecimal::DeTexto("52.50"));
+    // 27,50 + 8,00 + 2,00 + 15,00 + 0 + 9,00
+    EXPECT_EQ(T.cdsItensFornecedorCotacao.FieldByName("CalcTotalGeral").AsBCD(), TDecimal::DeTexto("61.50"));
     Clica(T, "BtnConfirma");
     EXPECT_FALSE(T.RespostaAberta());
     EXPECT_TRUE(T.PSelecao->Enabled());
   });
   EXPECT_EQ(Ofertas(), "71:3:10.000000:2.500000:10.00:27.50 72:3:4.000000:2.000000:-:8.00"
-                       " 73:5:2.000000:1.000000:-:2.00 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00");
+                       " 73:5:2.000000:1.000000:-:2.00 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
   EXPECT_EQ(Sessao.Valor("select NUMEROORCAMENTO || ':' || DATAVALIDADE || ':' || CONTATO || ':' || FK_ENTIDADESCONTATO"
                          " from FORNECEDORCOTACAO where PK = 52"),
             "ORC-77:2026-03-02:JOANA VENDAS:15");
@@ -186,7 +191,7 @@ TEST_F(LancaOrcamentoCotadoTela, ValidadeAntesDaEmissaoRecusada) {
 TEST_F(LancaOrcamentoCotadoTela, QuaisOfertasSeAlteramEOQueAGravacaoPede) {
   NoLancamento([&](TLancaOrcamentoCotado& T) {
     Pesquisa(T);
-    for (int Pk : {73, 74}) {
+    for (int Pk : {73, 74, 76}) {
       SCOPED_TRACE(Pk);
       VaiAOferta(T, Pk);
       Clica(T, "BtnAlteraTBDItens");
@@ -204,6 +209,7 @@ TEST_F(LancaOrcamentoCotadoTela, QuaisOfertasSeAlteramEOQueAGravacaoPede) {
     EXPECT_TRUE(T.TBDItens->EditandoItem());
     EXPECT_EQ(T.ActiveControl(), T.DBEDQuantidade);
     EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Status deve ser Aguardando Orçamento ou Cotado.",
+                                                           "Status deve ser Aguardando Orçamento ou Cotado.",
                                                            "Status deve ser Aguardando Orçamento ou Cotado.",
                                                            "Valor Unitário não informado.", "Quantidade não informada."}));
     Clica(T, "BtnCancelaTBDItens");
@@ -223,7 +229,7 @@ TEST_F(LancaOrcamentoCotadoTela, BotoesDeStatus) {
     Clica(T, "BtnConfirma");
   });
   EXPECT_EQ(Ofertas(), "71:2:10.000000:-:-:0.00 72:2:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
-                       " 74:2:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00");
+                       " 74:2:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
   NoLancamento([&](TLancaOrcamentoCotado& T) {
     Pesquisa(T);
     Clica(T, "BtnMarcaTodos");
@@ -241,7 +247,7 @@ TEST_F(LancaOrcamentoCotadoTela, BotoesDeStatus) {
   });
   EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Quantidade Cotada não informada.", "Valor Unitário não informado."}));
   EXPECT_EQ(Ofertas(), "71:2:10.000000:-:-:0.00 72:3:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
-                       " 74:3:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00");
+                       " 74:3:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
 }
 
 // "C&ancela" asks and drops the changes; Esc cancels the item's edit, then
@@ -269,7 +275,7 @@ TEST_F(LancaOrcamentoCotadoTela, CancelaEscEFechamentoPerguntam) {
     EXPECT_TRUE(T.RespostaAberta());
   });
   EXPECT_EQ(Ofertas(), "71:2:10.000000:-:-:0.00 72:3:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
-                       " 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00");
+                       " 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
   EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Deseja cancelar ?", "Deseja cancelar ?",
                                                          "Deseja cancelar operação ?", "Deseja cancelar operação ?"}));
 }
