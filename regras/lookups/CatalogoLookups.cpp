@@ -1233,6 +1233,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " where F.FK_ENTIDADES = ENTIDADES.PK and F.FK_COTACAO = :iFK_Cotacao"
                    " and C.FK_EMPRESAS = :FK_EMPRESAS)",
        .LinhasDaEmpresaNoGrupo = true},
+      // The statuses a supplier's answer gives an offer: awaiting, quoted, not quoted.
+      {.Nome = "StatusCotacaoLancamento",
+       .Tabela = "STATUSCOTACAO",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "STATUSCOTACAO.PK in (2, 3, 4)"},
       // The company's quotations for their approval, with the count of their
       // offers received and not decided (status 3).
       {.Nome = "CotacoesAprovacao",
@@ -2613,6 +2619,25 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .ColunasOcultas = {"cast(0 as integer) as PKENTIDADE"},
        .Juncao = "left outer join USUARIOS on USUARIOS.PK = REQUISICAO.FK_USUARIOS"},
       {"PrioridadeRequisicao", "PRIORIDADEREQUISICAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's material requisitions with their issue dates and requesters.
+      {.Nome = "RequisicoesControle",
+       .Tabela = "REQUISICAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "FUNCIONARIOS.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"REQUISICAO.CODIGO", "Requisição", 70},
+                   {"REQUISICAO.DATAEMISSAO", "Emissão", 80},
+                   {"FUNCIONARIOS.NOME", "Requisitante", 250}},
+       .Juncao = "left outer join FUNCIONARIOS on FUNCIONARIOS.PK = REQUISICAO.FK_FUNCIONARIOS"},
+      {"SituacoesRequisicao", "SITUACAOREQUISICAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The operations whose first posting takes goods out, with the stock it posts to.
+      {.Nome = "OpFisicaEstoqueSaida",
+       .Tabela = "OPFISICAESTOQUE",
+       .CampoCodigo = "CODIGOOPFISICAESTOQUE",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S'",
+       .ColunasOcultas = {"OPFISICAESTOQUE.FK_ESTOQUELCTO1"}},
       // The company's print forms of the document kind :FK_FINALIDADEFORMULARIO, graphic or not.
       {.Nome = "ConfiguracaoFormulariosFinalidade",
        .Tabela = "CONFIGURACAOFORMULARIOS",

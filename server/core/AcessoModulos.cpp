@@ -206,6 +206,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
         "CadLctoEstoqueLote"}},
       {"DMCadRequisicao", false, {"CadRequisicao"}},
       {"DMConRequisicao", false, {"ConRequisicao"}},
+      {"DMControleRequisicao", false, {"CadControleRequisicao"}},
       {"DMConMovtoEstoque", false, {"SelConMovtoEstoque", "ConMovtoEstoque"}},
       {"DMConItensEstoque", false, {"SelConsultaItensEstoque", "ConItemEstoque"}},
       {"DMConItensEstoqueTerceiros", false, {"SelConItensEstoqueTerceiros", "ConItensEstoqueTerceiros"}},

@@ -29,7 +29,8 @@
 // movements of a screw; a purchase order partly received by an incoming
 // invoice; a pending purchase requisition; the first screw's supplier for quotations; a product export layout; the SPED Fiscal
 // settings; production's phase, a product made in house with its inputs and tool and an
-// open order of it; an open sales quotation of two items; and the municipalities of the postal-code base.
+// open order of it; an open sales quotation of two items; a quotation awaiting two suppliers' offers, and
+// orders with payment definitions for the approvals; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -2267,6 +2268,92 @@ insert into VEICULOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCARROCERIA, FK_T
   from RDB$DATABASE
   where not exists (select 1 from VEICULOS where FK_EMPRESAS = 1 and PLACA = 'BRA2E19');
 
+/* Work on day one for the approvals, the offer entry and the requisition
+   control. A second supplier, Parafusos Paulista; quotation 1 (numbered by
+   its numbering) of 300 nuts asked of both suppliers, their offers awaiting
+   the quotes; requisition 1 also asks 20 nuts. */
+insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, FORNECEDOR, TRANSPORTADORA, DESPESA,
+    PESSOAJURIDICA, DATACADASTRO)
+  select next value for G_ENTIDADES, 1, 5, 'Parafusos Paulista Ltda', 'Parafusos Paulista', 'N', 'S', 'N', 'N', 'S',
+    current_date
+  from RDB$DATABASE
+  where not exists (select 1 from ENTIDADES E where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 5);
+
+insert into COTACAO (PK, FK_EMPRESAS, FK_USUARIOS, DATAEMISSAO, DATALIMITE, OBSERVACAO)
+  select next value for G_COTACAO, 1, (select min(PK) from USUARIOS), current_date, current_date + 10,
+    'Reposição de porcas'
+  from RDB$DATABASE
+  where not exists (select 1 from COTACAO where FK_EMPRESAS = 1);
+
+insert into ITENSCOTACAO (PK, FK_COTACAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, DESCRICAOPRODUTO)
+  select next value for G_ITENSCOTACAO, C.PK, G.PK, 1, 300, G.DESCRICAO
+  from COTACAO C
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.002.0001'
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where C.FK_EMPRESAS = 1 and C.OBSERVACAO = 'Reposição de porcas'
+    and not exists (select 1 from ITENSCOTACAO I where I.FK_COTACAO = C.PK);
+
+insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES)
+  select next value for G_FORNECEDORESCOTACAO, C.PK, E.PK
+  from COTACAO C
+  join ENTIDADES E on E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (3, 5)
+  where C.FK_EMPRESAS = 1 and C.OBSERVACAO = 'Reposição de porcas'
+    and not exists (select 1 from FORNECEDORCOTACAO F where F.FK_COTACAO = C.PK and F.FK_ENTIDADES = E.PK);
+
+insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO, QUANTIDADE,
+    VALORTOTAL)
+  select next value for G_ITENSFORNECEDORCOTACAO, I.PK, F.PK, 2, I.QUANTIDADE, 0
+  from COTACAO C
+  join ITENSCOTACAO I on I.FK_COTACAO = C.PK
+  join FORNECEDORCOTACAO F on F.FK_COTACAO = C.PK
+  where C.FK_EMPRESAS = 1 and C.OBSERVACAO = 'Reposição de porcas'
+    and not exists (select 1 from ITENSFORNECEDORCOTACAO X where X.FK_FORNECEDORCOTACAO = F.PK);
+
+insert into ITENSREQUISICAO (FK_REQUISICAO, FK_PRIORIDADEREQUISICAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE)
+  select R.PK, 3, G.PK, 2, 20
+  from REQUISICAO R
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.002.0001'
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where R.FK_EMPRESAS = 1 and R.CODIGO = 1
+    and not exists (select 1 from ITENSREQUISICAO I where I.FK_REQUISICAO = R.PK and I.CODIGOITEM = 2);
+
+/* The open sales order is paid 30/60 days by boleto, and purchase order 2
+   (numbered by its numbering) buys 200 of the second screw at 0.30 (60.00)
+   from Parafusos Paulista by operation 2 on the same terms: each has its
+   payment definition, so the order approvals list them. */
+insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO,
+    NUMEROPARCELAS, PARCELASAPARTIRPEDIDO, VALORTOTAL)
+  select next value for G_DEFINICAOTITULOSPEDIDO, PV.PK, PV.FK_CONDICAOPAGAMENTO, 6, 2, 'N', PV.TOTALLIQUIDO
+  from PEDIDOVENDA PV
+  where PV.FK_EMPRESAS = 1 and PV.REFERENCIA = 'Reforma da loja'
+    and not exists (select 1 from DEFINICAOTITULOPEDIDO D where D.FK_PEDIDOVENDA = PV.PK);
+
+insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_CONDICAOPAGAMENTO, FK_TIPOFRETE,
+    DATAEMISSAO, FK_SITUACAOPEDIDO, TOTALBRUTO, TOTALLIQUIDO)
+  select next value for G_PEDIDOCOMPRA, 1, E.PK, O.PK, C.PK, 1, current_date, 1, 60, 60
+  from ENTIDADES E
+  join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 2
+  join CONDICAOPAGAMENTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGO = 1
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 5
+    and not exists (select 1 from PEDIDOCOMPRA P where P.FK_EMPRESAS = 1 and P.FK_ENTIDADES = E.PK);
+
+insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,
+    DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL)
+  select next value for G_ITENSPEDIDOCOMPRA, PC.PK, 1, G.PK, coalesce(P.FK_UNIDADECOMPRA, P.FK_UNIDADEESTOQUE),
+    (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '1.102'), G.DESCRICAO, 200, 0.30,
+    0.30, 60
+  from PEDIDOCOMPRA PC
+  join ENTIDADES E on E.PK = PC.FK_ENTIDADES and E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 5
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0002'
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where PC.FK_EMPRESAS = 1 and not exists (select 1 from ITENSPEDIDOCOMPRA I where I.FK_PEDIDOCOMPRA = PC.PK);
+
+insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOCOMPRA, FK_CONDICAOPAGAMENTO, FK_TIPOPAGAMENTORECEBIMENTO,
+    NUMEROPARCELAS, PARCELASAPARTIRPEDIDO, VALORTOTAL)
+  select next value for G_DEFINICAOTITULOSPEDIDO, PC.PK, PC.FK_CONDICAOPAGAMENTO, 6, 2, 'N', PC.TOTALLIQUIDO
+  from PEDIDOCOMPRA PC
+  join ENTIDADES E on E.PK = PC.FK_ENTIDADES and E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 5
+  where PC.FK_EMPRESAS = 1 and not exists (select 1 from DEFINICAOTITULOPEDIDO D where D.FK_PEDIDOCOMPRA = PC.PK);
 )kvsql";
 
 namespace {

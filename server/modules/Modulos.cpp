@@ -156,6 +156,7 @@ extern const DefinicaoModulo DmCadFechamentoInventario;
 extern const DefinicaoModulo DMCadLoteProduto;
 extern const DefinicaoModulo DMCadNumeroSerieProduto;
 extern const DefinicaoModulo DMCadRequisicao;
+extern const DefinicaoModulo DMControleRequisicao;
 extern const DefinicaoModulo DMConRequisicao;
 extern const DefinicaoModulo DMConLoteProdutos;
 extern const DefinicaoModulo DMConNumeroSerieProduto;
@@ -246,6 +247,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,
        &DMCadRequisicao, &DMConRequisicao,
+       &DMControleRequisicao,
        &DMConLoteProdutos, &DMConNumeroSerieProduto, &DmConPrevisaoEstoque,
        &DMConMovtoEstoque, &DMConItensEstoque, &DMConItensEstoqueTerceiros, &DMConProdutoPorEstoque, &DMConPosEstoqueVenda, &DMConMovProdOperacao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,

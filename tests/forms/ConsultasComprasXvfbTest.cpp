@@ -70,7 +70,7 @@ TEST_F(ConsultasComprasXvfb, CarteiraDaDemonstracao) {
         SelecaoFechou = UsuarioQt::Espera([&] { return Selecao->ModalResult() != mrNone; });
       });
   AbreSelConCarteiraPedidosEntrada(nullptr);
-  EXPECT_EQ(Pedidos, " 1");
+  EXPECT_EQ(Pedidos, " 1 2");
   EXPECT_EQ(Linhas, 2);
   EXPECT_EQ(Saldos, " 0,000 50,000");
   EXPECT_TRUE(ResultadoFechou);
@@ -112,7 +112,7 @@ TEST_F(ConsultasComprasXvfb, PosicaoDosParafusosDaDemonstracao) {
       });
   AbreSelConsultaPosicaoCompras(nullptr);
   EXPECT_NE(Carteiras.find(" 01.001.0001=0,000"), std::string::npos) << Carteiras;
-  EXPECT_NE(Carteiras.find(" 01.001.0002=50,000"), std::string::npos) << Carteiras;
+  EXPECT_NE(Carteiras.find(" 01.001.0002=250,000"), std::string::npos) << Carteiras;
   EXPECT_TRUE(SelecaoFechou);
 }
 

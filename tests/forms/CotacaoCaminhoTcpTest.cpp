@@ -1,13 +1,14 @@
 // The buying road through a real server on 127.0.0.1: a requisition typed
 // on its form becomes a quotation by "Gera por Requisição" of the next, the
-// save asking its two registered suppliers; their answers written as the
-// answers' entry does, one approved on the approval screen; "Gera Pedido" /
+// save asking its two registered suppliers; their answers typed on the
+// offer entry, the cheaper approved on the approval screen; "Gera Pedido" /
 // "Cotação" on the order form makes the order from the approved row, saved
 // and read back, and its cost set into the sale prices by markup.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -19,6 +20,7 @@
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
 #include "forms/compras/GeraPedidoCompraCotacao.h"
+#include "forms/compras/LancaOrcamentoCotado.h"
 #include "forms/compras/LancaPrecoMarkup.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -162,17 +164,40 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
       Cotacao + " order by E.NOME)";
   EXPECT_EQ(Le(Precos), "ACO NORTE:12.000000:4.100000:49.20;BRASIL FIXADORES:12.000000:4.000000:48.00");
 
-  // The suppliers' answers as their entry writes them, received (status 3).
-  const std::string Da =
-      " where exists (select 1 from FORNECEDORCOTACAO F where F.PK = P.FK_FORNECEDORCOTACAO"
-      " and F.FK_COTACAO = " +
-      Cotacao + " and F.FK_ENTIDADES = ";
-  Sessao.Executa(
-      {"update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 3.90, ALIQUOTAIPI = 5, VALORTOTAL = 46.80,"
-       " FK_STATUSCOTACAO = 3" +
-           Da + "10)",
-       "update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 4.20, VALORTOTAL = 50.40, FK_STATUSCOTACAO = 3" + Da +
-           "11)"});
+  // The request sent to both suppliers leaves their offers awaiting (status
+  // 2); each answer typed on the offer entry: ACO NORTE 3.90 with 5 % IPI
+  // (12 x 3.90 = 46.80, IPI 2.34, 49.14), BRASIL FIXADORES 4.20 (50.40).
+  Sessao.Executa({"update ITENSFORNECEDORCOTACAO P set FK_STATUSCOTACAO = 2 where exists (select 1 from"
+                  " FORNECEDORCOTACAO F where F.PK = P.FK_FORNECEDORCOTACAO and F.FK_COTACAO = " +
+                  Cotacao + ")"});
+  for (const auto& [Fornecedor, Preco, Ipi] : {std::tuple{"10", "3,90", "5"}, std::tuple{"11", "4,20", "0"}}) {
+    SCOPED_TRACE(Fornecedor);
+    bool Lancou = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Lancou = true;
+      auto& Tela = dynamic_cast<TLancaOrcamentoCotado&>(F);
+      Digita(Tela, "DBLCBCotacao", "1");
+      Digita(Tela, "DBLCBFornecedor", Fornecedor);
+      Clica(Tela, "BtnPesquisa");
+      ASSERT_TRUE(Tela.RespostaAberta());
+      ASSERT_EQ(Tela.cdsItensFornecedorCotacao.RecordCount(), 1);
+      Clica(Tela, "BtnAlteraTBDItens");
+      Digita(Tela, "DBEDValorUnitario", Preco);
+      Digita(Tela, "DBEDAliquotaIpi", Ipi);
+      Clica(Tela, "BtnGravaTBDItens");
+      EXPECT_EQ(Clique(Tela, "BtnConfirma"), std::vector<std::string>{});
+      EXPECT_FALSE(Tela.RespostaAberta());
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreLancaOrcamentoCotado", nullptr, 0);
+    ASSERT_TRUE(Lancou);
+  }
+  EXPECT_EQ(Le("select list(L, ';') from (select E.NOME || ':' || P.FK_STATUSCOTACAO || ':' || P.VALORUNITARIO"
+               " || ':' || coalesce(P.ALIQUOTAIPI, 0) || ':' || P.VALORTOTAL as L from ITENSFORNECEDORCOTACAO P"
+               " join FORNECEDORCOTACAO F on F.PK = P.FK_FORNECEDORCOTACAO join ENTIDADES E on E.PK = F.FK_ENTIDADES"
+               " where F.FK_COTACAO = " +
+               Cotacao + " order by E.NOME)"),
+            "ACO NORTE:3:3.900000:5.00:49.14;BRASIL FIXADORES:3:4.200000:0.00:50.40");
 
   // ACO NORTE's cheaper answer approved on the approval screen.
   bool Aprovou = false;

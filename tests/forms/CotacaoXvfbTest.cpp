@@ -56,14 +56,14 @@ TEST_F(CotacaoXvfb, CotacaoDigitadaEGravadaPelaJanela) {
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadCotacao.png");
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
   ASSERT_TRUE(UsuarioQt::Espera([&] {
-    return !Sessao.Linhas("select 1 from COTACAO where FK_EMPRESAS = 1").empty();
+    return !Sessao.Linhas("select 1 from COTACAO where FK_EMPRESAS = 1 and CODIGO = 2").empty();
   }));
   EXPECT_EQ(Sessao.Linhas("select C.CODIGO, I.CODIGOITEM, E.CODIGO, P.QUANTIDADE, P.VALORUNITARIO, P.ALIQUOTAIPI,"
                           " P.VALORTOTAL, P.FK_STATUSCOTACAO from ITENSFORNECEDORCOTACAO P"
                           " join ITENSCOTACAO I on I.PK = P.FK_ITENSCOTACAO join COTACAO C on C.PK = I.FK_COTACAO"
                           " join FORNECEDORCOTACAO F on F.PK = P.FK_FORNECEDORCOTACAO"
-                          " join ENTIDADES E on E.PK = F.FK_ENTIDADES where C.FK_EMPRESAS = 1"),
-            (TLinhas{{"1", "1", "3", "100.000000", "0.420000", "5.00", "42.00", "1"}}));
+                          " join ENTIDADES E on E.PK = F.FK_ENTIDADES where C.FK_EMPRESAS = 1 and C.CODIGO = 2"),
+            (TLinhas{{"2", "1", "3", "100.000000", "0.420000", "5.00", "42.00", "1"}}));
   if (Forma->DataSet().EmEdicao()) {
     UsuarioQt::QuandoAparecer(
         [](const QString& T) { return T == QString::fromUtf8("Deseja Cancelar a Operação ?"); },

@@ -96,19 +96,19 @@ TEST_F(PedidoCompraXvfb, PedidoDigitadoEGravadoPelaJanela) {
   if (Pedido.cdsItensPedidoCompra().State() == TDataSetState::dsInsert) UsuarioQt::Tecla(Qt::Key_Escape);
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return !Forma->DataSet().EmEdicao(); }));
-  EXPECT_EQ(Forma->DataSet().FieldByName("CODIGOPEDIDO").AsString(), "2");
+  EXPECT_EQ(Forma->DataSet().FieldByName("CODIGOPEDIDO").AsString(), "3");
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadPedidoCompra.png");
   EXPECT_EQ(Sessao.Linhas("select P.CODIGOPEDIDO, E.CODIGO, P.FK_SITUACAOPEDIDO, P.TOTALLIQUIDO, count(I.PK)"
                           " from PEDIDOCOMPRA P join ENTIDADES E on E.PK = P.FK_ENTIDADES"
                           " join ITENSPEDIDOCOMPRA I on I.FK_PEDIDOCOMPRA = P.PK"
-                          " where P.FK_EMPRESAS = 1 and P.CODIGOPEDIDO = 2"
+                          " where P.FK_EMPRESAS = 1 and P.CODIGOPEDIDO = 3"
                           " group by P.CODIGOPEDIDO, E.CODIGO, P.FK_SITUACAOPEDIDO, P.TOTALLIQUIDO"),
-            (TLinhas{{"2", "3", "1", "25.00", "1"}}));
+            (TLinhas{{"3", "3", "1", "25.00", "1"}}));
   const TDateTime Hoje = Date();
   EXPECT_EQ(Sessao.Linhas("select E.CODIGOENTREGA, E.QUANTIDADEPREVISTA, E.DATAPREVISTA from ENTREGAPEDIDOCOMPRA E"
                           " join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
                           " join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA"
-                          " where P.FK_EMPRESAS = 1 and P.CODIGOPEDIDO = 2 order by E.CODIGOENTREGA"),
+                          " where P.FK_EMPRESAS = 1 and P.CODIGOPEDIDO = 3 order by E.CODIGOENTREGA"),
             (TLinhas{{"1", "4.000000", FormatDateTime("dd/mm/yyyy", Hoje + 7)},
                      {"2", "6.000000", FormatDateTime("dd/mm/yyyy", Hoje + 14)}}));
   Forma->Close();

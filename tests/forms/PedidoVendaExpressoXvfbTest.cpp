@@ -70,11 +70,12 @@ TEST_F(PedidoVendaExpressoXvfb, TresItensComTrocoEGravacao) {
   EXPECT_EQ(Troco.toStdString(), "7,75");
   EXPECT_EQ(Sessao.Valor("select count(*) || ' ' || max(P.TOTALLIQUIDO) || ' ' || max(T.TROCOPARA) || ' ' ||"
                          " max(E.CODIGO) from PEDIDOVENDA P join DEFINICAOTITULOPEDIDO T on T.FK_PEDIDOVENDA = P.PK"
-                         " join ENTIDADES E on E.PK = P.FK_ENTIDADES"),
+                         " join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.REFERENCIA is distinct from 'Reforma da loja'"),
             "1 2.25 10.00 4");
-  // The three items typed, beside the demonstration's own order.
+  // The three items typed, beside the demonstration's own order (paid by its own definition).
   EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA in"
-                         " (select FK_PEDIDOVENDA from DEFINICAOTITULOPEDIDO)"),
+                         " (select D.FK_PEDIDOVENDA from DEFINICAOTITULOPEDIDO D join PEDIDOVENDA P"
+                         " on P.PK = D.FK_PEDIDOVENDA where P.REFERENCIA is distinct from 'Reforma da loja')"),
             "3");
 }
 

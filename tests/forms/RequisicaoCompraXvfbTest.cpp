@@ -126,7 +126,7 @@ TEST_F(RequisicaoCompraXvfb, PedidoPelaRequisicaoPendente) {
                           " join ITENSPEDIDOCOMPRA I on I.PK = R.FK_ITENSPEDIDOCOMPRA"
                           " join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA join ENTIDADES E on E.PK = P.FK_ENTIDADES"
                           " where R.FK_EMPRESAS = 1 and R.CODIGO = 1"),
-            (TLinhas{{"2", "3", "200.000000"}}));
+            (TLinhas{{"3", "3", "200.000000"}}));
   Forma->Close();
 }
 

@@ -4,6 +4,7 @@
 // back through the server's modules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Relatorios.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/CadControleRequisicao.h"
 #include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
 #include "platform/base/DataHora.h"
@@ -149,6 +151,55 @@ TEST_F(RequisicaoPeloServidor, DigitadaImpressaELida) {
   Saldo.Params.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
   Saldo.Open();
   EXPECT_EQ(Saldo.FieldByName("SALDOFISICO").AsString(), "10");
+}
+
+// Requisition 8 of 4 screws, without control lines, controlled through the
+// server to its delivery: its pending 4 turned into the stock's situation by
+// exit operation 12 (10 in stock), saved, and read back through the module.
+TEST_F(RequisicaoPeloServidor, ControladaAteAEntrega) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(
+      {"insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
+       " FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO) values (912, 1, 12, 'SAIDA REQUISICAO', 'S', 901, 'N')",
+       "insert into REQUISICAO (PK, FK_EMPRESAS, FK_FUNCIONARIOS, CODIGO, DATAEMISSAO) values (41, 1, 71, 8,"
+       " current_date)",
+       "insert into ITENSREQUISICAO (PK, FK_REQUISICAO, FK_GRADEPRODUTO, FK_PRIORIDADEREQUISICAO, CODIGOITEM,"
+       " QUANTIDADE) values (51, 41, 31, 3, 1, 4)"});
+  const auto Controla = [&](const std::function<void(TCadControleRequisicao&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& T = dynamic_cast<TCadControleRequisicao&>(F);
+      Digita(T, "DbLCBRequisicao", "8", "BtnPesquisa");
+      Driver::Clica(Controle(T, "BtnPesquisa"));
+      ASSERT_TRUE(T.ItensAbertos());
+      Acao(T);
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCadControleRequisicao", nullptr, 0);
+    EXPECT_TRUE(Abriu);
+  };
+  Controla([&](TCadControleRequisicao& T) {
+    EXPECT_EQ(T.Pendente(), TDecimal::DeTexto("4"));
+    Driver::Clica(Controle(T, "BtnAlteraControle"));
+    Digita(T, "DbLCBSituacao", "4", "DbENQuantidade");
+    Digita(T, "DbENQuantidade", "4", "DBLCBOpFiscaEstoque");
+    Digita(T, "DBLCBOpFiscaEstoque", "12", "DbEDData");
+    Driver::Clica(Controle(T, "BtnGravaControle"));
+    EXPECT_EQ(T.Pendente(), TDecimal());
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Clica(Controle(T, "BtnConfirma"));
+    EXPECT_EQ(Roteiro.Textos().size(), Antes);
+    EXPECT_FALSE(T.ItensAbertos());
+  });
+  Controla([&](TCadControleRequisicao& T) {
+    ASSERT_EQ(T.cdsControleRequisicao.RecordCount(), 1);
+    EXPECT_EQ(T.cdsControleRequisicao.FieldByName("DESCRICAO").AsString(), "Atendida");
+    EXPECT_EQ(T.cdsControleRequisicao.FieldByName("FK_OPFISICAESTOQUE").AsInteger(), 912);
+    EXPECT_EQ(T.cdsControleRequisicao.FieldByName("QUANTIDADE").AsBCD(), TDecimal::DeTexto("4"));
+    EXPECT_FALSE(T.cdsControleRequisicao.FieldByName("PK").IsNull());
+    EXPECT_EQ(T.Pendente(), TDecimal());
+  });
 }
 
 }  // namespace

@@ -271,6 +271,8 @@ TEST_F(DadosDemonstracao, RelatoriosDeComprasNoPrimeiroDia) {
             [](const auto& A, const auto& B) { return A.first.size() > B.first.size(); });
 
   const std::string Fornecedor = L("select NOME from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 3").at(0).at(0);
+  // Purchase order 2, of the second supplier, awaits its approval.
+  const std::string Segundo = L("select NOME from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 5").at(0).at(0);
   const auto Produto = [this](const char* Codigo) {
     return L(std::string("select G.DESCRICAO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
                          " where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '") +
@@ -286,8 +288,8 @@ TEST_F(DadosDemonstracao, RelatoriosDeComprasNoPrimeiroDia) {
     TLinhas Esperadas;
   } Casos[] = {
       {32, "null", {{"000001", Produto("01.001.0002")}}},
-      {802, "8", {{"000001", Fornecedor}}},
-      {901, "9", {{"000001", Fornecedor}, {"000001", Fornecedor}}},
+      {802, "8", {{"000001", Fornecedor}, {"000002", Segundo}}},
+      {901, "9", {{"000001", Fornecedor}, {"000001", Fornecedor}, {"000002", Segundo}}},
       {1001, "10", {{"000001", Fornecedor}}},
       {125, "null", PorCentro},
       {69, "null", PorCentro},
@@ -591,6 +593,28 @@ namespace {
 std::string LeBytes(const fs::path& Arquivo) {
   std::ifstream F(Arquivo, std::ios::binary);
   return {std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
+}
+
+// Day one of the approvals and the offer entry: quotation 1 of 300 nuts
+// awaits both suppliers' offers; the open sales order and purchase order 2
+// (open, 60.00) each have a payment definition; requisition 1 asks two items.
+TEST_F(DadosDemonstracao, AprovacoesECotacaoNoPrimeiroDia) {
+  EXPECT_EQ(L("select C.CODIGO, E.CODIGO, P.QUANTIDADE, P.FK_STATUSCOTACAO from COTACAO C"
+              " join FORNECEDORCOTACAO F on F.FK_COTACAO = C.PK join ENTIDADES E on E.PK = F.FK_ENTIDADES"
+              " join ITENSFORNECEDORCOTACAO P on P.FK_FORNECEDORCOTACAO = F.PK where C.FK_EMPRESAS = 1"
+              " order by E.CODIGO"),
+            (TLinhas{{"1", "3", "300.000000", "2"}, {"1", "5", "300.000000", "2"}}));
+  EXPECT_EQ(L("select V.FK_SITUACAOPEDIDO, D.VALORTOTAL, C.CODIGO from PEDIDOVENDA V"
+              " join DEFINICAOTITULOPEDIDO D on D.FK_PEDIDOVENDA = V.PK"
+              " join CONDICAOPAGAMENTO C on C.PK = D.FK_CONDICAOPAGAMENTO where V.FK_EMPRESAS = 1"),
+            (TLinhas{{"1", "55.00", "1"}}));
+  EXPECT_EQ(L("select P.CODIGOPEDIDO, P.FK_SITUACAOPEDIDO, O.CODIGOOPNOTA, D.VALORTOTAL, C.CODIGO from PEDIDOCOMPRA P"
+              " join DEFINICAOTITULOPEDIDO D on D.FK_PEDIDOCOMPRA = P.PK join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL"
+              " join CONDICAOPAGAMENTO C on C.PK = D.FK_CONDICAOPAGAMENTO where P.FK_EMPRESAS = 1"),
+            (TLinhas{{"2", "1", "2", "60.00", "1"}}));
+  EXPECT_EQ(L("select I.CODIGOITEM, I.QUANTIDADE from ITENSREQUISICAO I join REQUISICAO R on R.PK = I.FK_REQUISICAO"
+              " where R.FK_EMPRESAS = 1 and R.CODIGO = 1 order by I.CODIGOITEM"),
+            (TLinhas{{"1", "5.000000"}, {"2", "20.000000"}}));
 }
 
 }  // namespace
