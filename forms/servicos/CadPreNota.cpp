@@ -5,6 +5,7 @@
 // of that total with its installments and three apportionments.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -82,6 +83,7 @@ public:
     auto Edicao = Barra().OnAfterModoEdicao;
     Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
       if (Edicao) Edicao(Sender);
+      OperacaoVista = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
       HabilitaIss();
       AjustaFinanceiroOperacao();
     };
@@ -99,6 +101,8 @@ public:
 
   TApropriacoesTitulo Apropriacoes;
   TTituloReceberNota Titulo;
+  // The operation whose ISS rate the pre-invoice took.
+  int OperacaoVista = 0;
 
   TKvClientDataSet& Itens() { return Detalhe("ItensPreNota")->DataSet; }
 
@@ -285,7 +289,9 @@ public:
   void ClienteDaPreNota() {
     TKvClientDataSet& N = DataSet();
     if (!N.EmEdicao()) return;
-    if (Titulo.Existe()) {
+    // The lookups write their value again as the record is posted: only another customer counts.
+    if (Titulo.Existe() &&
+        Titulo.Titulo().FieldByName("FK_ENTIDADES").AsInteger() != N.FieldByName("FK_ENTIDADES").AsInteger()) {
       auto Q = ConsultaTela("Faturamento.FinanceiroDoCliente");
       Q->Params.ParamByName("PK").Value = TValor::Inteiro32(N.FieldByName("FK_ENTIDADES").AsInteger());
       AtribuiParamsEscopo(Q->Params, TEscopoEmpresa::Grupo);
@@ -494,7 +500,10 @@ void RecalculaPreNota(TTelaGenerica& T) { PreNota(T).RecalculaTotais(); }
 void OperacaoDaPreNota(TTelaGenerica& T) {
   TKvClientDataSet& D = T.DataSet();
   if (!D.EmEdicao()) return;
-  if (const int Operacao = D.FieldByName("FK_OPNOTAFISCAL").AsInteger(); Operacao != 0) {
+  // The lookups write their value again as the record is posted: only another operation counts.
+  const int Operacao = D.FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  if (Operacao == std::exchange(PreNota(T).OperacaoVista, Operacao)) return RecalculaPreNota(T);
+  if (Operacao != 0) {
     auto Q = ConsultaTela("Faturamento.IssDaOperacaoDaPreNota");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Operacao);
     Q->Abre();
