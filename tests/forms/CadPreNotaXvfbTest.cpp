@@ -101,9 +101,16 @@ TEST_F(CadPreNotaXvfb, DoContratoEDigitadaComTitulo) {
   ASSERT_TRUE(UsuarioQt::Espera(
       [&] { return Sessao.Valor("select count(*) from PRENOTA") == std::to_string(std::stoi(Faturadas) + 1); }));
   const std::string Nova = "(select max(PK) from PRENOTA)";
+  std::string Documento = Sessao.Valor("select CODIGO from PRENOTA where PK = " + Nova);
+  Documento.insert(0, 10 - Documento.size(), '0');
   EXPECT_EQ(Sessao.Linhas("select VALORSERVICO, VALORISS, VALORINSS, VALORIR, VALORPIS, VALORCOFINS, VALORCSLL,"
                           " VALOROUTROSIMP, VALORTOTAL from PRENOTA where PK = " + Nova),
             (TLinhas{{"350.00", "7.00", "38.50", "0.00", "2.28", "10.50", "3.50", "16.28", "288.22"}}));
+  // Numbered by the database as it is saved: the title and its installments take the number.
+  EXPECT_EQ(Sessao.Linhas("select T.DOCUMENTO, X.DOCUMENTOPARCELA from TITULOPAGARRECEBER T join PARCPAGARRECEBER X"
+                          " on X.FK_TITULOPAGARRECEBER = T.PK where T.FK_PRENOTA = " + Nova +
+                          " order by X.NUMERODAPARCELA"),
+            (TLinhas{{Documento, Documento + "-1/3"}, {Documento, Documento + "-2/3"}, {Documento, Documento + "-3/3"}}));
   EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA, P.DATAVENCIMENTO - T.DATAEMISSAO"
                           " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
                           " where T.FK_PRENOTA = " + Nova + " order by P.NUMERODAPARCELA"),
