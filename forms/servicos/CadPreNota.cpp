@@ -54,6 +54,7 @@ void EscreveValorPreNota(TField& F, const TDecimal& Valor) {
 struct TOperacaoPreNota {
   bool GeraFinanceiro = false;
   bool ParcelamentoObrigatorio = false;
+  bool RetemIss = false;
   int Historico = 0;
 };
 
@@ -141,6 +142,7 @@ public:
     if (Q->IsEmpty()) return O;
     O.GeraFinanceiro = Q->FieldByName("GERAFINANCEIRO").AsString() == "S";
     O.ParcelamentoObrigatorio = Q->FieldByName("PARCELAMENTOOBRIGATORIO").AsString() == "S";
+    O.RetemIss = Q->FieldByName("RETEMISS").AsString() == "S";
     O.Historico = Q->FieldByName("FK_HISTORICO").AsInteger();
     return O;
   }
@@ -264,10 +266,12 @@ public:
       HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), Quantidade != 0 || Condicao != 0);
   }
 
-  // The pages of the title open only while the operation raises receivables.
+  // The place of service chosen only where the customer withholds the ISS;
+  // the pages of the title open only while the operation raises receivables.
   void AjustaFinanceiroOperacao() {
     if (!DataSet().EmEdicao()) return;
     const TOperacaoPreNota O = Operacao();
+    if (TWinControl* Municipio = ControleDoCampo("SERVICONOMUNICIPIO")) Municipio->SetEnabled(O.RetemIss);
     const bool Gera = O.GeraFinanceiro && CampoConfiguracaoLoja("FinanceiroPeloPedido").AsString() != "S";
     if (!Gera) ExcluiTitulo();
     for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropAreas", "TSApropCentroCusto"})

@@ -14,6 +14,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -73,6 +74,11 @@ protected:
     DigitaNoForm(*Tela, "DbENQuantidadeItem", Quantidade, "DbENValorUnitario");
     DigitaNoForm(*Tela, "DbENValorUnitario", Unitario, "DBENValorTotal");
     Clica("BtnGravaItensPreNota");
+  }
+  // The next item the items' toolbar started left, as a user leaves it:
+  // discarded at saving it would take back the title made since.
+  void FechaItem() {
+    if (Tela->Detalhe("ItensPreNota")->Barra->EditandoItem()) Clica("BtnCancelaItensPreNota");
   }
   // Service, ISS, INSS, IR, PIS, COFINS, CSLL, PIS+COFINS+CSLL, total.
   std::vector<std::string> Totais() {
@@ -269,11 +275,6 @@ protected:
     Mostra("TSFinanceiro");
     DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "30", "DbECHistorico");
   }
-  // The next item the items' toolbar started left, as a user leaves it:
-  // discarded at saving it would take back the title made since.
-  void FechaItem() {
-    if (Tela->Detalhe("ItensPreNota")->Barra->EditandoItem()) Clica("BtnCancelaItensPreNota");
-  }
   // A line of the class on the class page, its percentage or value typed.
   void LinhaClasse(const char* Classe, const char* Edit, const char* Texto) {
     Mostra("TSApropClassFinanceira");
@@ -435,6 +436,120 @@ TEST_F(CadPreNotaTelaTcp, GravadaPeloServidor) {
                           " VALOROUTROSIMP, VALORTOTAL, (select count(*) from ITENSPRENOTA I where I.FK_PRENOTA = P.PK)"
                           " from PRENOTA P where CODIGO = 13"),
             (TLinhas{{"1050.00", "52.50", "105.00", "10.50", "6.83", "31.50", "10.50", "48.83", "885.67", "2"}}));
+}
+
+// The title goes when the pre-invoice has nothing to receive: the last item
+// deleted (total 0), the store billing receivables by the order.
+TEST_F(CadPreNotaTitulo, SemValorOuPeloPedidoSemTitulo) {
+  NovaComCondicao("100");
+  ASSERT_FALSE(Titulo().IsEmpty());
+  Mostra("TSItens");
+  Roteiro.Responde("Sim");
+  Clica("BtnExclueItensPreNota");
+  EXPECT_EQ(Tela->DataSet().FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "0.00");
+  EXPECT_TRUE(Titulo().IsEmpty());
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  Sessao.Executa({"update CONFIGURACAOLOJA set FINANCEIROPELOPEDIDO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  NovaComCondicao("100");
+  EXPECT_TRUE(Titulo().IsEmpty());
+}
+
+// Other terms make the installments again: 30/60/90 then "A VISTA" in one of 100,00.
+TEST_F(CadPreNotaTitulo, OutraCondicaoRefazAsParcelas) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER,"
+                  " NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO) values (31, 1, 31, 'A VISTA', 'S', 1,"
+                  " '0-100,000000;', 6)"});
+  NovaComCondicao("100");
+  ASSERT_EQ(Parcelas(), (std::vector<std::string>{"33.33", "33.33", "33.34"}));
+  DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "31", "DbECHistorico");
+  EXPECT_EQ(Parcelas(), (std::vector<std::string>{"100.00"}));
+  EXPECT_EQ(Titulo().FieldByName("QUANTIDADEPARCELAS").AsInteger(), 1);
+}
+
+// The operation's history with a financial class: the title made takes its
+// text and one class line of 100 % for the whole title.
+TEST_F(CadPreNotaTitulo, HistoricoDaOperacaoApropria) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S'",
+                  "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER,"
+                  " FK_CLASSFINANCEIRA) values (95, 1, 95, 'RECEBIMENTO DE SERVICO', 'S', 73)",
+                  "update OPNOTAFISCAL set FK_HISTORICO = 95 where PK = 21"});
+  RecarregaConfiguracaoLoja();
+  NovaComCondicao("100");
+  EXPECT_EQ(Titulo().FieldByName("DESCRICAOHISTORICO").AsString(), "RECEBIMENTO DE SERVICO");
+  TKvClientDataSet& L = Tela->Detalhe("ApropriacaoClassFinanceira")->DataSet;
+  ASSERT_EQ(L.RecordCount(), 1);
+  EXPECT_EQ(L.FieldByName("FK_CLASSFINANCEIRA").AsInteger(), 73);
+  EXPECT_EQ(L.FieldByName("VALOR").AsBCD().ComEscala(2).ParaTexto(), "100.00");
+  EXPECT_EQ(L.FieldByName("PERCENTUAL").AsFloat(), 100);
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select count(*) from APROPRIACAOCLASSFINANCEIRA"), "1");
+}
+
+// Deleting a pre-invoice with its title deletes the title, its installments
+// and apportionments in the same apply.
+TEST_F(CadPreNotaTitulo, ExclusaoLevaOTitulo) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S'"});
+  RecarregaConfiguracaoLoja();
+  NovaComCondicao("100");
+  LinhaClasse("0102003", "DBEDPERCENTUALApropriacaoClassFinanceira", "100");
+  Clica("BtnGrava");
+  ASSERT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER"), "3");
+  Abre(std::stoi(Sessao.Valor("select PK from PRENOTA where CODIGO = 13")));
+  Roteiro.Responde("Sim");
+  Clica("BtnExclue");
+  EXPECT_EQ(Sessao.Linhas("select (select count(*) from PRENOTA where CODIGO = 13), (select count(*) from ITENSPRENOTA"
+                          " where FK_PRENOTA <> 70), (select count(*) from TITULOPAGARRECEBER), (select count(*) from"
+                          " PARCPAGARRECEBER), (select count(*) from APROPRIACAOCLASSFINANCEIRA) from RDB$DATABASE"),
+            (TLinhas{{"0", "0", "0", "0", "0"}}));
+}
+
+// A new pre-invoice: today, "Serviço no Município" ticked and the ISS rate
+// closed, "Cancelado" clear; on operation 21, whose ISS is not withheld, the
+// place is not chosen; on operation 24, which withholds it, unticking it by a
+// click opens the rate, whose 3 % on 1.000,00 of the individual customer
+// gives ISS 30,00 withheld: total 970,00.
+TEST_F(CadPreNotaTela, ServicoNoMunicipio) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,"
+                  " FK_GRUPOEMPRESAS, PERCENTUALISS, RETEMISS) values (24, 24, 'RETIDO', 'S', 2, 1, 5, 'S')"});
+  Abre(0);
+  Clica("BtnInclue");
+  TKvClientDataSet& N = Tela->DataSet();
+  EXPECT_EQ(N.FieldByName("DATA").AsDateTime(), Date());
+  EXPECT_EQ(N.FieldByName("SERVICONOMUNICIPIO").AsString(), "S");
+  EXPECT_EQ(N.FieldByName("CANCELADO").AsString(), "N");
+  EXPECT_FALSE(ControleDoForm(*Tela, "DBEDPERCENTUALISS").Enabled());
+  DigitaNoForm(*Tela, "DBEDCODIGO", "13", "DbLCBCliente");
+  DigitaNoForm(*Tela, "DbLCBCliente", "11", "DbLCBOpNotaFiscal");
+  DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "21", "DBEDPERCENTUALDESCONTO");
+  EXPECT_FALSE(ControleDoForm(*Tela, "DBCKSERVICONOMUNICIPIO").Enabled());
+  DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "24", "DBEDPERCENTUALDESCONTO");
+  ASSERT_TRUE(ControleDoForm(*Tela, "DBCKSERVICONOMUNICIPIO").Enabled());
+  Item("1", "1000");
+  FechaItem();
+  TDriverSemJanela::Clica(ControleDoForm(*Tela, "DBCKSERVICONOMUNICIPIO"));
+  Tela->FocusControl(&ControleDoForm(*Tela, "DbLCBCliente"));
+  EXPECT_EQ(N.FieldByName("SERVICONOMUNICIPIO").AsString(), "N");
+  ASSERT_TRUE(ControleDoForm(*Tela, "DBEDPERCENTUALISS").Enabled());
+  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "3", "DBEDPERCENTUALDESCONTO");
+  EXPECT_EQ(N.FieldByName("VALORISS").AsBCD().ParaTexto(), "30.00");
+  EXPECT_EQ(N.FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "970.00");
+}
+
+// An item needs the operation, then the customer.
+TEST_F(CadPreNotaTela, ItemSemOperacaoOuCliente) {
+  Abre(0);
+  Clica("BtnInclue");
+  Tela->DataSet().FieldByName("FK_OPNOTAFISCAL").Clear();
+  const size_t Antes = Roteiro.Textos().size();
+  Clica("BtnInclueItensPreNota");
+  DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "21", "DBEDPERCENTUALDESCONTO");
+  Clica("BtnInclueItensPreNota");
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+            (std::vector<std::string>{"Tipo de Nota não definido.", "Cliente não definido."}));
+  EXPECT_FALSE(Tela->Detalhe("ItensPreNota")->Barra->EditandoItem());
 }
 
 // Over the server too: the company customer's 885,67 in three installments
