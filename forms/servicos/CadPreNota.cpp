@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -334,6 +335,11 @@ public:
   }
 
   void EntraCampoTitulo() {
+    // The next item the items' toolbar opened is settled first (a blank one
+    // dropped, a typed one saved or dropped as asked): dropped at saving it
+    // would take back the title made since.
+    if (TKvToolBarDetalhe& Barra = *Detalhe("ItensPreNota")->Barra; Barra.EditandoItem())
+      Barra.ConfirmaAlteracoesPendentes(false);
     Titulo.EntraCampoTitulo();
     const TKvClientDataSet& T = Titulo.Titulo();
     FCondicaoNaEntrada = Titulo.Existe() ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;

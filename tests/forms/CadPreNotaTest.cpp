@@ -75,8 +75,7 @@ protected:
     DigitaNoForm(*Tela, "DbENValorUnitario", Unitario, "DBENValorTotal");
     Clica("BtnGravaItensPreNota");
   }
-  // The next item the items' toolbar started left, as a user leaves it:
-  // discarded at saving it would take back the title made since.
+  // The next item the items' toolbar started left, as a user leaves it.
   void FechaItem() {
     if (Tela->Detalhe("ItensPreNota")->Barra->EditandoItem()) Clica("BtnCancelaItensPreNota");
   }
@@ -271,7 +270,6 @@ protected:
     DigitaNoForm(*Tela, "DbLCBCliente", "11", "DbLCBOpNotaFiscal");
     DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "21", "DBEDPERCENTUALISS");
     Item("1", Valor);
-    FechaItem();
     Mostra("TSFinanceiro");
     DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "30", "DbECHistorico");
   }
@@ -294,7 +292,6 @@ protected:
 // 383,34, still three, on the same dates. Saved as such.
 TEST_F(CadPreNotaTitulo, TituloSegueOTotal) {
   NovaComDoisServicos("11");
-  FechaItem();
   Mostra("TSFinanceiro");
   DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "30", "DbECHistorico");
   ASSERT_EQ(Parcelas(), (std::vector<std::string>{"350.00", "350.00", "350.00"}));

@@ -80,9 +80,6 @@ TEST_F(CadPreNotaXvfb, DoContratoEDigitadaComTitulo) {
   Preenche(*Forma, "DbENValorUnitario", "350,00");
   UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensPreNota"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return N.FieldByName("VALORSERVICO").AsFloat() == 350; }));
-  if (Forma->Detalhe("ItensPreNota")->Barra->EditandoItem())
-    UsuarioQt::Clica(Widget(*Forma, "BtnCancelaItensPreNota"));
-  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Itens.EmEdicao(); }));
   EXPECT_EQ(N.FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "288.22");
 
   MostraAba(*Forma, "TSFinanceiro");
