@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -26,13 +27,14 @@
 #include "forms/faturamento/ApropriacoesTitulo.h"
 #include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "forms/faturamento/TituloReceberNota.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
-#include "platform/base/DataHora.h"
-#include "platform/base/Decimal.h"
-#include "platform/data/Field.h"
-#include "platform/data/Params.h"
 #include "regras/servicos/TotaisPreNota.h"
 
 extern const DefinicaoTela CadPreNota;
@@ -124,6 +126,19 @@ public:
     if (!Falta) return;
     Mensagem(Falta, 1);
     Detalhe("ItensPreNota")->Barra->BotaoInclue()->InterrompeProcesso();
+  }
+
+  // The service chosen gives the item its code and, while it has none, its description.
+  void ServicoEscolhido() {
+    TKvClientDataSet& I = Itens();
+    const int Servico = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+    auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCodProduto"));
+    if (!I.EmEdicao() || Servico == 0 || !Combo || !Combo->Dados().Active() || Combo->Dados().IsEmpty() ||
+        Combo->Dados().FieldByName("PK").AsInteger() != Servico)
+      return;
+    I.FieldByName("CODIGOPRODUTO").SetAsString(Combo->Dados().FieldByName("CODIGOPRODUTO").AsString());
+    if (Utf8::Apara(I.FieldByName("DESCRICAOPRODUTO").AsString()).empty())
+      I.FieldByName("DESCRICAOPRODUTO").SetAsString(Combo->Dados().FieldByName(Combo->KeyFieldAssociado).AsString());
   }
 
   // The contract register on the current item's contract (0: none).
@@ -666,6 +681,7 @@ extern const DefinicaoTela CadPreNota{
          {"BtnInclueItensPreNota", "OnClick", [](TTelaGenerica& T) { PreNota(T).IniciaItem(); }},
          {"cdsItensPreNota", "AfterInsert",
           [](TTelaGenerica& T) { PreNota(T).Itens().FieldByName("QUANTIDADE").SetAsBCD(TDecimal(1, 0)); }},
+         {"cdsItensPreNota", "FK_GRADEPRODUTOS.OnChange", [](TTelaGenerica& T) { PreNota(T).ServicoEscolhido(); }},
          {"DbENQuantidadeItem", "OnExit", [](TTelaGenerica& T) { PreNota(T).CalculaItem(); }},
          {"DbENValorUnitario", "OnExit", [](TTelaGenerica& T) { PreNota(T).CalculaItem(); }},
          {"BtnIr", "OnClick", [](TTelaGenerica& T) { PreNota(T).AbreContrato(); }},

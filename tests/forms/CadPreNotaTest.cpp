@@ -484,6 +484,25 @@ TEST_F(CadPreNotaTitulo, HistoricoDaOperacaoApropria) {
   EXPECT_EQ(Sessao.Valor("select count(*) from APROPRIACAOCLASSFINANCEIRA"), "1");
 }
 
+// A service chosen gives an item without description the service's; the
+// emission date moved takes the title's and its apportionments' dates along.
+TEST_F(CadPreNotaTitulo, DescricaoDoServicoEDataDaPreNota) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S'"});
+  RecarregaConfiguracaoLoja();
+  NovaComCondicao("100");
+  LinhaClasse("0102003", "DBEDPERCENTUALApropriacaoClassFinanceira", "100");
+  Mostra("TSItens");
+  TKvToolBarDetalhe& Barra = *Tela->Detalhe("ItensPreNota")->Barra;
+  if (!Barra.EditandoItem()) Clica("BtnInclueItensPreNota");
+  DigitaNoForm(*Tela, "DbLCBCodProduto", "CONSULT", "DbENQuantidadeItem");
+  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("DESCRICAOPRODUTO").AsString(), "CONSULTORIA");
+  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("CODIGOPRODUTO").AsString(), "CONSULT");
+  FechaItem();
+  DigitaNoForm(*Tela, "DBEDDATA", "05/03/2026", "DbLCBCliente");
+  EXPECT_EQ(Titulo().FieldByName("DATAEMISSAO").AsString(), "05/03/2026");
+  EXPECT_EQ(Tela->Detalhe("ApropriacaoClassFinanceira")->DataSet.FieldByName("DATA").AsString(), "05/03/2026");
+}
+
 // Deleting a pre-invoice with its title deletes the title, its installments
 // and apportionments in the same apply.
 TEST_F(CadPreNotaTitulo, ExclusaoLevaOTitulo) {
