@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/comum/Rotinas.h"
@@ -501,6 +502,37 @@ TEST_F(CadPreNotaTitulo, DescricaoDoServicoEDataDaPreNota) {
   DigitaNoForm(*Tela, "DBEDDATA", "05/03/2026", "DbLCBCliente");
   EXPECT_EQ(Titulo().FieldByName("DATAEMISSAO").AsString(), "05/03/2026");
   EXPECT_EQ(Tela->Detalhe("ApropriacaoClassFinanceira")->DataSet.FieldByName("DATA").AsString(), "05/03/2026");
+}
+
+// Each lookup's extra button opens its register through the catalogue.
+TEST_F(CadPreNotaTitulo, BotoesDosCadastros) {
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>&) {
+    Abertas.push_back(Rotina);
+    return 0;
+  });
+  NovaComCondicao("100");
+  const std::pair<const char*, const char*> Casos[] = {
+      {"DbLCBCliente", "AbreCadClientes"},
+      {"DbLCBOpNotaFiscal", "AbreCadOpNotaFiscal"},
+      {"DbLCBCondicaoPagamento", "AbreCadCondicaoPagamento"},
+      {"DbLCBHistorico", "AbreCadHistorico"},
+      {"DbLCBRateioAreas", "AbreCadRateioAreasEmpresa"},
+      {"DbLCBRateioCentroCusto", "AbreCadRateioCentroCusto"},
+      {"DBLCFK_AREASApropriacaoAreas", "AbreCadAreas"},
+      {"DBLCFK_CENTROCUSTOApropriacaoCentroCustos", "AbreCadCentroCusto"},
+      {"DbLCBCodProduto", "AbreCadProdutos"},
+  };
+  for (const auto& [Combo, Rotina] : Casos) {
+    SCOPED_TRACE(Combo);
+    auto* Lookup = TDriverSemJanela::Procura<TKvDbLookupComboBox>(*Tela, Combo);
+    ASSERT_NE(Lookup, nullptr);
+    EXPECT_TRUE(Lookup->BotaoAdicional());
+    Abertas.clear();
+    Lookup->ClickBtnAdicional();
+    EXPECT_EQ(Abertas, std::vector<std::string>{Rotina});
+  }
+  DefineAberturaRotinas(nullptr);
 }
 
 // Deleting a pre-invoice with its title deletes the title, its installments
