@@ -421,7 +421,7 @@ public:
 
   // The store's settings: the date and quantity typed when it allows, the
   // decimals of quantities and prices, the history required when the
-  // accounting is integrated.
+  // accounting is integrated, the services described as outgoing documents are.
   void AplicaConfiguracoes() {
     HabilitaEdicao(ControleDoCampo("DATA"), CampoConfiguracaoLoja("EditaDataEmissaoNF").AsString() == "S");
     HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DbENQuantidadeItem")),
@@ -435,6 +435,8 @@ public:
       GravaPropriedadeOrdinal(Historico, "Kovra.Obrigatorio",
                               CampoConfiguracaoLoja("IntegraComContabilidade").AsString() == "S");
     if (auto* Grade = dynamic_cast<TKvDbGrid*>(FindComponent("GrdItensPreNota"))) AjustaColunasGradeItens(*Grade);
+    if (auto* Servico = dynamic_cast<TKvCustomDbLookupComboBox1*>(FindComponent("DbLCBCodProduto")))
+      AjustaDescricaoLookupProduto(*Servico, "S", "GRADEPRODUTO");
   }
 
   void RecalculaTotais() {

@@ -42,7 +42,7 @@ const std::vector<std::string> PreNotaTelaBase{
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
     " values (60, 1, 'CONSULT', 'CONSULTORIA', 'S', 10)",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
-    " values (61, 60, 'CONSULT', 'CONSULTORIA', 'CONSULTORIA', 'S')",
+    " values (61, 60, 'CONSULT', 'CONSULTORIA GERAL', 'CONSULTORIA', 'S')",
     "insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGO, DATA, CANCELADO)"
     " values (70, 1, 10, 21, 12, '2026-03-02', 'N')",
     "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, EDITAQUANTIDADEITEM, CASASDECIMAISVALORES,"
@@ -485,8 +485,9 @@ TEST_F(CadPreNotaTitulo, HistoricoDaOperacaoApropria) {
   EXPECT_EQ(Sessao.Valor("select count(*) from APROPRIACAOCLASSFINANCEIRA"), "1");
 }
 
-// A service chosen gives an item without description the service's; the
-// emission date moved takes the title's and its apportionments' dates along.
+// A service chosen gives an item without description the service's (its
+// description, the store not using the short one); the emission date moved
+// takes the title's and its apportionments' dates along.
 TEST_F(CadPreNotaTitulo, DescricaoDoServicoEDataDaPreNota) {
   Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S'"});
   RecarregaConfiguracaoLoja();
@@ -496,7 +497,7 @@ TEST_F(CadPreNotaTitulo, DescricaoDoServicoEDataDaPreNota) {
   TKvToolBarDetalhe& Barra = *Tela->Detalhe("ItensPreNota")->Barra;
   if (!Barra.EditandoItem()) Clica("BtnInclueItensPreNota");
   DigitaNoForm(*Tela, "DbLCBCodProduto", "CONSULT", "DbENQuantidadeItem");
-  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("DESCRICAOPRODUTO").AsString(), "CONSULTORIA");
+  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("DESCRICAOPRODUTO").AsString(), "CONSULTORIA GERAL");
   EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("CODIGOPRODUTO").AsString(), "CONSULT");
   FechaItem();
   DigitaNoForm(*Tela, "DBEDDATA", "05/03/2026", "DbLCBCliente");
