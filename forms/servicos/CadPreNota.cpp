@@ -517,6 +517,7 @@ void NovaPreNota(TTelaGenerica& Tela) {
   D.FieldByName("CANCELADO").SetAsString("N");
   D.FieldByName("SERVICONOMUNICIPIO").SetAsString("S");
   // The company's service operation, with its ISS rate.
+  PreNota(Tela).OperacaoVista = 0;
   if (const int Operacao = CampoConfiguracaoLoja("FK_OPNOTAFISCALSERVICO").AsInteger(); Operacao != 0)
     D.FieldByName("FK_OPNOTAFISCAL").SetAsInteger(Operacao);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/comum/Rotinas.h"
@@ -176,6 +177,19 @@ TEST_F(CadPreNotaTela, OperacaoDaEmpresa) {
   EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "5.00");
   DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "22", "DBEDPERCENTUALISS");
   EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "2.50");
+  // The next one, after one saved, takes them again.
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  Clica("BtnInclue");
+  EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "5.00");
+  DigitaNoForm(*Tela, "DBEDCODIGO", "13", "DbLCBCliente");
+  DigitaNoForm(*Tela, "DbLCBCliente", "11", "DbLCBOpNotaFiscal");
+  Item("1", "100");
+  FechaItem();
+  Clica("BtnGrava");
+  ASSERT_EQ(Sessao.Valor("select PERCENTUALISS from PRENOTA where CODIGO = 13"), "5.00");
+  if (Tela->Barra().Modo() != 1) Clica("BtnInclue");
+  EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "5.00");
 }
 
 // A number already used is refused with its message.
