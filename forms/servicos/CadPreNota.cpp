@@ -164,9 +164,10 @@ public:
   }
 
   // The operation raises receivables and the store does not take them from the order.
-  bool OperacaoGeraFinanceiro() {
-    return Operacao().GeraFinanceiro && CampoConfiguracaoLoja("FinanceiroPeloPedido").AsString() != "S";
+  static bool GeraFinanceiro(const TOperacaoPreNota& O) {
+    return O.GeraFinanceiro && CampoConfiguracaoLoja("FinanceiroPeloPedido").AsString() != "S";
   }
+  bool OperacaoGeraFinanceiro() { return GeraFinanceiro(Operacao()); }
 
   static TCondicaoPreNota Condicao(int Chave) {
     TCondicaoPreNota C;
@@ -288,7 +289,7 @@ public:
     if (!DataSet().EmEdicao()) return;
     const TOperacaoPreNota O = Operacao();
     if (TWinControl* Municipio = ControleDoCampo("SERVICONOMUNICIPIO")) Municipio->SetEnabled(O.RetemIss);
-    const bool Gera = O.GeraFinanceiro && CampoConfiguracaoLoja("FinanceiroPeloPedido").AsString() != "S";
+    const bool Gera = GeraFinanceiro(O);
     if (!Gera) ExcluiTitulo();
     for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropAreas", "TSApropCentroCusto"})
       if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent(Aba))) Pagina->SetEnabled(Gera);

@@ -480,6 +480,25 @@ TEST_F(CadPreNotaTitulo, OutraCondicaoRefazAsParcelas) {
   EXPECT_EQ(Titulo().FieldByName("QUANTIDADEPARCELAS").AsInteger(), 1);
 }
 
+// Another customer with terms of its own: they become the title's and make
+// its installments again. Customer 12, a company in the simplified regime:
+// INSS 10 % of 100,00 = 10,00 kept (not below 10,00), IR 1,00 not withheld
+// (10,00 or less), no PIS, COFINS, CSLL: total 90,00, paid at sight in one.
+TEST_F(CadPreNotaTitulo, ClienteComCondicaoRefazOTitulo) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER,"
+                  " NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO) values (31, 1, 31, 'A VISTA', 'S', 1,"
+                  " '0-100,000000;', 6)",
+                  "update ENTIDADES set FK_CONDICAOPAGAMENTO = 31 where PK = 12"});
+  NovaComCondicao("100");
+  ASSERT_EQ(Parcelas().size(), 3u);
+  Mostra("TSItens");
+  DigitaNoForm(*Tela, "DbLCBCliente", "12", "DbLCBOpNotaFiscal");
+  EXPECT_EQ(Tela->DataSet().FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "90.00");
+  EXPECT_EQ(Titulo().FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 31);
+  EXPECT_EQ(Titulo().FieldByName("FK_ENTIDADES").AsInteger(), 12);
+  EXPECT_EQ(Parcelas(), (std::vector<std::string>{"90.00"}));
+}
+
 // The operation's history with a financial class: the title made takes its
 // text and one class line of 100 % for the whole title.
 TEST_F(CadPreNotaTitulo, HistoricoDaOperacaoApropria) {
