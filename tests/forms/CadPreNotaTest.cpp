@@ -569,6 +569,19 @@ TEST_F(CadPreNotaTitulo, BotoesDosCadastros) {
   DefineAberturaRotinas(nullptr);
 }
 
+// With the accounting integrated the title's history is required: the save
+// stops without one.
+TEST_F(CadPreNotaTitulo, HistoricoObrigatorioComContabilidade) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = 'S'"});
+  RecarregaConfiguracaoLoja();
+  NovaComCondicao("100");
+  ASSERT_FALSE(Titulo().IsEmpty());
+  const size_t Antes = Roteiro.Textos().size();
+  Clica("BtnGrava");
+  EXPECT_GT(Roteiro.Textos().size(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA where CODIGO = 13"), "0");
+}
+
 // Deleting a pre-invoice with its title deletes the title, its installments
 // and apportionments in the same apply.
 TEST_F(CadPreNotaTitulo, ExclusaoLevaOTitulo) {
