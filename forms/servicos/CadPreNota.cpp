@@ -90,11 +90,13 @@ public:
       OperacaoVista = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
       HabilitaIss();
       AjustaFinanceiroOperacao();
+      NavegacaoParcelasNoTab(false);
     };
     auto Consulta = Barra().OnAfterModoConsulta;
     Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
       if (Consulta) Consulta(Sender);
       Titulo.HabilitaFinanceiro(false);
+      NavegacaoParcelasNoTab(true);
     };
     if (TCustomButton* Imprime = Barra().BotaoImprime())
       Imprime->OnClick = [this](TComponent*) {
@@ -297,6 +299,13 @@ public:
     if (TControl* Parcelas = ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS"))
       GravaPropriedadeOrdinal(Parcelas, "Kovra.Obrigatorio", Gera && O.ParcelamentoObrigatorio);
     HabilitaCamposTitulo();
+  }
+
+  // The installments' navigation is reached by Tab only while browsing.
+  void NavegacaoParcelasNoTab(bool NoTab) {
+    for (const char* Botao : {"BtnPrimeiroParcelasReceber", "BtnAnteriorParcelasReceber",
+                              "BtnPosteriorParcelasReceber", "BtnUltimoParcelasReceber"})
+      if (auto* B = dynamic_cast<TWinControl*>(FindComponent(Botao))) B->SetTabStop(NoTab);
   }
 
   // The ISS rate typed only for a service rendered outside the municipality.

@@ -632,6 +632,23 @@ TEST_F(CadPreNotaTela, ServicoNoMunicipio) {
   EXPECT_EQ(N.FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "970.00");
 }
 
+// The installments' navigation buttons are reached by Tab only while browsing.
+TEST_F(CadPreNotaTela, NavegacaoDasParcelasNoTab) {
+  Abre(70);
+  const auto NoTab = [this] {
+    std::vector<bool> V;
+    for (const char* B : {"BtnPrimeiroParcelasReceber", "BtnAnteriorParcelasReceber", "BtnPosteriorParcelasReceber",
+                          "BtnUltimoParcelasReceber"})
+      V.push_back(ControleDoForm(*Tela, B).TabStop());
+    return V;
+  };
+  Clica("BtnAltera");
+  EXPECT_EQ(NoTab(), std::vector<bool>(4, false));
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  EXPECT_EQ(NoTab(), std::vector<bool>(4, true));
+}
+
 // An item needs the operation, then the customer.
 TEST_F(CadPreNotaTela, ItemSemOperacaoOuCliente) {
   Abre(0);
