@@ -24,7 +24,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " (select first 1 CC.PK from CENTROCUSTO CC where CC.FK_ENTIDADES = E.PK and"
        " (CC.FK_EMPRESAS = :FK_EMPRESAS or CC.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) order by CC.PK) as PKCENTROCUSTO"
        " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
-       {"DMCadNotaSaida"},
+       {"DMCadNotaSaida", "DMCadPreNota"},
        {{"PK", "ENTIDADES"}}},
       {"Faturamento.ValorMoeda",
        "select NVALOR from P_VALORMOEDA(:MOEDA, :DATA)",
@@ -32,7 +32,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
       {"Faturamento.Historico",
        "select DESCRICAO, FK_CLASSFINANCEIRA, FK_CENTROCUSTO, FK_AREASEMPRESA, FK_RATEIOCENTROCUSTO,"
        " FK_RATEIOAREASEMPRESA from HISTORICO where PK = :PK",
-       {"DMCadNotaSaida"},
+       {"DMCadNotaSaida", "DMCadPreNota"},
        {{"PK", "HISTORICO"}}},
       {"Faturamento.TransportadoraDoCliente",
        "select E.FK_ENTIDADESTRANSPORTADORA, C.MENSAGEMFISCAL from ENTIDADES E"
@@ -148,7 +148,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
       {"Faturamento.CondicaoPagamento",
        "select NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA"
        " from CONDICAOPAGAMENTO where PK = :PK",
-       {"DMCadNotaSaida"},
+       {"DMCadNotaSaida", "DMCadPreNota"},
        {{"PK", "CONDICAOPAGAMENTO"}}},
       // Which invoices a maintenance order's operation makes.
       {"Faturamento.ClassificacaoDaOperacao",
@@ -275,7 +275,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
       // The whole operation: the invoice form reads many of its settings.
       {"Faturamento.OperacaoDaNota",
        "select * from OPNOTAFISCAL where PK = :PK",
-       {"DMCadNotaSaida"},
+       {"DMCadNotaSaida", "DMCadPreNota"},
        {{"PK", "OPNOTAFISCAL"}}},
       // A grid item by its code among the products of the company, of its group or of none.
       {"Faturamento.GradePeloCodigo.CODIGOBARRA",

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/ErroBanco.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -124,6 +125,49 @@ TEST(NotaServicoPreNota, PreNotaRecusadaNadaFaz) {
     EXPECT_NE(std::string(E.what()).find("Pré-nota 7 já faturada."), std::string::npos) << E.what();
   }
   EXPECT_EQ(ValorPreNota(*B, "select count(*) from NOTAFISCALSAIDA"), "2");
+}
+
+// A new pre-invoice's title: numbered by the database (sequential from 41)
+// the title inserted with the document the client built from no number
+// (empty or "0") takes the pre-invoice's code padded to TAMANHONUMEROTITULO
+// digits and its installments follow; a code typed keeps what the client built.
+TEST(NotaServicoPreNota, DocumentoDoTituloDaPreNotaNumeradaPeloBanco) {
+  const struct {
+    const char* Nome;
+    const char* Codigo;
+    const char* Titulo;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {"numerada sem documento", "null", "", {"41", "000041", "000041-1/2", "000041-2/2"}},
+      {"numerada com zero", "0", "0", {"41", "000041", "000041-1/2", "000041-2/2"}},
+      {"codigo digitado", "123", "000123", {"123", "000123", "000123-1/2", "000123-2/2"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    auto B = PreNotas();
+    Executa(B->Banco,
+            {"insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+             " values (900, 1, 138, 'S', 41)",
+             "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+             " matching (FK_EMPRESA)",
+             std::string("insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, CANCELADO) values (30, 1, 10, ") +
+                 C.Codigo + ", 'N')",
+             std::string("insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_PRENOTA, PAGARRECEBER,"
+                         " DOCUMENTO, VALORTOTAL) values (30, 1, 10, 30, 'R', '") +
+                 C.Titulo + "', 200)",
+             std::string("insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DOCUMENTOPARCELA,"
+                         " VALORPARCELA) values (31, 30, 1, '") +
+                 C.Titulo + "-1/2', 100)",
+             std::string("insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DOCUMENTOPARCELA,"
+                         " VALORPARCELA) values (32, 30, 2, '") +
+                 C.Titulo + "-2/2', 100)"});
+    EXPECT_EQ(Linhas(B->Banco,
+                     "select P.CODIGO, T.DOCUMENTO, P1.DOCUMENTOPARCELA, P2.DOCUMENTOPARCELA"
+                     " from PRENOTA P join TITULOPAGARRECEBER T on T.FK_PRENOTA = P.PK"
+                     " join PARCPAGARRECEBER P1 on P1.PK = 31 join PARCPAGARRECEBER P2 on P2.PK = 32 where P.PK = 30")
+                  .at(0),
+              C.Esperado);
+  }
 }
 
 }  // namespace
