@@ -174,7 +174,8 @@ extern const DefinicaoTela CadPreNota{
               .Numeracao = "PRÉ NOTA",
               .CampoChave = "CODIGO",
               .CamposPesquisa = "CODIGO|Código;DATA|Emissão;NOMECLIENTE|Nome Cliente;CANCELADO|Canc.;"
-                                "VALORSERVICO|Valor do Serviço;VALORTOTAL|Valor Total;"},
+                                "VALORSERVICO|Valor do Serviço;VALORTOTAL|Valor Total;",
+              .Imprime = true},
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {{.Campo = "CODIGO",
                 .Caption = "Código",
@@ -234,6 +235,8 @@ extern const DefinicaoTela CadPreNota{
                       {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
     .Botoes = {{"BtnIr", "Contrato"}},
     .Eventos = {{"cdsPreNota", "AfterInsert", NovaPreNota},
+                {"BtnImprime", "OnClick",
+                 [](TTelaGenerica& T) { AbreRotinaNomeada("AbreSelEmissaoPreNota", &T, T.DataSet().Pk()); }},
                 {"cdsPreNota", "FK_ENTIDADES.OnChange", RecalculaPreNota},
                 {"cdsPreNota", "FK_OPNOTAFISCAL.OnChange", OperacaoDaPreNota},
                 {"cdsPreNota", "DATA.OnChange", RecalculaPreNota},
