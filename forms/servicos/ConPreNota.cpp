@@ -65,6 +65,7 @@ public:
     Topo += 6;
     auto* Grupo = CriaEm<TGroupBox>(*this, Painel, "GbItens");
     Grupo->SetCaption("Itens da Pré Nota");
+    FFonteItens.AutoEdit = false;
     GrdItens = CriaEm<TKvDbGrid>(*this, *Grupo, "GrdConItensPreNota");
     GrdItens->SetDataSource(&FFonteItens);
     const int Largura = PoeColunas(*GrdItens, {{.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 16},
