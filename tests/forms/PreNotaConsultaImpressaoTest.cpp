@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -508,6 +509,41 @@ TEST_F(SelRelPreNotasTeste, FaixaInteiraEConfiguracaoObrigatoria) {
   EXPECT_FALSE(Imprimiu);
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+}
+
+}  // namespace
+
+namespace {
+
+// The demonstration's pre-invoice 1 opened on its register and its ISS rate
+// typed again (3 %, then its 2 %): the totals the register works out are
+// the ones it was seeded with, worked by hand on 1.050,00 of services.
+TEST(PreNotaDemonstracao, TotaisDaPreNotaConferemComOsDoRegistro) {
+  TSessaoTelas Sessao;
+  Sessao.CarregaDemonstracao();
+  RecarregaConfiguracaoLoja();
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const int Pk = std::stoi(Sessao.Valor("select PK from PRENOTA where FK_EMPRESAS = 1 and CODIGO = 1"));
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadPreNota").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(Pk));
+  Tela->Show();
+  const auto Totais = [&Tela] {
+    std::vector<std::string> V;
+    for (const char* C : {"VALORSERVICO", "VALORISS", "VALORINSS", "VALORIR", "VALORPIS", "VALORCOFINS", "VALORCSLL",
+                          "VALOROUTROSIMP", "VALORTOTAL"})
+      V.push_back(Tela->DataSet().FieldByName(C).AsBCD().ParaTexto());
+    return V;
+  };
+  const std::vector<std::string> Semeados{"1050.00", "21.00", "115.50", "15.75", "6.83",
+                                          "31.50",   "10.50", "48.83",  "848.92"};
+  EXPECT_EQ(Totais(), Semeados);
+  TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnAltera"));
+  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "3", "DBEDPERCENTUALDESCONTO");
+  EXPECT_EQ(Totais()[1], "31.50");
+  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "2", "DBEDPERCENTUALDESCONTO");
+  EXPECT_EQ(Totais(), Semeados);
+  EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
 }  // namespace
