@@ -1,7 +1,8 @@
 /* The pre-invoice printing and report selections' rights rows, and the
    built-in report type of report group 26 (key group * 100 + 1) with one
    layout: each pre-invoice of the company whose code lies in the range,
-   with its customer, emission, service value, withheld taxes and total. A
+   with its customer, emission, service value, withheld taxes (INSS, IR,
+   PIS/COFINS/CSLL and the ISS its operation withholds) and total. A
    key of 0 means any, the empty date leaves its side of the period open; a
    product or a group of rental objects keeps the pre-invoices with an item
    of that product or billed from a contract with an object of that group. */
@@ -18,10 +19,13 @@ insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
 
 insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (2601, 26, 2601,
   'Pré Notas',
-  'select P.CODIGO, P.DATA, E.NOME as CLIENTE, P.VALORSERVICO, coalesce(P.VALORINSS, 0) + coalesce(P.VALORIR, 0) + coalesce(P.VALOROUTROSIMP, 0) as RETENCOES,
+  'select P.CODIGO, P.DATA, E.NOME as CLIENTE, P.VALORSERVICO,
+  coalesce(P.VALORINSS, 0) + coalesce(P.VALORIR, 0) + coalesce(P.VALOROUTROSIMP, 0)
+    + iif(O.RETEMISS = ''S'', coalesce(P.VALORISS, 0), 0) as RETENCOES,
   P.VALORTOTAL
 from PRENOTA P
 left join ENTIDADES E on E.PK = P.FK_ENTIDADES
+left join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL
 where P.FK_EMPRESAS = :iFK_Empresas
   and P.CODIGO between :iCodigoInicial and :iCodigoFinal
   and (cast(:dEmissaoInicial as date) = date ''1899-12-30'' or P.DATA >= :dEmissaoInicial)

@@ -3,7 +3,8 @@
 // of customer 1 (services 1.050,00: ISS 21,00, INSS 115,50, IR 15,75 and
 // PIS/COFINS/CSLL 48,83 withheld, total 848,92) is listed with those totals
 // and its two items, and printed from its register on the demonstration's
-// pre-invoice paper form into a folder queue; no message box.
+// pre-invoice paper form into a folder queue, and reported on the built-in
+// pre-invoice layout into a PDF; no message box.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "Filas.h"
+#include "forms/servicos/SelRelPreNotas.h"
+#include "tests/forms/ImpressaoXvfb.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -124,6 +127,25 @@ TEST_F(PreNotaConsultaXvfb, ImpressaDoRegistroNoFormularioDaDemonstracao) {
   for (const char* Texto : {"PRE-NOTA", "Manutencao preventiva", "Instalacao de equipamento", "1.050,00", "115,50",
                             "15,75", "48,83", "848,92"})
     EXPECT_NE(Trabalho.find(Texto), std::string::npos) << Texto << "\n" << Trabalho;
+}
+
+class PreNotaRelatorioXvfb : public TImpressaoXvfb {};
+
+// The report of the whole range (the boxes open on the first and the last)
+// on the built-in layout: the pre-invoice with its withheld taxes, ISS
+// 21,00 + INSS 115,50 + IR 15,75 + PIS/COFINS/CSLL 48,83 = 201,08, and its
+// total.
+TEST_F(PreNotaRelatorioXvfb, RelatorioDaFaixaEmPdf) {
+  TSelRelPreNotas Form(nullptr);
+  ASSERT_TRUE(Form.Abre(0));
+  Form.Show();
+  ASSERT_TRUE(UsuarioQt::Espera([] { return UsuarioQt::Foco() != nullptr; }));
+  Preenche(*Form.DBLCConfiguracao, "2601");
+  const std::string Texto = ImprimeEmPdf(*Form.BtnImprime, Pasta / "prenotas.pdf");
+  EXPECT_NE(Texto.find("Pré Notas"), std::string::npos) << Texto;
+  for (const char* Parte : {"Construtora Horizonte", "1.050,00", "201,08", "848,92"})
+    EXPECT_NE(Texto.find(Parte), std::string::npos) << Parte << "\n" << Texto;
+  Form.Close();
 }
 
 }  // namespace
