@@ -154,6 +154,7 @@ TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const T
     EDEmissaoFinal = EditData(*this, D, "EDEmissaoFinal", "Emissão Final");
     DbLCBTipoPagamento = CaixaComDescricao(*this, D, "DbLCBTipoPagamento", "Tipo de Pagamento",
                                            "TipoPagamentoContasReceber", 90, "Todos os Tipos de Pagamento");
+    DbLCBCodigoInicial->AbreTabelaEofBof = atBof;
     DbLCBCodigoFinal->AbreTabelaEofBof = atEof;
   }
   CBEmiteSequencia = new TKvCheckBox(this);

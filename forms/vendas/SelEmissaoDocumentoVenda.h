@@ -41,7 +41,8 @@ struct TEmissaoDocumentoVenda {
   // PKENTIDADE) is not the first document's entity's; none: no check.
   const char* MensagemEntidadesDiferentes = nullptr;
   // The range also by emission dates and by the kind of payment of a
-  // title ("Emissão Inicial", "Emissão Final", "Tipo de Pagamento").
+  // title ("Emissão Inicial", "Emissão Final", "Tipo de Pagamento"), its
+  // boxes opening on the first and the last document.
   bool ComEmissaoETipoPagamento = false;
 };
 

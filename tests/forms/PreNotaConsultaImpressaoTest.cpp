@@ -274,6 +274,8 @@ TEST_F(PreNotaEmissao, FaixasImpressasComSeusTitulos) {
        },
        "1 2 3", "Pré-Nota  1 a 3"},
       {"a do registro", 102, [](TSelEmissaoDocumentoVenda&) {}, "2", "Pré-Nota  2"},
+      {"do menu, nada digitado: da primeira à última", 0, [](TSelEmissaoDocumentoVenda&) {}, "1 2 3",
+       "Pré-Nota  1 a 3"},
       {"emitidas em abril", 0,
        [](TSelEmissaoDocumentoVenda& D) {
          Digita(*D.DbLCBCodigoInicial, "1");
