@@ -29,7 +29,8 @@
 // movements of a screw; a purchase order partly received by an incoming
 // invoice; a pending purchase requisition; the first screw's supplier for quotations; a product export layout; the SPED Fiscal
 // settings; production's phase, a product made in house with its inputs and tool and an
-// open order of it; an open sales quotation of two items; and the municipalities of the postal-code base.
+// open order of it; an open sales quotation of two items; a service pre-invoice of two services with
+// withheld taxes and its paper form; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
