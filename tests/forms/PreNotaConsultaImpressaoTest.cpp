@@ -355,6 +355,34 @@ TEST_F(PreNotaEmissao, FaixaEmPdf) {
   EXPECT_EQ(TextoPaginaPdf(Pdf, 2), "PRE-NOTA 2\n300,00\n");
 }
 
+// "Formulário Gráfico" follows the configuration chosen, and the box's extra
+// button opens the text or the graphic layout editor on it for the
+// pre-invoice's document kind 11.
+TEST_F(PreNotaEmissao, EditorDoLayoutDaPreNota) {
+  Sessao.Executa(LayoutGraficoTeste(81, 1, EmissaoPreNota.Finalidade, "PRE-NOTA GRAFICA", {{1, "", "PRE-NOTA", 20, 20}}));
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))) + " " +
+                      std::to_string(std::get<int>(V.at(1))));
+    return 0;
+  });
+  std::vector<bool> Grafico;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& D = dynamic_cast<TSelEmissaoDocumentoVenda&>(Form);
+    for (const char* Configuracao : {"80", "81"}) {
+      Digita(*D.DbLCBConfiguracao, Configuracao);
+      Grafico.push_back(D.CBFormularioGrafico->Checked());
+      D.DbLCBConfiguracao->ClickBtnAdicional();
+    }
+    DriverConPreNota::Clica(*D.BtnSair);
+  });
+  AbreSelEmissaoPreNota(nullptr, 0);
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  EXPECT_EQ(Grafico, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreCadConfiguracaoFormularios 11 80",
+                                               "AbreCadConfigFormulariosGrafica 11 81"}));
+}
+
 // By e-mail, to the tests' fake SMTP: the e-mail selection is asked for the
 // first pre-invoice's customer, its answer is the recipient, and the
 // printed pre-invoice is attached.
