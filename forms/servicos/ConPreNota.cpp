@@ -68,11 +68,12 @@ public:
     FFonteItens.AutoEdit = false;
     GrdItens = CriaEm<TKvDbGrid>(*this, *Grupo, "GrdConItensPreNota");
     GrdItens->SetDataSource(&FFonteItens);
-    const int Largura = PoeColunas(*GrdItens, {{.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 16},
-                                               {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 40},
-                                               {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 11},
-                                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 12},
-                                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
+    const int Largura =
+        PoeColunas(*GrdItens, {{.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 16},
+                               {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 40},
+                               {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 11},
+                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 12},
+                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
     GrdItens->SetBounds(8, 18, Largura, 110);
     auto* Descricao = CriaEm<TDBMemo>(*this, *Grupo, "DBMMDescricaoProduto");
     Descricao->AtribuiDataSource(&FFonteItens);
@@ -174,11 +175,15 @@ extern const DefinicaoTela ConPreNota{
         },
     .Consulta = {.Filtros = {"FK_Empresas", "sConsolidado", "FK_GrupoEmpresas", "dDataIni", "dDataFim", "iFK_PreNota",
                              "iFK_Entidades", "iFK_OpNotaFiscal", "iFK_GradeProduto", "sDescricaoProduto"}},
-    .Totais = {{.Nome = "CalcTotalServicos", .DataSet = "cdsConPreNota", .Campo = "VALORSERVICO",
-                .Titulo = "Total Serviços"},
-               {.Nome = "CalcTotalIR", .DataSet = "cdsConPreNota", .Campo = "VALORIR", .Titulo = "Total IR"},
-               {.Nome = "CalcTotalOutrosImp", .DataSet = "cdsConPreNota", .Campo = "VALOROUTROSIMP",
-                .Titulo = "Total Pis/Cofins/CSLL"},
-               {.Nome = "CalcTotalPreNotas", .DataSet = "cdsConPreNota", .Campo = "VALORTOTAL",
-                .Titulo = "Valor Total Pré Notas"}},
+    .Totais =
+        {{.Nome = "CalcTotalServicos", .DataSet = "cdsConPreNota", .Campo = "VALORSERVICO", .Titulo = "Total Serviços"},
+         {.Nome = "CalcTotalIR", .DataSet = "cdsConPreNota", .Campo = "VALORIR", .Titulo = "Total IR"},
+         {.Nome = "CalcTotalOutrosImp",
+          .DataSet = "cdsConPreNota",
+          .Campo = "VALOROUTROSIMP",
+          .Titulo = "Total Pis/Cofins/CSLL"},
+         {.Nome = "CalcTotalPreNotas",
+          .DataSet = "cdsConPreNota",
+          .Campo = "VALORTOTAL",
+          .Titulo = "Valor Total Pré Notas"}},
 };

@@ -88,8 +88,9 @@ const std::vector<std::string> PreNotasConsulta{
 
 // What every table the forms read holds, to show that none of them writes.
 std::string FotografiaPreNotas(TSessaoTelas& S) {
-  return S.Valor("select list(X, '|') from (select PK || ':' || CODIGO || ':' || VALORTOTAL || ':' || CANCELADO as X"
-                 " from PRENOTA order by PK)") +
+  return S.Valor(
+             "select list(X, '|') from (select PK || ':' || CODIGO || ':' || VALORTOTAL || ':' || CANCELADO as X"
+             " from PRENOTA order by PK)") +
          S.Valor("select count(*) || '/' || sum(VALORTOTAL) from ITENSPRENOTA") +
          S.Valor("select count(*) || '/' || sum(VALORTOTAL) from TITULOPAGARRECEBER");
 }
@@ -128,7 +129,8 @@ protected:
           R.PreNotas.push_back(D.FieldByName("CODIGO").AsString() + ":" + D.FieldByName("NOME").AsString() + ":" +
                                D.FieldByName("NOMEEMPRESA").AsString());
         D.First();
-        for (const char* Total : {"EdCalcTotalServicos", "EdCalcTotalIR", "EdCalcTotalOutrosImp", "EdCalcTotalPreNotas"})
+        for (const char* Total :
+             {"EdCalcTotalServicos", "EdCalcTotalIR", "EdCalcTotalOutrosImp", "EdCalcTotalPreNotas"})
           R.Totais.push_back(dynamic_cast<TCustomEdit&>(ControleDoForm(Con, Total)).Text());
         TClientDataSet& Itens =
             *DriverConPreNota::Procura<TKvDbGrid>(Con, "GrdConItensPreNota")->DataSource()->DataSet();
@@ -163,30 +165,49 @@ TEST_F(PreNotaConsulta, FiltrosDaSelecao) {
     std::vector<std::string> PreNotas, Totais;
     std::string Itens;
   } Casos[] = {
-      {"nada digitado: as da empresa, não canceladas", {}, {"1:ALFA:MATRIZ", "2:BETA:MATRIZ"},
+      {"nada digitado: as da empresa, não canceladas",
+       {},
+       {"1:ALFA:MATRIZ", "2:BETA:MATRIZ"},
        {"1.300,00", "15,00", "46,50", "1.238,50"},
        "SUPORTE MENSAL 2,000 x 250,00 = 500,00;INSTALACAO DE REDE 1,000 x 500,00 = 500,00;"},
       {"consolidado: as do grupo, com a empresa de cada uma",
        [](TCustomForm& F) { DriverConPreNota::Clica(ControleDoForm(F, "DBCKConsolidado")); },
-       {"1:ALFA:MATRIZ", "1:ALFA:FILIAL", "2:BETA:MATRIZ"}, {"1.350,00", "15,00", "46,50", "1.288,50"},
+       {"1:ALFA:MATRIZ", "1:ALFA:FILIAL", "2:BETA:MATRIZ"},
+       {"1.350,00", "15,00", "46,50", "1.288,50"},
        "SUPORTE MENSAL 2,000 x 250,00 = 500,00;INSTALACAO DE REDE 1,000 x 500,00 = 500,00;"},
       {"descrição em minúsculas: só os itens que a contêm",
        [](TCustomForm& F) { DigitaNoForm(F, "DBEDDescricaoProduto", "suporte", "DBEDDataInicial"); },
-       {"1:ALFA:MATRIZ", "2:BETA:MATRIZ"}, {"1.300,00", "15,00", "46,50", "1.238,50"},
+       {"1:ALFA:MATRIZ", "2:BETA:MATRIZ"},
+       {"1.300,00", "15,00", "46,50", "1.238,50"},
        "SUPORTE MENSAL 2,000 x 250,00 = 500,00;"},
-      {"produto", [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_GradeProduto", "INS", "DBEDDescricaoProduto"); },
-       {"1:ALFA:MATRIZ"}, {"1.000,00", "15,00", "46,50", "938,50"}, "INSTALACAO DE REDE 1,000 x 500,00 = 500,00;"},
-      {"cliente", [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_Entidades", "11", "DBEDDescricaoProduto"); },
-       {"2:BETA:MATRIZ"}, {"300,00", "0,00", "0,00", "300,00"}, "Suporte extra 1,000 x 300,00 = 300,00;"},
-      {"período de abril", [](TCustomForm& F) {
+      {"produto",
+       [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_GradeProduto", "INS", "DBEDDescricaoProduto"); },
+       {"1:ALFA:MATRIZ"},
+       {"1.000,00", "15,00", "46,50", "938,50"},
+       "INSTALACAO DE REDE 1,000 x 500,00 = 500,00;"},
+      {"cliente",
+       [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_Entidades", "11", "DBEDDescricaoProduto"); },
+       {"2:BETA:MATRIZ"},
+       {"300,00", "0,00", "0,00", "300,00"},
+       "Suporte extra 1,000 x 300,00 = 300,00;"},
+      {"período de abril",
+       [](TCustomForm& F) {
          DigitaNoForm(F, "DBEDDataInicial", "01042026", "DBEDDataFinal");
          DigitaNoForm(F, "DBEDDataFinal", "30042026", "DBEDDescricaoProduto");
        },
-       {"2:BETA:MATRIZ"}, {"300,00", "0,00", "0,00", "300,00"}, "Suporte extra 1,000 x 300,00 = 300,00;"},
-      {"pré nota", [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_PreNota", "2", "DBEDDescricaoProduto"); },
-       {"2:BETA:MATRIZ"}, {"300,00", "0,00", "0,00", "300,00"}, "Suporte extra 1,000 x 300,00 = 300,00;"},
-      {"a cancelada nunca", [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_PreNota", "3", "DBEDDescricaoProduto"); },
-       {}, {"0,00", "0,00", "0,00", "0,00"}, ""},
+       {"2:BETA:MATRIZ"},
+       {"300,00", "0,00", "0,00", "300,00"},
+       "Suporte extra 1,000 x 300,00 = 300,00;"},
+      {"pré nota",
+       [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_PreNota", "2", "DBEDDescricaoProduto"); },
+       {"2:BETA:MATRIZ"},
+       {"300,00", "0,00", "0,00", "300,00"},
+       "Suporte extra 1,000 x 300,00 = 300,00;"},
+      {"a cancelada nunca",
+       [](TCustomForm& F) { DigitaNoForm(F, "DBLCFK_PreNota", "3", "DBEDDescricaoProduto"); },
+       {},
+       {"0,00", "0,00", "0,00", "0,00"},
+       ""},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -230,8 +251,9 @@ class PreNotaEmissao : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa(PreNotasConsulta);
-    Sessao.Executa({"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
-                    " values (1, 1, 'epson lx-300', 1, 0)"});
+    Sessao.Executa(
+        {"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
+         " values (1, 1, 'epson lx-300', 1, 0)"});
     TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Texto", Amb.Filas / "fila|EPSON LX-300");
     Sessao.Executa(LayoutNumeroTeste(80, EmissaoPreNota.Finalidade, "P.CODIGO"));
     RecarregaConfiguracaoLoja();
@@ -359,7 +381,8 @@ TEST_F(PreNotaEmissao, FaixaEmPdf) {
 // button opens the text or the graphic layout editor on it for the
 // pre-invoice's document kind 11.
 TEST_F(PreNotaEmissao, EditorDoLayoutDaPreNota) {
-  Sessao.Executa(LayoutGraficoTeste(81, 1, EmissaoPreNota.Finalidade, "PRE-NOTA GRAFICA", {{1, "", "PRE-NOTA", 20, 20}}));
+  Sessao.Executa(
+      LayoutGraficoTeste(81, 1, EmissaoPreNota.Finalidade, "PRE-NOTA GRAFICA", {{1, "", "PRE-NOTA", 20, 20}}));
   std::vector<std::string> Abertas;
   DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
     Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))) + " " +
@@ -391,12 +414,13 @@ TEST_F(PreNotaEmissao, EmailParaClienteDaPrimeira) {
   Sessao.Executa(
       {"update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILUSUARIO,"
        " ENVIOEMAILSENHA, ENVIOEMAILPORTA, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS) values (1, 'conta@empresa.com.br',"
-       " '127.0.0.1', 'conta', '" + CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " +
-       std::to_string(Smtp.Porta()) + ", 'N', 'N') matching (PK)"});
+       " '127.0.0.1', 'conta', '" +
+       CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " + std::to_string(Smtp.Porta()) +
+       ", 'N', 'N') matching (PK)"});
   GravaIniCliente("eMail", "EnviaEMailDireto", "S");
-  const TEnviaEmail Anterior = InstalaEnviaEmail(
-      [](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
-         const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
+  const TEnviaEmail Anterior =
+      InstalaEnviaEmail([](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
+                           const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
         EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
       });
   std::vector<std::string> Selecoes;
@@ -448,8 +472,10 @@ protected:
         Sessao.Valor("select TEXTOSQL from SELECTSRELATORIOS where PK = 2601"), Parametros, Params);
     TKvQuery Q;
     Q.SetDatabase(&Sessao.Banco());
-    Q.SetSQLText("select CODIGO, CLIENTE, cast(RETENCOES as varchar(20)) as RETENCOES,"
-                 " cast(VALORTOTAL as varchar(20)) as VALORTOTAL from (" + Sql + ") order by CODIGO");
+    Q.SetSQLText(
+        "select CODIGO, CLIENTE, cast(RETENCOES as varchar(20)) as RETENCOES,"
+        " cast(VALORTOTAL as varchar(20)) as VALORTOTAL from (" +
+        Sql + ") order by CODIGO");
     for (size_t I = 0; I < Q.Params().Count(); ++I)
       if (const TParam* P = Params.FindParam(Q.Params()[I].Name())) Q.Params()[I].SetValue(P->Value);
     std::vector<std::string> R;
@@ -483,21 +509,27 @@ TEST_F(SelRelPreNotasTeste, FiltrosEntreguesAoGeradorEAoSelect) {
     std::string Titulo;
     std::vector<std::string> Parametros, Relatorio;
   } Casos[] = {
-      {"sem datas", [](TSelRelPreNotas&) {}, "Pré Notas", Linhas("30.12.1899", "30.12.1899", "0", "0"),
+      {"sem datas",
+       [](TSelRelPreNotas&) {},
+       "Pré Notas",
+       Linhas("30.12.1899", "30.12.1899", "0", "0"),
        {"1 ALFA 61.50 938.50", "2 BETA 0.00 300.00", "3 ALFA 0.00 200.00"}},
       {"em março",
        [](TSelRelPreNotas& F) {
          Digita(F, *F.EDEmissaoInicial, "01032026");
          Digita(F, *F.EDEmissaoFinal, "31032026");
        },
-       "Pré Notas Emissão: 01/03/2026 a 31/03/2026", Linhas("01.03.2026", "31.03.2026", "0", "0"),
+       "Pré Notas Emissão: 01/03/2026 a 31/03/2026",
+       Linhas("01.03.2026", "31.03.2026", "0", "0"),
        {"1 ALFA 61.50 938.50"}},
       {"cliente e produto",
        [](TSelRelPreNotas& F) {
          Digita(F, *F.DBLCBCliente, "10");
          Digita(F, *F.DbLCBProduto, "SUP");
        },
-       "Pré Notas", Linhas("30.12.1899", "30.12.1899", "10", "51"), {"1 ALFA 61.50 938.50", "3 ALFA 0.00 200.00"}},
+       "Pré Notas",
+       Linhas("30.12.1899", "30.12.1899", "10", "51"),
+       {"1 ALFA 61.50 938.50", "3 ALFA 0.00 200.00"}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);

@@ -14,15 +14,15 @@
 #include <string>
 
 #include "Filas.h"
-#include "forms/servicos/SelRelPreNotas.h"
-#include "tests/forms/ImpressaoXvfb.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/servicos/SelRelPreNotas.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/os/IniFile.h"
+#include "tests/forms/ImpressaoXvfb.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -53,24 +53,26 @@ TEST_F(PreNotaConsultaXvfb, ConsultaComTotaisEItens) {
       [&](QWidget&) {
         auto* Selecao = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
         ASSERT_NE(Selecao, nullptr);
-        UsuarioQt::QuandoAparecer([](const QString& T) { return T == "ConPreNota"; }, [&](QWidget&) {
-          auto* Resultado = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
-          ASSERT_NE(Resultado, nullptr);
-          auto* Vista = qobject_cast<QTableView*>(Widget(Resultado->Grid()));
-          ASSERT_NE(Vista, nullptr);
-          UsuarioQt::Espera([&] { return Vista->isVisible() && Vista->model()->rowCount() > 0; });
-          Cabe = CabeNaTela(Renderizador.Widget(*Resultado));
-          for (const char* Total :
-               {"EdCalcTotalServicos", "EdCalcTotalIR", "EdCalcTotalOutrosImp", "EdCalcTotalPreNotas"})
-            Totais.push_back(TextoDoEdit(Widget(*Resultado, Total)).toStdString());
-          auto* VistaItens = qobject_cast<QTableView*>(Widget(*Resultado, "GrdConItensPreNota"));
-          ASSERT_NE(VistaItens, nullptr);
-          UsuarioQt::Espera([&] { return VistaItens->model()->rowCount() > 0; });
-          Itens = VistaItens->model()->rowCount();
-          UsuarioQt::Fotografa(PASTA_SAIDA "/ConPreNota.png");
-          UsuarioQt::Tecla(Qt::Key_Escape);
-          ResultadoFechou = UsuarioQt::Espera([&] { return Resultado->ModalResult() != mrNone; });
-        });
+        UsuarioQt::QuandoAparecer(
+            [](const QString& T) { return T == "ConPreNota"; },
+            [&](QWidget&) {
+              auto* Resultado = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
+              ASSERT_NE(Resultado, nullptr);
+              auto* Vista = qobject_cast<QTableView*>(Widget(Resultado->Grid()));
+              ASSERT_NE(Vista, nullptr);
+              UsuarioQt::Espera([&] { return Vista->isVisible() && Vista->model()->rowCount() > 0; });
+              Cabe = CabeNaTela(Renderizador.Widget(*Resultado));
+              for (const char* Total :
+                   {"EdCalcTotalServicos", "EdCalcTotalIR", "EdCalcTotalOutrosImp", "EdCalcTotalPreNotas"})
+                Totais.push_back(TextoDoEdit(Widget(*Resultado, Total)).toStdString());
+              auto* VistaItens = qobject_cast<QTableView*>(Widget(*Resultado, "GrdConItensPreNota"));
+              ASSERT_NE(VistaItens, nullptr);
+              UsuarioQt::Espera([&] { return VistaItens->model()->rowCount() > 0; });
+              Itens = VistaItens->model()->rowCount();
+              UsuarioQt::Fotografa(PASTA_SAIDA "/ConPreNota.png");
+              UsuarioQt::Tecla(Qt::Key_Escape);
+              ResultadoFechou = UsuarioQt::Espera([&] { return Resultado->ModalResult() != mrNone; });
+            });
         UsuarioQt::Clica(Widget(*Selecao, "BtnConfirma"));
         UsuarioQt::Espera([&] { return ResultadoFechou; }, 20000);
         UsuarioQt::Clica(Widget(*Selecao, "BtnCancela"));
@@ -89,8 +91,9 @@ TEST_F(PreNotaConsultaXvfb, ConsultaComTotaisEItens) {
 // set-up confirmed print it into the station's folder queue.
 TEST_F(PreNotaConsultaXvfb, ImpressaDoRegistroNoFormularioDaDemonstracao) {
   TFilasTeste Filas;
-  Sessao.Executa({"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
-                  " values (1, 1, 'epson lx-300', 1, 0)"});
+  Sessao.Executa(
+      {"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
+       " values (1, 1, 'epson lx-300', 1, 0)"});
   TIniFile Ini(KvAmbiente().CaminhoArquivoIni());
   Ini.WriteString("FilasImpressao", "Texto", Filas / "fila|EPSON LX-300");
   Ini.WriteString("Impressoras", "Padrao", "Texto");
@@ -98,26 +101,26 @@ TEST_F(PreNotaConsultaXvfb, ImpressaDoRegistroNoFormularioDaDemonstracao) {
   auto Forma = Abre("TCadPreNota", PreNota);
   std::string Faixa, Configuracao;
   bool Cabe = false, Fechou = false;
-  UsuarioQt::QuandoAparecer(
-      [](const QString& T) { return T == QString::fromUtf8("Emissão de Pré-Nota"); },
-      [&](QWidget& J) {
-        auto* D = dynamic_cast<TSelEmissaoDocumentoVenda*>(Screen().ActiveForm());
-        ASSERT_NE(D, nullptr);
-        Cabe = CabeNaTela(&J);
-        Faixa = TextoDoEdit(Widget(*D->DbLCBCodigoInicial->Edit())).toStdString() + " a " +
-                TextoDoEdit(Widget(*D->DbLCBCodigoFinal->Edit())).toStdString();
-        UsuarioQt::Clica(Widget(*D->DbLCBConfiguracao->Edit()));
-        UsuarioQt::Digita("1");
-        UsuarioQt::Tecla(Qt::Key_Tab);
-        UsuarioQt::Espera([&] { return !D->ECDescricaoConfiguracao->Text().empty(); });
-        Configuracao = D->ECDescricaoConfiguracao->Text();
-        UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Configurar Impressão"); },
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Emissão de Pré-Nota"); },
+                            [&](QWidget& J) {
+                              auto* D = dynamic_cast<TSelEmissaoDocumentoVenda*>(Screen().ActiveForm());
+                              ASSERT_NE(D, nullptr);
+                              Cabe = CabeNaTela(&J);
+                              Faixa = TextoDoEdit(Widget(*D->DbLCBCodigoInicial->Edit())).toStdString() + " a " +
+                                      TextoDoEdit(Widget(*D->DbLCBCodigoFinal->Edit())).toStdString();
+                              UsuarioQt::Clica(Widget(*D->DbLCBConfiguracao->Edit()));
+                              UsuarioQt::Digita("1");
+                              UsuarioQt::Tecla(Qt::Key_Tab);
+                              UsuarioQt::Espera([&] { return !D->ECDescricaoConfiguracao->Text().empty(); });
+                              Configuracao = D->ECDescricaoConfiguracao->Text();
+                              UsuarioQt::QuandoAparecer(
+                                  [](const QString& T) { return T == QString::fromUtf8("Configurar Impressão"); },
                                   [](QWidget& C) { EXPECT_TRUE(UsuarioQt::Responde(C, "Confirma")); });
-        UsuarioQt::Clica(Widget(*D->BtnImprime));
-        UsuarioQt::Espera([&] { return !Filas.Trabalho(1).empty(); }, 20000);
-        UsuarioQt::Clica(Widget(*D->BtnSair));
-        Fechou = UsuarioQt::Espera([&] { return D->ModalResult() != mrNone; });
-      });
+                              UsuarioQt::Clica(Widget(*D->BtnImprime));
+                              UsuarioQt::Espera([&] { return !Filas.Trabalho(1).empty(); }, 20000);
+                              UsuarioQt::Clica(Widget(*D->BtnSair));
+                              Fechou = UsuarioQt::Espera([&] { return D->ModalResult() != mrNone; });
+                            });
   UsuarioQt::Clica(Widget(*Forma, "BtnImprime"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Fechou; }, 30000));
   EXPECT_TRUE(Cabe);
