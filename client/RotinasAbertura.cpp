@@ -108,6 +108,7 @@
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/servicos/SelEmissaoOrcamentoManutencao.h"
+#include "forms/servicos/SelEmissaoPreNota.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/compras/ConCarteiraPedidoEntrada.h"
 #include "forms/compras/ConCotacao.h"
@@ -320,7 +321,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConNotasEntrada", "TSelConNotasEntrada", "Seleção para Consulta de Notas de Entrada", "", {0}, {}},
       {"AbreSelConPedidoCompraPorGrupo", "TSelConPedidoCompraPorGrupo", "Seleção Consulta Pedido de Compra por Grupo", "", {0}, {}},
       {"AbreSelConPedidoCompraPorGrupoGrade", "TSelConPedidoCompraPorGrupoGrade", "Seleção Consulta Pedido de Compra por Grupo e Grade", "", {0}, {}},
-      {"AbreSelConPreNota", "TSelConPreNota", "Seleção Consulta Pré Notas", "", {0}, {}},
       {"AbreSelConPrevisaoEstoque", "TSelConPrevisaoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
       {"AbreSelConProdutos", "TSelConProdutos", "Seleção Consulta", "valores", {1}, {}},
       {"AbreSelConProdutosPorCliente", "TSelConProdutosPorCliente", "Seleção Consulta de Produtos por Clientes", "valores", {1}, {}},
@@ -361,7 +361,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
        {3}, {}},
       {"AbreSelPreNotaFaturamento", "TSelPreNotaFaturamento", "Seleção de Pré Nota para Faturamento", "", {0}, {}},
-      {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
+      {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "pré-nota", {1}, {}},
       {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},
       {"AbreSelImpressaoEtiquetasEntidades", "TSelImpressaoEtiquetasEntidades", "Seleção Impressão de Etiquetas Entidades", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
@@ -389,7 +389,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelPedidosSaida", "TSelRelPedidosSaida", "Seleção para Relatório de Pedidos de Saida", "valores", {1}, {}},
       {"AbreSelRelPedidosSaidaComEntrega", "TSelRelPedidosSaidaComEntrega", "Seleção para Relatório de Pedidos de Saida com Entregas", "", {0}, {}},
       {"AbreSelRelPositivacaoClientes", "TSelRelPositivacaoClientes", "Seleção para Relatório de Positivação de Clientes", "valores", {1}, {}},
-      {"AbreSelRelPreNotas", "TSelRelPreNotas", "Selecão para Relatório de Contratos", "", {0}, {}},
       {"AbreSelPedidosParaEntrega", "TSelPedidosParaEntrega", "Seleção de Pedidos para Entrega", "cliente", {1}, {}},
       {"AbreSelRelProgramacaoEntrega", "TSelRelProgramacaoEntrega", "Seleção para Relatório de Programação de Entrega", "chave", {1}, {}},
       {"AbreSelRelPrecos2Tabelas", "TSelRelPrecos2Tabelas", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
@@ -972,6 +971,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelEmissaoOrcamento", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoOrcamento(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
+  Liga("AbreSelEmissaoPreNota",
+       [](TComponent* Dono, const TValoresAbertura& V) { AbreSelEmissaoPreNota(Dono, V.at(0).Inteiro); });
   Liga("AbreSelEmissaoOrcamentoManutencao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoOrcamentoManutencao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });

@@ -39,7 +39,7 @@ void TTelaGenerica::CriaConsulta() {
   if (FDefinicao.CoresGrid) PintaCelulasPorLinha(*FGrid, FDefinicao.CoresGrid);
   int Direita = 8 + PoeColunas(*FGrid, FDefinicao.Colunas);
   FGrid->SetBounds(8, 8, Direita - 8, AlturaGradeMestre);
-  int Topo = CriaTotais(*FPanelDados, FDefinicao.DataSet, 8 + AlturaGradeMestre + 4);
+  int Topo = CriaTotais(*FPanelDados, FDefinicao.DataSet, 8 + AlturaGradeMestre + 4, Direita);
 
   for (const DefinicaoDetalhe& D : FDefinicao.Detalhes) {
     TDetalhe& Item = FDetalhes.emplace_back(D);
@@ -51,10 +51,11 @@ void TTelaGenerica::CriaConsulta() {
     Item.Grid->SetDataSource(&Item.Fonte);
     const int Largura = PoeColunas(*Item.Grid, D.Colunas);
     Item.Grid->SetBounds(8, 18, Largura, AlturaGradeDetalhe);
-    const int Altura = CriaTotais(*Grupo, D.DataSet, 18 + AlturaGradeDetalhe + 4);
-    Grupo->SetBounds(8, Topo, Largura + 16, Altura);
+    int DireitaGrupo = Largura + 16;
+    const int Altura = CriaTotais(*Grupo, D.DataSet, 18 + AlturaGradeDetalhe + 4, DireitaGrupo);
+    Grupo->SetBounds(8, Topo, DireitaGrupo, Altura);
     Topo += Altura + 6;
-    Direita = std::max(Direita, Largura + 24);
+    Direita = std::max(Direita, DireitaGrupo + 8);
     if (!D.Mestre.empty() && !Detalhe(D.Mestre))
       throw std::logic_error(FDefinicao.Classe + ": detalhe mestre " + D.Mestre + " desconhecido");
   }
@@ -85,7 +86,7 @@ void TTelaGenerica::CriaConsulta() {
 }
 
 // Under the grid that shows the dataset; answers the bottom of the totals.
-int TTelaGenerica::CriaTotais(TWinControl& Container, const std::string& DataSet, int Topo) {
+int TTelaGenerica::CriaTotais(TWinControl& Container, const std::string& DataSet, int Topo, int& Direita) {
   TDisposicao Linha(Container, 0, 8, 8);
   Linha.Em(8, Topo);
   bool Algum = false;
@@ -100,6 +101,7 @@ int TTelaGenerica::CriaTotais(TWinControl& Container, const std::string& DataSet
     FTotais.push_back(std::make_unique<TTotalGrade>(T, Linhas, *Edit));
     Algum = true;
   }
+  if (Algum) Direita = std::max(Direita, Linha.Esquerda());
   return Algum ? Topo + 21 + 8 : Topo;
 }
 

@@ -192,7 +192,8 @@ private:
   void AbreRotinaImpressao();
   // A query's grids, totals and buttons, built instead of the record's fields.
   void CriaConsulta();
-  int CriaTotais(TWinControl& Container, const std::string& DataSet, int Topo);
+  // Direita grows to the right edge of the row of totals.
+  int CriaTotais(TWinControl& Container, const std::string& DataSet, int Topo, int& Direita);
   void CriaBotoesConsulta(int Topo, int& Direita);
   void AbreConsulta();
   void TeclaConsulta(uint16_t& Key, TShiftState Shift);

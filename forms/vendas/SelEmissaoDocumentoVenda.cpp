@@ -148,6 +148,15 @@ TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const T
   FInicial = std::make_unique<TCodigoDigitado>(*DbLCBCodigoInicial, Tipo.RotuloInicial);
   FFinal = std::make_unique<TCodigoDigitado>(*DbLCBCodigoFinal, Tipo.RotuloFinal);
   CriaConfiguracao(D);
+  if (Tipo.ComEmissaoETipoPagamento) {
+    D.Linha();
+    EDEmissaoInicial = EditData(*this, D, "EDEmissaoInicial", "Emissão Inicial");
+    EDEmissaoFinal = EditData(*this, D, "EDEmissaoFinal", "Emissão Final");
+    DbLCBTipoPagamento = CaixaComDescricao(*this, D, "DbLCBTipoPagamento", "Tipo de Pagamento",
+                                           "TipoPagamentoContasReceber", 90, "Todos os Tipos de Pagamento");
+    DbLCBCodigoInicial->AbreTabelaEofBof = atBof;
+    DbLCBCodigoFinal->AbreTabelaEofBof = atEof;
+  }
   CBEmiteSequencia = new TKvCheckBox(this);
   CBEmiteSequencia->SetName("CBEmiteSequencia");
   CBEmiteSequencia->SetCaption("Emite Sequencia de Formulários");
@@ -278,6 +287,11 @@ std::vector<std::string> TSelEmissaoDocumentoVenda::Chaves() {
       TValor::Inteiro32(static_cast<int>(TentaLeInteiro64(TextoNumero(*DbLCBCodigoInicial)).value_or(0)));
   S.Params.ParamByName("CODIGOFINAL").Value =
       TValor::Inteiro32(static_cast<int>(TentaLeInteiro64(TextoNumero(*DbLCBCodigoFinal)).value_or(0)));
+  if (FTipo.ComEmissaoETipoPagamento) {
+    S.Params.ParamByName("DEMISSAINICIAL").Value = TValor::Data(EDEmissaoInicial->LeValorData());
+    S.Params.ParamByName("DEMISSAOFINAL").Value = TValor::Data(EDEmissaoFinal->LeValorData());
+    S.Params.ParamByName("IFK_TIPOPAGTO").Value = TValor::Inteiro32(ChaveDaCaixa(*DbLCBTipoPagamento));
+  }
   S.Abre();
   std::vector<std::string> Lista;
   FEntidades.clear();

@@ -10,6 +10,7 @@
 
 #include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/net/SocketConnection.h"
@@ -39,6 +40,10 @@ struct TEmissaoDocumentoVenda {
   // Shown, and nothing mailed, when a document of the range (its list's
   // PKENTIDADE) is not the first document's entity's; none: no check.
   const char* MensagemEntidadesDiferentes = nullptr;
+  // The range also by emission dates and by the kind of payment of a
+  // title ("Emissão Inicial", "Emissão Final", "Tipo de Pagamento"), its
+  // boxes opening on the first and the last document.
+  bool ComEmissaoETipoPagamento = false;
 };
 
 // The purposes of a print-form configuration box and the kinds the layout
@@ -77,6 +82,9 @@ public:
   TEdit *ECDocumentoInicial, *ECDocumentoFinal, *ECDescricaoConfiguracao;
   TKvCheckBox *CBFormularioGrafico, *CBEmiteSequencia;
   TButton *BtnImprime, *BtnEMail, *BtnSair;
+  // Only with ComEmissaoETipoPagamento; otherwise null.
+  TKvEditDate *EDEmissaoInicial = nullptr, *EDEmissaoFinal = nullptr;
+  TKvDbLookupComboBox* DbLCBTipoPagamento = nullptr;
 
   const TEmissaoDocumentoVenda& Tipo() const { return FTipo; }
   // "&Imprime" (PorEmail false) and "&e-mail".

@@ -196,6 +196,17 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PRENOTA.VALORTOTAL", "Valor Total", 90},
                    {"ENTIDADES.NOME", "Nome", 260}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PRENOTA.FK_ENTIDADES"},
+      // The company's pre-invoices by code, with their emission and customer.
+      {.Nome = "PreNotasEmissao",
+       .Tabela = "PRENOTA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PRENOTA.CODIGO", "Código Pré-Nota", 90},
+                   {"PRENOTA.DATA", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome Cliente", 260}},
+       .ColunasOcultas = {"ENTIDADES.CODIGO as CODIGOCLIENTE", "ENTIDADES.PK as PKENTIDADE"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PRENOTA.FK_ENTIDADES"},
       // The company's orders received at a cash desk, for undoing the receipt.
       {.Nome = "PedidosRecebidosCaixa",
        .Tabela = "PEDIDOVENDA",

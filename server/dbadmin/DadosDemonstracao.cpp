@@ -30,7 +30,8 @@
 // invoice; a pending purchase requisition; the first screw's supplier for quotations; a product export layout; the SPED Fiscal
 // settings; production's phase, a product made in house with its inputs and tool and an
 // open order of it; an open sales quotation of two items; a quotation awaiting two suppliers' offers, and
-// orders with payment definitions for the approvals; and the municipalities of the postal-code base.
+// orders with payment definitions for the approvals; a service pre-invoice of two services with withheld
+// taxes and its paper form; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -2354,6 +2355,85 @@ insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOCOMPRA, FK_CONDICAOPAGAMENTO, FK
   from PEDIDOCOMPRA PC
   join ENTIDADES E on E.PK = PC.FK_ENTIDADES and E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 5
   where PC.FK_EMPRESAS = 1 and not exists (select 1 from DEFINICAOTITULOPEDIDO D where D.FK_PEDIDOCOMPRA = PC.PK);
+
+/* The pre-invoices: their paper form (purpose 12, code 1: a text layout of
+   the number, date and customer, one line per service with code,
+   description, quantity, unit value and total, the withheld taxes and the
+   total at the foot), and customer 1's pre-invoice 1 of today under the
+   service operation 5: the preventive maintenance at 700,00 and two
+   installations at 175,00, services 1.050,00; ISS 2 % withheld 21,00, INSS
+   11 % 115,50, IR 1,5 % 15,75, PIS 0,65 % 6,83, COFINS 3 % 31,50 and CSLL
+   1 % 10,50 (48,83), total 1.050,00 - 21,00 - 115,50 - 15,75 - 48,83 =
+   848,92. */
+insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, FK_FINALIDADEFORMULARIO, CODIGO, DESCRICAO, TAMANHOFORMULARIO,
+    LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO, NUMERODEVIAS)
+  select next value for G_CONFIGURACAOFORMULARIOS, 1, 12, 1, 'Pré-Nota', 66, 6, 'N', 'N', 'N', 'N', 'S', 1
+  from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1 and FK_FINALIDADEFORMULARIO = 12
+    and CODIGO = 1);
+
+insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL, QUANTIDADELINHAS)
+  select next value for G_LOOPFORMULARIOS, C.PK, A.TIPO, A.INICIAL, A.FINAL, A.FINAL - A.INICIAL + 1
+  from CONFIGURACAOFORMULARIOS C
+  cross join (select 1 as TIPO, 0 as INICIAL, 0 as FINAL from RDB$DATABASE
+              union all select 2, 10, 49 from RDB$DATABASE) A
+  where C.FK_EMPRESAS = 1 and C.FK_FINALIDADEFORMULARIO = 12 and C.CODIGO = 1
+    and not exists (select 1 from LOOPFORMULARIOS L where L.FK_CONFIGURACAOFORMULARIOS = C.PK);
+
+insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS, TEXTOFIXO, LINHA,
+    COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE, INTEIROS, DECIMAIS, SEPARADORMILHAR,
+    OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO)
+  select next value for G_CAMPOSFORMULARIOSELECIONADOS, L.PK, D.PK, F.TEXTO, F.LINHA, F.COLUNA, F.TAMANHO, 'N', 'N',
+    'N', 'N', F.RODAPE, F.INTEIROS, F.DECIMAIS, F.MILHAR, 1, 1, 1
+  from CONFIGURACAOFORMULARIOS C
+  join LOOPFORMULARIOS L on L.FK_CONFIGURACAOFORMULARIOS = C.PK
+  join (select 1 as TIPO, cast(null as varchar(60)) as CAMPO, cast('PRE-NOTA' as varchar(60)) as TEXTO,
+          2 as LINHA, 56 as COLUNA, 0 as TAMANHO, 'N' as RODAPE, 0 as INTEIROS, 0 as DECIMAIS, 'N' as MILHAR
+          from RDB$DATABASE
+        union all select 1, 'P.CODIGO', null, 2, 66, 0, 'N', 6, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.DATA', null, 4, 60, 0, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.VALORSERVICO', null, 52, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 1, null, 'SERVICOS', 52, 40, 0, 'S', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.VALORISS', null, 53, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 1, null, 'ISS', 53, 40, 0, 'S', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.VALORINSS', null, 54, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 1, null, 'INSS', 54, 40, 0, 'S', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.VALORIR', null, 55, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 1, null, 'IR', 55, 40, 0, 'S', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.VALOROUTROSIMP', null, 56, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 1, null, 'PIS/COFINS/CSLL', 56, 40, 0, 'S', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'P.VALORTOTAL', null, 58, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 1, null, 'TOTAL', 58, 40, 0, 'S', 0, 0, 'N' from RDB$DATABASE
+        union all select 2, 'I.DESCRICAOPRODUTO', null, 1, 2, 40, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 2, 'I.QUANTIDADE', null, 1, 43, 0, 'N', 6, 2, 'N' from RDB$DATABASE
+        union all select 2, 'I.VALORUNITARIO', null, 1, 54, 0, 'N', 6, 2, 'N' from RDB$DATABASE
+        union all select 2, 'I.VALORTOTAL', null, 1, 65, 0, 'N', 8, 2, 'S' from RDB$DATABASE) F on F.TIPO = L.FK_TIPOLOOP
+  left join CAMPOSFORMULARIODISPONIVEIS D on D.NOMEINTERNO = F.CAMPO
+    and D.FK_TABELASDISPONIVEIS in (select PK from TABELASDISPONIVEIS where FK_FINALIDADEFORMULARIO = 12)
+  where C.FK_EMPRESAS = 1 and C.FK_FINALIDADEFORMULARIO = 12 and C.CODIGO = 1
+    and not exists (select 1 from CAMPOSFORMULARIOSELECIONADOS X join LOOPFORMULARIOS Y on Y.PK = X.FK_LOOPFORMULARIOS
+      where Y.FK_CONFIGURACAOFORMULARIOS = C.PK);
+
+insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGO, DATA, VALORSERVICO, PERCENTUALISS,
+    VALORISS, VALORINSS, VALORIR, VALORPIS, VALORCOFINS, VALORCSLL, VALOROUTROSIMP, PERCENTUALDESCONTO, VALORDESCONTO,
+    VALORTOTAL, SERVICONOMUNICIPIO, CANCELADO)
+  select next value for G_PRENOTA, 1, E.PK, O.PK, 1, current_date, 1050, 2, 21, 115.5, 15.75, 6.83, 31.5, 10.5, 48.83,
+    0, 0, 848.92, 'S', 'N'
+  from ENTIDADES E
+  join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 5
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1
+    and not exists (select 1 from PRENOTA P where P.FK_EMPRESAS = 1 and P.CODIGO = 1);
+
+insert into ITENSPRENOTA (PK, FK_PRENOTA, FK_GRADEPRODUTOS, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO,
+    VALORTOTAL)
+  select next value for G_ITENSPRENOTA, P.PK, G.PK, D.ITEM, G.DESCRICAO, D.QUANTIDADE, D.UNITARIO, D.TOTAL
+  from (select 1 as ITEM, cast('03.001.0001' as varchar(60)) as CODIGO, cast(1 as numeric(18,6)) as QUANTIDADE,
+          cast(700 as numeric(18,6)) as UNITARIO, cast(700 as numeric(18,2)) as TOTAL from RDB$DATABASE
+        union all select 2, '03.001.0002', 2, 175, 350 from RDB$DATABASE) D
+  join GRADEPRODUTO G on G.CODIGOPRODUTO = D.CODIGO
+  join PRODUTOS R on R.PK = G.FK_PRODUTOS and R.FK_GRUPOEMPRESAS = 1
+  join PRENOTA P on P.FK_EMPRESAS = 1 and P.CODIGO = 1
+  where not exists (select 1 from ITENSPRENOTA I where I.FK_PRENOTA = P.PK);
 )kvsql";
 
 namespace {

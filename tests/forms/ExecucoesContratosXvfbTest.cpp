@@ -43,10 +43,13 @@ protected:
 };
 
 TEST_F(ExecucoesContratosXvfb, FaturamentoDoMesUmaVez) {
+  // The demonstration's own pre-invoice is not the billing's.
+  const std::string Antes = Sessao.Valor("select coalesce(max(PK), 0) from PRENOTA");
   Fatura();
   const std::string Feitas = Sessao.Valor("select count(*) from PRENOTA");
-  EXPECT_NE(Feitas, "0");
-  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPRENOTA where FK_ITENSCONTRATO is null"), "0");
+  EXPECT_NE(Sessao.Valor("select count(*) from PRENOTA where PK > " + Antes), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPRENOTA where FK_ITENSCONTRATO is null and FK_PRENOTA > " + Antes),
+            "0");
   Fatura();
   EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA"), Feitas);
 }

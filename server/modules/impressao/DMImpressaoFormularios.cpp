@@ -111,11 +111,11 @@ const char* const SqlSolicOrcamentos =
 const char* const SqlPreNotas =
     "select P.Pk, P.Codigo\n"
     "from PreNota P\n"
-    "  left outer join TituloPagarReceber T on T.FK_PreNota = P.Pk\n"
     "where P.Fk_Empresas = :Fk_Empresas and P.Codigo between :CodigoInicial and :codigoFinal\n"
     "  and P.Data >= coalesce(nullif(:dEmissaInicial, date '1899-12-30'), P.Data)\n"
     "  and P.Data <= coalesce(nullif(:dEmissaoFinal, date '1899-12-30'), P.Data)\n"
-    "  and (coalesce(:iFk_TipoPagto, 0) = 0 or T.FK_TipoPagamentoRecebimento = :iFk_TipoPagto)\n"
+    "  and (coalesce(:iFk_TipoPagto, 0) = 0 or exists(select 1 from TituloPagarReceber T\n"
+    "    where T.FK_PreNota = P.Pk and T.FK_TipoPagamentoRecebimento = :iFk_TipoPagto))\n"
     "order by P.Codigo";
 
 DefinicaoModulo Definicao() {

@@ -1,7 +1,8 @@
 // The pre-invoice modules over a real database: the pre-invoice by key
 // within the company with its items and their contract, the columns each
 // nested level writes, the received pre-invoices waiting for their invoice,
-// and the query of pre-invoices and of their items by each filter.
+// the query of pre-invoices and of their items by each filter, and the print
+// dialog's range.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -229,6 +230,36 @@ TEST(ConPreNota, ItensDaPreNota) {
                         {{"FK_PreNota", I(C.PreNota)}, {"iFK_GradeProduto", I(C.Grade)},
                          {"sDescricaoProduto", T(C.Descricao)}},
                         {"CODIGOPRODUTO", "DESCRICAOPRODUTO", "QUANTIDADE", "VALORUNITARIO", "VALORTOTAL"}),
+              C.Esperado);
+  }
+}
+
+// The print dialog's range: the company's pre-invoices by code, cancelled
+// ones too, each once however many titles it has (3 has two), by emission
+// dates and by the kind of payment of one of its titles.
+TEST(ImpressaoPreNota, FaixaDeCodigosUmaVezCada) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaPreNotas(B.Banco);
+  Executa(B.Banco, {"update TITULOPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 6 where PK in (3, 4, 5)"});
+  const struct {
+    const char* Caso;
+    TParametrosQuery Params;
+    TListaPreNota Esperado;
+  } Casos[] = {
+      {"de 1 a 8", {}, {"1", "2", "3", "4", "5", "6", "8"}},
+      {"de 2 a 4", {{"CodigoInicial", I(2)}, {"codigoFinal", I(4)}}, {"2", "3", "4"}},
+      {"emitidas em abril", {{"dEmissaInicial", Data(2025, 4, 1)}, {"dEmissaoFinal", Data(2025, 4, 30)}},
+       {"4", "5", "6", "8"}},
+      {"por boleto", {{"iFk_TipoPagto", I(6)}}, {"3", "4"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TParametrosQuery Params = {{"Fk_Empresas", I(1)},        {"CodigoInicial", I(1)}, {"codigoFinal", I(8)},
+                               {"dEmissaInicial", Vazia()}, {"dEmissaoFinal", Vazia()}, {"iFk_TipoPagto", I(0)}};
+    for (const auto& [Nome, Valor] : C.Params)
+      for (auto& [N, V] : Params)
+        if (N == Nome) V = Valor;
+    EXPECT_EQ(LePreNota(B.Banco, "TRDMImpressaoFormularios", "qPreNotasSelecionadas", Params, {"CODIGO"}),
               C.Esperado);
   }
 }
