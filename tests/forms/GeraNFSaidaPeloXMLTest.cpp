@@ -249,10 +249,19 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
                   " UFPLACAREBOQUE || '|' || RNTCREBOQUE" +
                   Nota),
             "KV|9|10.500|ABC1D23|SP|123|REB1A11|PR|456");
+  // The item's code written with the rest; what the document leaves empty stays null.
   EXPECT_EQ(Valor("select FK_GRADEPRODUTOS || '|' || FK_UNIDADEMEDIDA || '|' || FK_NATUREZAFISCAL || '|' ||"
-                  " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+                  " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI || '|' || CODIGOPRODUTO || '|' ||"
+                  " trim(iif(FK_UNIDADETRIBUTAVEL is null and FK_PRODUTOSFCI is null, 'nulos', 'cheios'))"
+                  " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
                   std::to_string(Pk)),
-            "1|5|60|10.000000|7318.15.00");
+            "1|5|60|10.000000|7318.15.00|P-1|nulos");
+  // An item is inserted with its columns of a value only: no column of the
+  // table may have a default that the null it leaves out would take.
+  EXPECT_EQ(Valor("select count(*) from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME ="
+                  " RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'ITENSNOTAFISCALSAIDA' and"
+                  " (RF.RDB$DEFAULT_SOURCE is not null or F.RDB$DEFAULT_SOURCE is not null)"),
+            "0");
   EXPECT_EQ(Valor("select CIDADE || '|' || UF || '|' || CEP from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 2 and"
                   " FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
             "Sao Paulo|SP|01430-001");
