@@ -110,14 +110,12 @@ std::vector<double> RateiaAFRMMItens(double ValorAFRMM, const std::vector<TItemA
   return Partes;
 }
 
-double CustoUnitarioProdutoXML(const TCustoItemXML& I, bool Entrada, bool Importacao) {
-  if (!Entrada || I.Quantidade == 0) return 0;
-  long double Soma = static_cast<long double>(I.ValorTotal) + I.ValorIpi + I.ValorIcmsSubstTrib + I.Frete + I.Seguro +
-                     I.DespAcessoria - I.Desconto;
+TDecimal CustoUnitarioProdutoXML(const TCustoItemXML& I, bool Entrada, bool Importacao) {
+  if (!Entrada || I.Quantidade.EhZero()) return TDecimal(0, CasasCustoProdutoXML);
+  TDecimal Soma = I.ValorTotal + I.ValorIpi + I.ValorIcmsSubstTrib + I.Frete + I.Seguro + I.DespAcessoria - I.Desconto;
   if (Importacao)
-    Soma += static_cast<long double>(I.ValorIcms) + I.ValorPis + I.ValorCofins + I.ValorII + I.DespesasAduaneiras +
-            I.ValorIOF + I.ValorAFRMM;
-  return static_cast<double>(Soma / I.Quantidade);
+    Soma += I.ValorIcms + I.ValorPis + I.ValorCofins + I.ValorII + I.DespesasAduaneiras + I.ValorIOF + I.ValorAFRMM;
+  return TDecimal::Quociente(Soma, I.Quantidade, CasasCustoProdutoXML);
 }
 
 int ChaveSituacaoIcmsProdutoXML(bool EmitenteSimples, int ChaveDoLookup, int SituacaoDoItem) {
