@@ -451,6 +451,51 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "3");
 }
 
+// Within a batch, a file whose key an earlier file of it saved, or another
+// user saved meanwhile, is refused as recorded; the files between are saved
+// with every row of their own.
+TEST_F(GeraNFSaidaPeloXML, LoteRecusaChaveJaGravada) {
+  TDocumentoXML Segundo, Terceiro;
+  Segundo.Chave = "35240612345678000195550010000001041000001049";
+  Terceiro.Chave = "35240612345678000195550010000001051000001059";
+  Terceiro.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(TDocumentoXML{})), Grava("b.xml", TextoXML(Segundo)),
+                                          Grava("a2.xml", TextoXML(TDocumentoXML{})), Grava("c.xml", TextoXML(Terceiro))};
+  std::vector<std::string> Recusas;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    for (int I = 0; I < 2; ++I) {
+      Confirma(F, "");
+      ASSERT_TRUE(F.NotaAberta());
+      DriverPeloXML::Clica(*F.BtnGrava);
+    }
+    // The third file repeats the first's key.
+    TRoteiroInteracao Caso;
+    Confirma(F, "");
+    EXPECT_FALSE(F.NotaAberta());
+    Recusas = Caso.Textos();
+    // The fourth file's key saved by another user after the batch began.
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, CHAVENFE) values (900, 1, 105, '" +
+                    Terceiro.Chave + "')"});
+    TRoteiroInteracao Outro;
+    Confirma(F, Arquivos[3]);
+    EXPECT_FALSE(F.NotaAberta());
+    const std::vector<std::string> Textos = Outro.Textos();
+    Recusas.insert(Recusas.end(), Textos.begin(), Textos.end());
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+  EXPECT_FALSE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  ASSERT_EQ(Recusas.size(), 2u);
+  for (const std::string& Texto : Recusas) EXPECT_NE(Texto.find("NF-e já cadastrada."), std::string::npos) << Texto;
+  EXPECT_EQ(Valor("select count(*) || '|' || count(distinct CHAVENFE) from NOTAFISCALSAIDA"), "3|3");
+  EXPECT_EQ(Valor("select count(*) from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA"
+                  " where N.CHAVENFE = '" + Segundo.Chave + "'"),
+            "1");
+  EXPECT_EQ(Valor("select count(*) from ENDERECOSNFSAIDA E join NOTAFISCALSAIDA N on N.PK = E.FK_NOTAFISCALSAIDA"
+                  " where N.CHAVENFE = '" + Segundo.Chave + "'"),
+            "1");
+}
+
 // A batch's invoices and titles take keys of their own, in file order, none
 // of them one that another user's save drew between two files; each title
 // belongs to its file's invoice.
