@@ -82,29 +82,30 @@ std::string PrefixoNatureza(bool NoBrasil, bool MesmoEstado, bool Entrada) {
   return Entrada ? "2" : "6";
 }
 
-std::vector<double> RateiaAFRMMItens(double ValorAFRMM, const std::vector<TItemAFRMM>& Itens) {
-  std::vector<double> Partes(Itens.size(), 0.0);
-  if (ValorAFRMM == 0) return Partes;
-  long double Total = 0;
-  size_t N = 0;
+std::vector<TDecimal> RateiaAFRMMItens(const TDecimal& ValorAFRMM, const std::vector<TItemAFRMM>& Itens) {
+  constexpr int Casas = 2;
+  std::vector<TDecimal> Partes(Itens.size(), TDecimal(0, Casas));
+  if (ValorAFRMM.EhZero()) return Partes;
+  TDecimal Total;
+  int N = 0;
   for (const TItemAFRMM& I : Itens)
     if (I.IncorporaNoTotal) {
       Total += I.ValorTotal;
       ++N;
     }
-  const long double A = ValorAFRMM;
-  long double Dado = 0;
-  size_t J = 0;
+  const TDecimal& A = ValorAFRMM;
+  TDecimal Dado;
+  int J = 0;
   for (size_t K = 0; K < Itens.size(); ++K) {
     if (!Itens[K].IncorporaNoTotal) continue;
     ++J;
-    long double Parte = A - Dado;
+    TDecimal Parte = A - Dado;
     if (J != N && A > Dado) {
-      const long double Estimada =
-          Arredonda(2, Total == 0 ? A / static_cast<long double>(N) : A * Itens[K].ValorTotal / Total);
+      const TDecimal Estimada = Total.EhZero() ? TDecimal::Quociente(A, TDecimal(N, 0), Casas)
+                                               : TDecimal::Proporcao(A, Itens[K].ValorTotal, Total, Casas);
       if (A > Dado + Estimada) Parte = Estimada;
     }
-    Partes[K] = static_cast<double>(Arredonda(2, Parte));
+    Partes[K] = Parte.ComEscala(Casas);
     Dado += Partes[K];
   }
   return Partes;

@@ -40,13 +40,14 @@ std::string PrefixoNatureza(bool NoBrasil, bool MesmoEstado, bool Entrada);
 
 // An item as the AFRMM's share reads it.
 struct TItemAFRMM {
-  double ValorTotal = 0;
+  TDecimal ValorTotal;
   bool IncorporaNoTotal = false;
 };
 // Each item's AFRMM, in item order: the items entering the total by their
-// value's part (two decimals), the last of them the rest; items outside the
-// total 0. Items entering the total worth 0 together share it equally.
-std::vector<double> RateiaAFRMMItens(double ValorAFRMM, const std::vector<TItemAFRMM>& Itens);
+// value's part (exact, rounded once to two decimals), the last of them the
+// rest; items outside the total 0. Items entering the total worth 0
+// together share it equally.
+std::vector<TDecimal> RateiaAFRMMItens(const TDecimal& ValorAFRMM, const std::vector<TItemAFRMM>& Itens);
 
 // The values of an item that make the unit cost of its registered product.
 struct TCustoItemXML {

@@ -82,23 +82,30 @@ TEST(NotaPeloXML, AliquotaIIEPrefixoNatureza) {
 }
 
 TEST(NotaPeloXML, RateiaAFRMMItens) {
+  const auto D = [](const char* Texto) { return TDecimal::DeTexto(Texto); };
   const struct {
     const char* Caso;
-    double AFRMM;
+    const char* AFRMM;
     std::vector<RNX::TItemAFRMM> Itens;
-    std::vector<double> Partes;
+    std::vector<const char*> Partes;
   } Casos[] = {
-      {"tres iguais", 10, {{100, true}, {100, true}, {100, true}}, {3.33, 3.33, 3.34}},
-      {"um fora do total", 10, {{100, true}, {500, false}, {300, true}}, {2.5, 0, 7.5}},
-      {"sem AFRMM", 0, {{100, true}, {100, true}}, {0, 0}},
-      {"itens de valor 0", 10, {{0, true}, {0, true}, {0, true}}, {3.33, 3.33, 3.34}},
-      {"nenhum no total", 10, {{100, false}}, {0}},
+      {"tres iguais", "10", {{D("100"), true}, {D("100"), true}, {D("100"), true}}, {"3.33", "3.33", "3.34"}},
+      {"um fora do total", "10", {{D("100"), true}, {D("500"), false}, {D("300"), true}}, {"2.50", "0.00", "7.50"}},
+      {"sem AFRMM", "0", {{D("100"), true}, {D("100"), true}}, {"0.00", "0.00"}},
+      {"itens de valor 0", "10", {{D("0"), true}, {D("0"), true}, {D("0"), true}}, {"3.33", "3.33", "3.34"}},
+      {"nenhum no total", "10", {{D("100"), false}}, {"0.00"}},
+      // 1,15 in halves is 0,575, up to 0,58, the last 0,57 (a double held
+      // 0,57499... and gave 0,57 and 0,58).
+      {"meio centavo", "1.15", {{D("1"), true}, {D("1"), true}}, {"0.58", "0.57"}},
+      // 100,00 of 30.000.000.000,00 over 10.000.000.000,01 and 20.000.000.000,01:
+      // 33,333333333... and the rest.
+      {"valores grandes", "100", {{D("10000000000.01"), true}, {D("20000000000.01"), true}}, {"33.33", "66.67"}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    const std::vector<double> Partes = RNX::RateiaAFRMMItens(C.AFRMM, C.Itens);
+    const std::vector<TDecimal> Partes = RNX::RateiaAFRMMItens(D(C.AFRMM), C.Itens);
     ASSERT_EQ(Partes.size(), C.Partes.size());
-    for (size_t I = 0; I < Partes.size(); ++I) EXPECT_NEAR(Partes[I], C.Partes[I], 1e-9) << I;
+    for (size_t I = 0; I < Partes.size(); ++I) EXPECT_EQ(Partes[I].ParaTexto(), C.Partes[I]) << I;
   }
 }
 
