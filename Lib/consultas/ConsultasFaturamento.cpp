@@ -90,6 +90,9 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " FK_HISTORICO, OPERACAOIMPORTACAO, SOLICITACLIENTEFORNECEDOR from OPNOTAFISCAL where PK = :PK",
        {"DMGeraNFSaidaPeloXML", "DMGeraNFEntradaPeloXML"},
        {{"PK", "OPNOTAFISCAL"}}},
+      {"Faturamento.NotaSaidaDaChaveNFe",
+       "select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :FK_EMPRESAS and CHAVENFE = :CHAVE",
+       {"DMGeraNFSaidaPeloXML"}},
       {"Faturamento.SequencialEntidades",
        "select first 1 P.SEQUENCIAL from PARAMETRONUMERACAO P join TIPOCADASTRO T on T.PK = P.FK_TIPOCADASTRO"
        " where T.DESCRICAO = 'CLIENTES/FORNECEDORES' and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO or"

@@ -217,7 +217,7 @@ void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& 
       const TParPlano Par = ExtraiParPlano(Plano);
       if (K <= P) continue;
       Deslocamento = Par.Dias;
-      Valor = TDecimal::Percentual(TDecimal::DeDuplo(Par.Percentual, 6), Repartido, 2);
+      Valor = TDecimal::Percentual(Par.Percentual, Repartido, 2);
     } else {
       if (K <= P) continue;
       Valor = TDecimal::Quociente(Repartido, TDecimal(N - P, 0), 2);

@@ -1,9 +1,12 @@
 #include "fiscal/nfe/NFeDANFEClass.h"
 
+#include <algorithm>
+
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/nfe/NFe.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Erros.h"
 
 namespace {
 
@@ -196,10 +199,21 @@ std::string TVEZuNFeDANFEClass::MontaDetalheRastros(const TNFe& NFe, int Item) c
   return Texto;
 }
 
-double TVEZuNFeDANFEClass::CalculaDescontoItem(double vDesc, double vUnCom, double qCom) const {
-  if (!ImprimeDescPorPercentual) return vDesc;
-  if (vDesc > 0 && vUnCom > 0 && qCom > 0) return vDesc * 100 / (vUnCom * qCom);
-  return 0;
+TDecimal TVEZuNFeDANFEClass::CalculaDescontoItem(Currency vDesc, const TDecimal& vUnCom, Currency qCom) const {
+  const TDecimal Desconto = TDecimal::DeCurrency(vDesc), Quantidade = TDecimal::DeCurrency(qCom);
+  if (!ImprimeDescPorPercentual) return Desconto;
+  if (!(Desconto > TDecimal() && vUnCom > TDecimal() && Quantidade > TDecimal())) return TDecimal(0, 2);
+  // The item's gross value exact; only a product beyond the range gives up
+  // its last decimals, far below the percentage's two.
+  for (int Escala = std::min(TDecimal::EscalaMaxima, vUnCom.Escala() + Quantidade.Escala());; --Escala) {
+    try {
+      const TDecimal Bruto = TDecimal::Produto(vUnCom, Quantidade, Escala);
+      if (Bruto.EhZero()) return TDecimal(0, 2);
+      return TDecimal::Proporcao(Desconto, TDecimal(100, 0), Bruto, 2);
+    } catch (const EOverflow&) {
+      if (Escala == 0) throw;
+    }
+  }
 }
 
 double TVEZuNFeDANFEClass::CalculaPercentualTributos(double vTotTrib, double vProd,

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "fiscal/nfe/ConversaoNFe.h"
+#include "platform/base/Currency.h"
+#include "platform/base/Decimal.h"
 #include "fiscal/nfe/DFeDANFeReport.h"
 
 enum TDetVeiculo : uint8_t {
@@ -64,8 +66,9 @@ public:
   virtual std::string MontaDetalheArmamentos(const TNFe& NFe, int Item) const;
   virtual std::string MontaDetalheCombustivel(const TNFe& NFe, int Item) const;
   virtual std::string MontaDetalheRastros(const TNFe& NFe, int Item) const;
-  // The discount, or its percentage of the item with ImprimeDescPorPercentual.
-  virtual double CalculaDescontoItem(double vDesc, double vUnCom, double qCom) const;
+  // The discount, or with ImprimeDescPorPercentual its percentage of the
+  // quantity times the unit price, exact and rounded once to two places.
+  virtual TDecimal CalculaDescontoItem(Currency vDesc, const TDecimal& vUnCom, Currency qCom) const;
   virtual std::string MontaDocumentosReferenciados(const TNFe& NFe) const;
   virtual std::string MontaTextoContingencia(const TNFe& NFe) const;
   virtual double CalculaPercentualTributos(double vTotTrib, double vProd, double vNF) const;

@@ -33,7 +33,7 @@ void MostraParcelas(TTelaGenerica& Tela) {
     Parcelas.Append();
     Parcelas.FieldByName("Parcela").SetAsInteger(L.Parcela);
     Parcelas.FieldByName("Dias").SetAsInteger(L.Dias);
-    Parcelas.FieldByName("Percentual").SetAsFloat(L.Percentual);
+    Parcelas.FieldByName("Percentual").SetAsBCD(L.Percentual);
     Parcelas.Post();
   }
   Parcelas.First();

@@ -366,7 +366,7 @@ void TGeraNFEntradaPeloXML::BtnInclueProdutoClick() {
        I.FieldByName("CLASSIFICACAOIPI").AsString(), I.FieldByName("CalcCEST").AsString(),
        NFeEntrada::ChaveOrigemProdutoEntrada(I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger()),
        NFeEntrada::ChaveSituacaoIcmsProdutoEntrada(EmitenteSimples, I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger()),
-       FloatToTextoPonto(NFeEntrada::CustoUnitarioProdutoEntrada(Valores)),
+       NFeEntrada::CustoUnitarioProdutoEntrada(Valores).ParaTexto(),
        cdsFornecedores.Active() && !cdsFornecedores.IsEmpty() ? cdsFornecedores.FieldByName("PK").AsInteger() : 0});
   if (Grade == 0) return;
   const bool Editava = I.EmEdicao();

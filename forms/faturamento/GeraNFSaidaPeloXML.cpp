@@ -33,6 +33,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/data/PacoteDados.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
@@ -409,14 +410,28 @@ void TGeraNFSaidaPeloXML::AbreEntidades(int Pk) {
   FEntidadesLidas = Lida;
 }
 
+// The company's invoice of the document's key through its provider; once a
+// read has found none, a later key is asked alone and, when no invoice has
+// it, the invoice opens empty on the columns that read gave.
 void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
   AbreEntidades(0);
   cdsNotaFiscalSaida.Close();
+  if (FCamposNotaVazia) {
+    auto Gravada = ConsultaTela("Faturamento.NotaSaidaDaChaveNFe");
+    Gravada->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    Gravada->Params.ParamByName("CHAVE").Value = TValor::Texto(NotaXML->procNFe.chNFe);
+    Gravada->Abre();
+    if (Gravada->IsEmpty()) {
+      cdsNotaFiscalSaida.SetData({.Campos = *FCamposNotaVazia, .Linhas = {}});
+      return;
+    }
+  }
   // The provider's parameters are asked for once.
   if (!cdsNotaFiscalSaida.Params.FindParam("sChaveNFe")) cdsNotaFiscalSaida.FetchParams();
   cdsNotaFiscalSaida.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   cdsNotaFiscalSaida.Params.ParamByName("sChaveNFe").Value = TValor::Texto(NotaXML->procNFe.chNFe);
   cdsNotaFiscalSaida.Abre();
+  if (cdsNotaFiscalSaida.IsEmpty()) FCamposNotaVazia = cdsNotaFiscalSaida.FieldDefs;
 }
 
 void TGeraNFSaidaPeloXML::BtnConfirmaClick() {

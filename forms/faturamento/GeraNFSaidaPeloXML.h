@@ -17,6 +17,7 @@
 #include "forms/comum/LeiturasMemorizadas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/FieldDef.h"
 #include "platform/net/SocketConnection.h"
 
 class TBitBtn;
@@ -105,6 +106,7 @@ private:
   // while the batch's files name the same one and nothing changed it.
   void AbreEntidades(int Pk);
   std::string FEntidadesLidas;  // what cdsEntidades holds was read for; empty: read again
+  std::optional<TFieldDefs> FCamposNotaVazia;  // the invoice's columns, once a read found none
   void FechaDados();
   void LimpaTela();
   bool CriaEntidade();

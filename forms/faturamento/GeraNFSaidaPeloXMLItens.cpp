@@ -417,8 +417,8 @@ void TGeraNFSaidaPeloXML::SaiQuantidadeEstoque() {
 void TGeraNFSaidaPeloXML::BtnInclueProdutoClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   if (!NotaAberta() || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0) return;
-  const auto Valor = [&I](const char* Campo) { return static_cast<double>(I.FieldByName(Campo).AsFloat()); };
-  const double Custo = RNX::CustoUnitarioProdutoXML(
+  const auto Valor = [&I](const char* Campo) { return I.FieldByName(Campo).AsBCD(); };
+  const TDecimal Custo = RNX::CustoUnitarioProdutoXML(
       {.ValorTotal = Valor("VALORTOTAL"),
        .ValorIpi = Valor("VALORIPI"),
        .ValorIcmsSubstTrib = Valor("VALORICMSSUBSTTRIB"),
@@ -449,7 +449,7 @@ void TGeraNFSaidaPeloXML::BtnInclueProdutoClick() {
       {I.FieldByName("CalcCodigoProdutoXML").AsString(), I.FieldByName("DESCRICAOPRODUTO").AsString(),
        I.FieldByName("CalcCodigoBarra").AsString(), I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(),
        I.FieldByName("CLASSIFICACAOIPI").AsString(), I.FieldByName("CEST").AsString(),
-       I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger(), Situacao, FloatToTextoPonto(Custo), Entidade});
+       I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger(), Situacao, Custo.ParaTexto(), Entidade});
   EsqueceLeituras();
   if (Grade == 0) return;
   if (!I.EmEdicao()) BarraItens->BotaoAltera()->Click();

@@ -435,18 +435,18 @@ void TGeraNFSaidaPeloXML::CriaDeclaracaoItem(int IndiceItem) {
 
 void TGeraNFSaidaPeloXML::RateiaAFRMMItens() {
   if (!cdsDeclaracaoImportacao.Active() || cdsDeclaracaoImportacao.IsEmpty()) return;
-  const double Afrmm = cdsDeclaracaoImportacao.FieldByName("VALORAFRMM").AsFloat();
-  if (Afrmm == 0) return;
+  const TDecimal Afrmm = cdsDeclaracaoImportacao.FieldByName("VALORAFRMM").AsBCD();
+  if (Afrmm.EhZero()) return;
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   std::vector<RNX::TItemAFRMM> Itens;
   for (I.First(); !I.Eof(); I.Next())
-    Itens.push_back({.ValorTotal = static_cast<double>(I.FieldByName("VALORTOTAL").AsFloat()),
+    Itens.push_back({.ValorTotal = I.FieldByName("VALORTOTAL").AsBCD(),
                      .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S"});
-  const std::vector<double> Partes = RNX::RateiaAFRMMItens(Afrmm, Itens);
+  const std::vector<TDecimal> Partes = RNX::RateiaAFRMMItens(Afrmm, Itens);
   size_t Indice = 0;
   for (I.First(); !I.Eof(); I.Next()) {
     I.Edit();
-    I.FieldByName("VALORAFRMM").SetAsFloat(Partes[Indice++]);
+    I.FieldByName("VALORAFRMM").SetAsBCD(Partes[Indice++]);
     I.Post();
   }
   I.First();

@@ -65,6 +65,7 @@ void TKvUpdateSql::SetSQL(TUpdateKind Tipo, std::vector<std::string> Linhas) {
 
 void TKvUpdateSql::SetGeracaoPorLinha(TKvGeracaoPorLinha Geracao) {
   FGeracao = std::move(Geracao);
+  FGeradosPorColunas.clear();
   FGerados.clear();
 }
 
@@ -95,14 +96,18 @@ std::string TKvUpdateSql::ComandoGerado(TUpdateKind Tipo, const std::vector<bool
   return "update " + G.Tabela + " set " + Atribuicoes + Onde + Comparacoes;
 }
 
+TKvQuery& TKvUpdateSql::Liga(TKvQuery& Q) const {
+  Q.SetDatabase(FDataSet->Database());
+  Q.SetTransaction(FDataSet->Transaction());
+  return Q;
+}
+
 TKvQuery& TKvUpdateSql::Prepara(std::unique_ptr<TKvQuery>& Q, const std::string& Sql) {
   if (!Q) {
     Q = std::make_unique<TKvQuery>(FNome);
     Q->SetSQLText(Sql);
   }
-  Q->SetDatabase(FDataSet->Database());
-  Q->SetTransaction(FDataSet->Transaction());
-  return *Q;
+  return Liga(*Q);
 }
 
 TKvQuery& TKvUpdateSql::Query(TUpdateKind Tipo) {
@@ -111,9 +116,7 @@ TKvQuery& TKvUpdateSql::Query(TUpdateKind Tipo) {
     FQueries[I] = std::make_unique<TKvQuery>(FNome);
     FQueries[I]->SetSQL(FSql[I]);
   }
-  FQueries[I]->SetDatabase(FDataSet->Database());
-  FQueries[I]->SetTransaction(FDataSet->Transaction());
-  return *FQueries[I];
+  return Liga(*FQueries[I]);
 }
 
 int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos) {
@@ -127,9 +130,15 @@ int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, c
     else
       Alteradas.push_back(Novo && (!Antigo || !(*Novo == *Antigo)));
   }
-  const std::string Sql = ComandoGerado(Tipo, &Alteradas);
-  if (Sql.empty()) return 0;
-  TKvQuery& Q = Prepara(FGerados[Sql], Sql);
+  std::pair<TUpdateKind, std::vector<bool>> Chave{Tipo, std::move(Alteradas)};
+  auto Lugar = FGeradosPorColunas.find(Chave);
+  if (Lugar == FGeradosPorColunas.end()) {
+    const std::string Sql = ComandoGerado(Tipo, &Chave.second);
+    TKvQuery* Comando = Sql.empty() ? nullptr : &Prepara(FGerados[Sql], Sql);
+    Lugar = FGeradosPorColunas.emplace(std::move(Chave), Comando).first;
+  }
+  if (!Lugar->second) return 0;
+  TKvQuery& Q = Liga(*Lugar->second);
   AtribuiParametros(Q, Novos, Antigos);
   const int64_t Linhas = Q.ExecutaSQL();
   if (Tipo != TUpdateKind::ukInsert && Linhas != 1) throw EKvErroBanco(MensagemRegistroAlterado);

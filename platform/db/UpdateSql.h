@@ -82,6 +82,7 @@ private:
   TKvQuery& Query(TUpdateKind Tipo);
   int64_t AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos);
   TKvQuery& Prepara(std::unique_ptr<TKvQuery>& Q, const std::string& Sql);
+  TKvQuery& Liga(TKvQuery& Q) const;  // on the dataset's database and transaction
 
   std::string FNome;
   TKvCustomQuery* FDataSet = nullptr;
@@ -90,4 +91,7 @@ private:
   std::unique_ptr<TKvQuery> FQueries[3];
   std::optional<TKvGeracaoPorLinha> FGeracao;
   std::map<std::string, std::unique_ptr<TKvQuery>> FGerados;  // by text
+  // A kind's statement for the columns a row gives, written once (none: no
+  // statement for them).
+  std::map<std::pair<TUpdateKind, std::vector<bool>>, TKvQuery*> FGeradosPorColunas;
 };

@@ -353,8 +353,8 @@ int ChaveOrigemProdutoEntrada(int ChaveOrigemItem) {
   return ChaveOrigemItem;
 }
 
-double CustoUnitarioProdutoEntrada(const TItemEntrada& Item) {
-  const auto R = [](Currency V) { return static_cast<double>(V.ParaReal()); };
+TDecimal CustoUnitarioProdutoEntrada(const TItemEntrada& Item) {
+  const auto R = [](Currency V) { return TDecimal::DeCurrency(V); };
   return RegrasNotaPeloXML::CustoUnitarioProdutoXML({.ValorTotal = R(Item.ValorTotal),
                                                      .ValorIpi = R(Item.ValorIpi),
                                                      .ValorIcmsSubstTrib = R(Item.ValorIcmsSubstTrib),

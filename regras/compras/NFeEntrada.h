@@ -175,7 +175,7 @@ int ChaveSituacaoIcmsProdutoEntrada(bool EmitenteSimples, int ChaveItem);
 int ChaveOrigemProdutoEntrada(int ChaveOrigemItem);
 // Its unit cost: goods, IPI, ST, freight, insurance and expenses less the
 // discount, per unit of the item; 0 for a quantity of 0.
-double CustoUnitarioProdutoEntrada(const TItemEntrada& Item);
+TDecimal CustoUnitarioProdutoEntrada(const TItemEntrada& Item);
 
 // The file chosen: none when accepted. A path that names no file is
 // "Arquivo não localizado."; a name ending in ".XML" (in capitals) is read

@@ -82,42 +82,41 @@ std::string PrefixoNatureza(bool NoBrasil, bool MesmoEstado, bool Entrada) {
   return Entrada ? "2" : "6";
 }
 
-std::vector<double> RateiaAFRMMItens(double ValorAFRMM, const std::vector<TItemAFRMM>& Itens) {
-  std::vector<double> Partes(Itens.size(), 0.0);
-  if (ValorAFRMM == 0) return Partes;
-  long double Total = 0;
-  size_t N = 0;
+std::vector<TDecimal> RateiaAFRMMItens(const TDecimal& ValorAFRMM, const std::vector<TItemAFRMM>& Itens) {
+  constexpr int Casas = 2;
+  std::vector<TDecimal> Partes(Itens.size(), TDecimal(0, Casas));
+  if (ValorAFRMM.EhZero()) return Partes;
+  TDecimal Total;
+  int N = 0;
   for (const TItemAFRMM& I : Itens)
     if (I.IncorporaNoTotal) {
       Total += I.ValorTotal;
       ++N;
     }
-  const long double A = ValorAFRMM;
-  long double Dado = 0;
-  size_t J = 0;
+  const TDecimal& A = ValorAFRMM;
+  TDecimal Dado;
+  int J = 0;
   for (size_t K = 0; K < Itens.size(); ++K) {
     if (!Itens[K].IncorporaNoTotal) continue;
     ++J;
-    long double Parte = A - Dado;
+    TDecimal Parte = A - Dado;
     if (J != N && A > Dado) {
-      const long double Estimada =
-          Arredonda(2, Total == 0 ? A / static_cast<long double>(N) : A * Itens[K].ValorTotal / Total);
+      const TDecimal Estimada = Total.EhZero() ? TDecimal::Quociente(A, TDecimal(N, 0), Casas)
+                                               : TDecimal::Proporcao(A, Itens[K].ValorTotal, Total, Casas);
       if (A > Dado + Estimada) Parte = Estimada;
     }
-    Partes[K] = static_cast<double>(Arredonda(2, Parte));
+    Partes[K] = Parte.ComEscala(Casas);
     Dado += Partes[K];
   }
   return Partes;
 }
 
-double CustoUnitarioProdutoXML(const TCustoItemXML& I, bool Entrada, bool Importacao) {
-  if (!Entrada || I.Quantidade == 0) return 0;
-  long double Soma = static_cast<long double>(I.ValorTotal) + I.ValorIpi + I.ValorIcmsSubstTrib + I.Frete + I.Seguro +
-                     I.DespAcessoria - I.Desconto;
+TDecimal CustoUnitarioProdutoXML(const TCustoItemXML& I, bool Entrada, bool Importacao) {
+  if (!Entrada || I.Quantidade.EhZero()) return TDecimal(0, CasasCustoProdutoXML);
+  TDecimal Soma = I.ValorTotal + I.ValorIpi + I.ValorIcmsSubstTrib + I.Frete + I.Seguro + I.DespAcessoria - I.Desconto;
   if (Importacao)
-    Soma += static_cast<long double>(I.ValorIcms) + I.ValorPis + I.ValorCofins + I.ValorII + I.DespesasAduaneiras +
-            I.ValorIOF + I.ValorAFRMM;
-  return static_cast<double>(Soma / I.Quantidade);
+    Soma += I.ValorIcms + I.ValorPis + I.ValorCofins + I.ValorII + I.DespesasAduaneiras + I.ValorIOF + I.ValorAFRMM;
+  return TDecimal::Quociente(Soma, I.Quantidade, CasasCustoProdutoXML);
 }
 
 int ChaveSituacaoIcmsProdutoXML(bool EmitenteSimples, int ChaveDoLookup, int SituacaoDoItem) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Decimal.h"
+
 namespace RegrasNotaPeloXML {
 
 // The ICMS code typed into the item's situation lookup: CST codes for a
@@ -38,25 +40,28 @@ std::string PrefixoNatureza(bool NoBrasil, bool MesmoEstado, bool Entrada);
 
 // An item as the AFRMM's share reads it.
 struct TItemAFRMM {
-  double ValorTotal = 0;
+  TDecimal ValorTotal;
   bool IncorporaNoTotal = false;
 };
 // Each item's AFRMM, in item order: the items entering the total by their
-// value's part (two decimals), the last of them the rest; items outside the
-// total 0. Items entering the total worth 0 together share it equally.
-std::vector<double> RateiaAFRMMItens(double ValorAFRMM, const std::vector<TItemAFRMM>& Itens);
+// value's part (exact, rounded once to two decimals), the last of them the
+// rest; items outside the total 0. Items entering the total worth 0
+// together share it equally.
+std::vector<TDecimal> RateiaAFRMMItens(const TDecimal& ValorAFRMM, const std::vector<TItemAFRMM>& Itens);
 
 // The values of an item that make the unit cost of its registered product.
 struct TCustoItemXML {
-  double ValorTotal = 0, ValorIpi = 0, ValorIcmsSubstTrib = 0, Frete = 0, Seguro = 0, DespAcessoria = 0,
-         Desconto = 0;
-  double ValorIcms = 0, ValorPis = 0, ValorCofins = 0, ValorII = 0, DespesasAduaneiras = 0, ValorIOF = 0,
-         ValorAFRMM = 0;
-  double Quantidade = 0;
+  TDecimal ValorTotal, ValorIpi, ValorIcmsSubstTrib, Frete, Seguro, DespAcessoria, Desconto;
+  TDecimal ValorIcms, ValorPis, ValorCofins, ValorII, DespesasAduaneiras, ValorIOF, ValorAFRMM;
+  TDecimal Quantidade;
 };
+// The cost's places, as the product's cost column holds it.
+inline constexpr int CasasCustoProdutoXML = 6;
 // Per unit, for an entry operation (with the import taxes and expenses for
-// an import); 0 for any other operation or an item of quantity 0.
-double CustoUnitarioProdutoXML(const TCustoItemXML& Item, bool Entrada, bool Importacao);
+// an import): the values' exact sum over the quantity, rounded once half
+// away from zero at CasasCustoProdutoXML; 0 for any other operation or an
+// item of quantity 0.
+TDecimal CustoUnitarioProdutoXML(const TCustoItemXML& Item, bool Entrada, bool Importacao);
 
 // The ICMS situation key of a product registered from an item: the one
 // shown in the item's lookup, but for a Simples issuer (CRT "1") the item's

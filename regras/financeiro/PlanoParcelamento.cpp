@@ -6,14 +6,33 @@
 
 namespace {
 
-long double SeisCasas(long double Valor) { return Arredonda(6, Valor); }
+constexpr int CasasPercentualDoPlano = 6;
+
+long double SeisCasas(long double Valor) { return Arredonda(CasasPercentualDoPlano, Valor); }
+
+// Half away from zero at six places depends on the seventh decimal alone:
+// the text is cut after it and rounded once.
+TDecimal PercentualDoPlano(const std::string& Texto) {
+  const size_t Inicio = Texto.find_first_not_of(' ');
+  if (Inicio == std::string::npos) return {};
+  std::string T = Texto.substr(Inicio);
+  if (T.find(',') != std::string::npos) {
+    std::string Plana;
+    for (char C : T)
+      if (C != '.') Plana += C == ',' ? '.' : C;
+    T = Plana;
+  }
+  if (const size_t Ponto = T.find('.'); Ponto != std::string::npos && T.size() > Ponto + CasasPercentualDoPlano + 2)
+    T.resize(Ponto + CasasPercentualDoPlano + 2);
+  return TDecimal::DeTexto(T).ComEscala(CasasPercentualDoPlano);
+}
 
 }  // namespace
 
 TParPlano ExtraiParPlano(std::string& Plano) {
   const std::string Dias = ExtraiToken(Plano, U'-');
   const std::string Percentual = ExtraiToken(Plano, U';');
-  return {static_cast<int>(StrToInteiro(Dias)), static_cast<double>(StrToNumero(Percentual))};
+  return {static_cast<int>(StrToInteiro(Dias)), PercentualDoPlano(Percentual)};
 }
 
 std::string TextoPercentualPlano(long double Percentual) { return Utf8::Apara(Str(20, 6, true, Percentual)); }

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Decimal.h"
+
 // The next entry, taken off the plan's front: the days before "-", the
-// percentage up to ";" (read with StrToNumero); a missing part is 0.
+// percentage up to ";" as the plan's exact decimal of six places, rounded
+// once half away from zero (a decimal comma with "." grouping thousands, or
+// a decimal point alone); a missing part is 0.
 struct TParPlano {
   int Dias = 0;
-  double Percentual = 0;
+  TDecimal Percentual;
 };
 TParPlano ExtraiParPlano(std::string& Plano);
 
@@ -24,7 +28,7 @@ std::string PlanoPadrao(int NumeroParcelas);
 struct TLinhaPlano {
   int Parcela = 0;
   int Dias = 0;
-  double Percentual = 0;
+  TDecimal Percentual;
 };
 std::vector<TLinhaPlano> LinhasPlano(std::string Plano);
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int CasasValor = 2, CasasPercentualPlano = 6;
+constexpr int CasasValor = 2;
 
 TDecimal Centavos(const TDecimal& Valor) { return Valor.ComEscala(CasasValor); }
 TDecimal Inteiro(int64_t N) { return TDecimal(N, 0); }
@@ -91,8 +91,7 @@ struct TGeracao {
           A += Impostos;
           Valor = Centavos(A - Acumulado);
         } else {
-          // The plan's text carries six decimals.
-          Valor = TDecimal::Percentual(TDecimal::DeDuplo(Par.Percentual, CasasPercentualPlano), A, CasasValor);
+          Valor = TDecimal::Percentual(Par.Percentual, A, CasasValor);
           if (I == 1) Valor += Impostos;
         }
         Acumulado += Valor;

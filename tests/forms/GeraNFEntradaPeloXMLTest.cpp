@@ -640,7 +640,8 @@ TEST_F(GeraNFEntradaPeloXML, ProdutoCadastradoDoItem) {
   EXPECT_EQ(Valores[2], TValorRotina(""));
   EXPECT_EQ(Valores[3], TValorRotina(8));
   EXPECT_EQ(Valores[4], TValorRotina("4203.29.00"));
-  EXPECT_EQ(Valores[8], TValorRotina("7.5"));
+  // The unit cost at the six places of the product's cost.
+  EXPECT_EQ(Valores[8], TValorRotina("7.500000"));
   EXPECT_EQ(Valores[9], TValorRotina(40));
 }
 

@@ -249,10 +249,19 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
                   " UFPLACAREBOQUE || '|' || RNTCREBOQUE" +
                   Nota),
             "KV|9|10.500|ABC1D23|SP|123|REB1A11|PR|456");
+  // The item's code written with the rest; what the document leaves empty stays null.
   EXPECT_EQ(Valor("select FK_GRADEPRODUTOS || '|' || FK_UNIDADEMEDIDA || '|' || FK_NATUREZAFISCAL || '|' ||"
-                  " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+                  " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI || '|' || CODIGOPRODUTO || '|' ||"
+                  " trim(iif(FK_UNIDADETRIBUTAVEL is null and FK_PRODUTOSFCI is null, 'nulos', 'cheios'))"
+                  " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
                   std::to_string(Pk)),
-            "1|5|60|10.000000|7318.15.00");
+            "1|5|60|10.000000|7318.15.00|P-1|nulos");
+  // An item is inserted with its columns of a value only: no column of the
+  // table may have a default that the null it leaves out would take.
+  EXPECT_EQ(Valor("select count(*) from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME ="
+                  " RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'ITENSNOTAFISCALSAIDA' and"
+                  " (RF.RDB$DEFAULT_SOURCE is not null or F.RDB$DEFAULT_SOURCE is not null)"),
+            "0");
   EXPECT_EQ(Valor("select CIDADE || '|' || UF || '|' || CEP from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 2 and"
                   " FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
             "Sao Paulo|SP|01430-001");
@@ -440,6 +449,51 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
   EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, {Grava("c.xml", TextoXML(Unico))}));
   EXPECT_TRUE(Fechou);
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "3");
+}
+
+// Within a batch, a file whose key an earlier file of it saved, or another
+// user saved meanwhile, is refused as recorded; the files between are saved
+// with every row of their own.
+TEST_F(GeraNFSaidaPeloXML, LoteRecusaChaveJaGravada) {
+  TDocumentoXML Segundo, Terceiro;
+  Segundo.Chave = "35240612345678000195550010000001041000001049";
+  Terceiro.Chave = "35240612345678000195550010000001051000001059";
+  Terceiro.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(TDocumentoXML{})), Grava("b.xml", TextoXML(Segundo)),
+                                          Grava("a2.xml", TextoXML(TDocumentoXML{})), Grava("c.xml", TextoXML(Terceiro))};
+  std::vector<std::string> Recusas;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    for (int I = 0; I < 2; ++I) {
+      Confirma(F, "");
+      ASSERT_TRUE(F.NotaAberta());
+      DriverPeloXML::Clica(*F.BtnGrava);
+    }
+    // The third file repeats the first's key.
+    TRoteiroInteracao Caso;
+    Confirma(F, "");
+    EXPECT_FALSE(F.NotaAberta());
+    Recusas = Caso.Textos();
+    // The fourth file's key saved by another user after the batch began.
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, CHAVENFE) values (900, 1, 105, '" +
+                    Terceiro.Chave + "')"});
+    TRoteiroInteracao Outro;
+    Confirma(F, Arquivos[3]);
+    EXPECT_FALSE(F.NotaAberta());
+    const std::vector<std::string> Textos = Outro.Textos();
+    Recusas.insert(Recusas.end(), Textos.begin(), Textos.end());
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+  EXPECT_FALSE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  ASSERT_EQ(Recusas.size(), 2u);
+  for (const std::string& Texto : Recusas) EXPECT_NE(Texto.find("NF-e já cadastrada."), std::string::npos) << Texto;
+  EXPECT_EQ(Valor("select count(*) || '|' || count(distinct CHAVENFE) from NOTAFISCALSAIDA"), "3|3");
+  EXPECT_EQ(Valor("select count(*) from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA"
+                  " where N.CHAVENFE = '" + Segundo.Chave + "'"),
+            "1");
+  EXPECT_EQ(Valor("select count(*) from ENDERECOSNFSAIDA E join NOTAFISCALSAIDA N on N.PK = E.FK_NOTAFISCALSAIDA"
+                  " where N.CHAVENFE = '" + Segundo.Chave + "'"),
+            "1");
 }
 
 // A batch's invoices and titles take keys of their own, in file order, none

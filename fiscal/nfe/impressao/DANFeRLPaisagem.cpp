@@ -863,12 +863,12 @@ void TfrlDANFeRLPaisagem::rlbItensBeforePrint() {
   Rotulo("txtEAN").Texto = Prod.cEAN;
   Rotulo("txtCST").Texto =
       ConverteOrigemMercadoriaEmTexto(Icms.orig) + D.MontaCstCsosn(NFeImpressa.emit.CRT, Icms.CSOSN, Icms.CST);
-  const double Desconto = D.CalculaDescontoItem(Real(Prod.vDesc), Real(Prod.vUnCom), Real(Prod.qCom));
+  const TDecimal Desconto = D.CalculaDescontoItem(Prod.vDesc, Prod.vUnCom, Prod.qCom);
   auto& Total = Rotulo("txtValorTotal");
   auto& ValorDesconto = Rotulo("txtValorDesconto");
   if (FTotalLiquido) {
     Total.Texto = DuasCasas(Desconto);
-    ValorDesconto.Texto = DuasCasas(Real(Prod.vProd) - Desconto);
+    ValorDesconto.Texto = DuasCasas(TDecimal::DeCurrency(Prod.vProd) - Desconto);
   } else {
     Total.Texto = DuasCasas(Real(Prod.vProd));
     ValorDesconto.Texto = DuasCasas(Desconto);

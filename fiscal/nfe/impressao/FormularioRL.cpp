@@ -121,6 +121,8 @@ std::string Zeros(int Valor, size_t Digitos) {
 
 std::string DuasCasas(double Valor) { return FormataComMascara(Valor, ",0.00"); }
 
+std::string DuasCasas(const TDecimal& Valor) { return FormataComMascara(Valor, ",0.00"); }
+
 std::string NumeroNota(int Numero) { return FormataNumeroDocumentoFiscal(std::to_string(Numero)); }
 
 TTextosParte TextosParte(const std::string& Nome, const std::string& CNPJCPF,

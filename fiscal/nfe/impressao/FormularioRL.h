@@ -75,6 +75,7 @@ void GravaPdfFormularios(const TFormulariosRL& Formularios, std::ostream& Saida)
 std::string Data(TDateTime Valor);       // "DD/MM/YYYY"; empty for no date
 std::string Zeros(int Valor, size_t Digitos);  // zeros on the left up to Digitos
 std::string DuasCasas(double Valor);     // "1.234,50"
+std::string DuasCasas(const TDecimal& Valor);  // rounded once, half away from zero
 std::string NumeroNota(int Numero);      // "000.000.123"
 // What the event and invalidation printouts show of a party of the note.
 struct TTextosParte {

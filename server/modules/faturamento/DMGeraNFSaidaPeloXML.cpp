@@ -61,7 +61,7 @@ const std::string SqlNotaSaidaXML =
 
 const std::string SqlItensNotaXML =
     "select " + ItensXML(", ", "I.@") + ",\n"
-    "  G.CodigoProduto, PR.FK_TipoProduto, PR.ControlaLoteProduto, PR.ControlaNumeroSerie, U.CodigoUnidade,\n"
+    "  I.CodigoProduto, PR.FK_TipoProduto, PR.ControlaLoteProduto, PR.ControlaNumeroSerie, U.CodigoUnidade,\n"
     "  NF.LancaMatPrimaBenef, NF.GeraFinanceiro, NF.Faturamento, NF.DestacaDadosFCINF, FCI.CodigoFCI,\n"
     "  FCI.ConteudoImportacao,\n"
     "  (select first 1 PV.PercentualComissao from PrecoVenda PV\n"
@@ -100,10 +100,10 @@ extern const DefinicaoModulo DMGeraNFSaidaPeloXML{
          {.Nome = "updEnderecos", .Tabela = "ENTIDADESENDERECOS"},
          {.Nome = "updTelefones", .Tabela = "ENTIDADESTELEFONE"},
          {.Nome = "updNotaSaida", .Tabela = "NOTAFISCALSAIDA"},
+         // An item is inserted with the columns it has a value for: the
+         // table gives none a default, so the others stay null.
          {.Nome = "updItensNota",
           .Tabela = "ITENSNOTAFISCALSAIDA",
-          .Insere = "insert into ITENSNOTAFISCALSAIDA (" + ItensXML(", ", "@") + ", CodigoProduto)\nvalues (" +
-                    ItensXML(", ", ":@") + ", :CodigoProduto)",
           .Altera = "update ITENSNOTAFISCALSAIDA set " + ItensXML(", ", "@ = :@") +
                     ", CodigoProduto = :CodigoProduto\nwhere PK = :OLD_PK"},
          {.Nome = "updItensDI", .Tabela = "ITENSDECLARACAOIMPORTACAO"},

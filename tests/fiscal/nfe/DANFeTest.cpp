@@ -329,10 +329,34 @@ TEST(DANFeTextos, TributosDoItem) {
   EXPECT_EQ(D.TributosPercentualPersonalizado(), 0);
   EXPECT_EQ(D.CalculaPercentualTributos(20, 200, 250), 8);
   EXPECT_EQ(D.CalculaPercentualTributos(20, 200, 0), 0);
-  EXPECT_EQ(D.CalculaDescontoItem(5, 10, 2), 5);
+  // The discount itself, or its percentage of qCom x vUnCom exact and rounded once to two places.
+  const auto C = [](const char* Texto) { return Currency::DeTexto(Texto); };
+  const auto Desconto = [&](const char* vDesc, const char* vUnCom, const char* qCom) {
+    return D.CalculaDescontoItem(C(vDesc), TDecimal::DeTexto(vUnCom), C(qCom)).ComEscala(2).ParaTexto();
+  };
+  EXPECT_EQ(Desconto("5", "10", "2"), "5.00");
   D.ImprimeDescPorPercentual = true;
-  EXPECT_EQ(D.CalculaDescontoItem(5, 10, 2), 25);
-  EXPECT_EQ(D.CalculaDescontoItem(5, 0, 2), 0);
+  const struct {
+    const char *vDesc, *vUnCom, *qCom, *Percentual;
+  } Casos[] = {
+      {"5", "10", "2", "25.00"},
+      {"5", "0", "2", "0.00"},
+      // 1,45 of 10 x 100,00 is 0,145 %, up to 0,15 (as a double 0,14499..., printed 0,14).
+      {"1.45", "100.00", "10", "0.15"},
+      // 0,01 of 3 x 0,3333333333 (0,9999999999) is 1,0000000001 %: 1,00.
+      {"0.01", "0.3333333333", "3", "1.00"},
+      // 0,05 of 1,5 x 2,00 is 1,6666... %: 1,67.
+      {"0.05", "2.00", "1.5", "1.67"},
+      // 1.000 x 9.876.543.210,98765432 (past the range at its 12 decimals, kept to 5) and
+      // 987.654.321.098,77 of it: 10,0000000000000462... %, 10,00.
+      {"987654321098.77", "9876543210.98765432", "1000", "10.00"},
+      // 33.333.333,33 of 1 x 66.666.666,666666 is 49,9999999... %: 50,00.
+      {"33333333.33", "66666666.666666", "1", "50.00"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(std::string(Caso.vDesc) + " " + Caso.vUnCom + " " + Caso.qCom);
+    EXPECT_EQ(Desconto(Caso.vDesc, Caso.vUnCom, Caso.qCom), Caso.Percentual);
+  }
   D.ImprimeDescAcrescItem = idaiComValor;
   EXPECT_FALSE(D.MostraDescAcrescItem(0));
   EXPECT_TRUE(D.MostraDescAcrescItem(1));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BancoTemporario.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
@@ -203,6 +207,52 @@ TEST(TKvUpdateSql, GravaComParametrosOld) {
   Q.Next();
   EXPECT_TRUE(Q.Eof());
   Q.Close();
+  C.Executa({"delete from MESTRE"});
+}
+
+// Statements written per row: an insert of the columns given a value, an
+// update of those changed; rows alike share one statement and rows of other
+// columns each get theirs, in any order.
+TEST(TKvUpdateSql, ComandosGeradosPelasColunasDeCadaLinha) {
+  TConexaoTeste C;
+  C.Executa({"delete from MESTRE"});
+  TKvQuery Q("QMestre");
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQL({"select PK, CODIGO, DESCRICAO from MESTRE"});
+  TKvUpdateSql Upd("updMestre");
+  Upd.SetGeracaoPorLinha({.Tabela = "MESTRE",
+                          .Chave = "PK",
+                          .Colunas = {{.Coluna = "PK", .Campo = "PK", .Compara = true, .SoNaInclusao = false},
+                                      {.Coluna = "CODIGO", .Campo = "CODIGO", .Compara = true, .SoNaInclusao = false},
+                                      {.Coluna = "DESCRICAO", .Campo = "DESCRICAO", .Compara = true,
+                                       .SoNaInclusao = false}}});
+  Q.SetUpdateObject(&Upd);
+  const auto Linha = [](int Pk, int Codigo, const char* Descricao) {
+    return TKvRegistro{{{"PK", TValor::Inteiro32(Pk)},
+                        {"CODIGO", TValor::Inteiro32(Codigo)},
+                        {"DESCRICAO", Descricao ? TValor::Texto(Descricao) : TValor()}}};
+  };
+  C.Transacao.StartTransaction();
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, Linha(1, 10, "um"), {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, Linha(2, 20, nullptr), {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, Linha(3, 30, "tres"), {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, Linha(4, 40, nullptr), {}), 1);
+  // Only the description of 1, only the code of 4, nothing of 3.
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukModify, Linha(1, 10, "UM"), Linha(1, 10, "um")), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukModify, Linha(4, 44, nullptr), Linha(4, 40, nullptr)), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukModify, Linha(3, 30, "tres"), Linha(3, 30, "tres")), 0);
+  // A row changing the description of 3 from another than the stored one is refused.
+  EXPECT_THROW(Upd.Apply(TUpdateKind::ukModify, Linha(3, 30, "TRES"), Linha(3, 30, "outra")), EKvErroBanco);
+  C.Transacao.Commit();
+  std::vector<std::string> Lidas;
+  Q.Open();
+  for (; !Q.Eof(); Q.Next())
+    Lidas.push_back(std::to_string(Q.FieldByName("PK").ComoInteiro()) + " " +
+                    std::to_string(Q.FieldByName("CODIGO").ComoInteiro()) + " " +
+                    (Q.FieldByName("DESCRICAO").EhNulo() ? "-" : Q.FieldByName("DESCRICAO").ComoTexto()));
+  Q.Close();
+  std::sort(Lidas.begin(), Lidas.end());
+  EXPECT_EQ(Lidas, (std::vector<std::string>{"1 10 UM", "2 20 -", "3 30 tres", "4 44 -"}));
   C.Executa({"delete from MESTRE"});
 }
 

@@ -203,10 +203,13 @@ TEST(NFeEntrada, SituacaoEOrigemDoProdutoNovo) {
 TEST(NFeEntrada, CustoDoProdutoNovo) {
   std::vector<NFeEntrada::TItemEntrada> Itens = NFeEntrada::ItensEntrada(TNotaEntradaLida("nfe-normal.xml").NFe());
   ASSERT_EQ(Itens.size(), 3u);
-  EXPECT_DOUBLE_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[1]), 21.44);
-  EXPECT_DOUBLE_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[2]), 11.0);
+  EXPECT_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[1]).ParaTexto(), "21.440000");
+  EXPECT_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[2]).ParaTexto(), "11.000000");
+  // 300.00 + IPI 30.00 over 7 kg: 47.142857142..., 47.142857 at six places.
+  Itens[2].QuantidadeItem = Currency::DeTexto("7");
+  EXPECT_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[2]).ParaTexto(), "47.142857");
   Itens[2].QuantidadeItem = Currency();
-  EXPECT_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[2]), 0.0);
+  EXPECT_EQ(NFeEntrada::CustoUnitarioProdutoEntrada(Itens[2]).ParaTexto(), "0.000000");
 }
 
 TEST(NFeEntrada, ItensDaNotaNormal) {

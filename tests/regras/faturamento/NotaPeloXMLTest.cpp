@@ -82,42 +82,67 @@ TEST(NotaPeloXML, AliquotaIIEPrefixoNatureza) {
 }
 
 TEST(NotaPeloXML, RateiaAFRMMItens) {
+  const auto D = [](const char* Texto) { return TDecimal::DeTexto(Texto); };
   const struct {
     const char* Caso;
-    double AFRMM;
+    const char* AFRMM;
     std::vector<RNX::TItemAFRMM> Itens;
-    std::vector<double> Partes;
+    std::vector<const char*> Partes;
   } Casos[] = {
-      {"tres iguais", 10, {{100, true}, {100, true}, {100, true}}, {3.33, 3.33, 3.34}},
-      {"um fora do total", 10, {{100, true}, {500, false}, {300, true}}, {2.5, 0, 7.5}},
-      {"sem AFRMM", 0, {{100, true}, {100, true}}, {0, 0}},
-      {"itens de valor 0", 10, {{0, true}, {0, true}, {0, true}}, {3.33, 3.33, 3.34}},
-      {"nenhum no total", 10, {{100, false}}, {0}},
+      {"tres iguais", "10", {{D("100"), true}, {D("100"), true}, {D("100"), true}}, {"3.33", "3.33", "3.34"}},
+      {"um fora do total", "10", {{D("100"), true}, {D("500"), false}, {D("300"), true}}, {"2.50", "0.00", "7.50"}},
+      {"sem AFRMM", "0", {{D("100"), true}, {D("100"), true}}, {"0.00", "0.00"}},
+      {"itens de valor 0", "10", {{D("0"), true}, {D("0"), true}, {D("0"), true}}, {"3.33", "3.33", "3.34"}},
+      {"nenhum no total", "10", {{D("100"), false}}, {"0.00"}},
+      // 1,15 in halves is 0,575, up to 0,58, the last 0,57 (a double held
+      // 0,57499... and gave 0,57 and 0,58).
+      {"meio centavo", "1.15", {{D("1"), true}, {D("1"), true}}, {"0.58", "0.57"}},
+      // 100,00 of 30.000.000.000,00 over 10.000.000.000,01 and 20.000.000.000,01:
+      // 33,333333333... and the rest.
+      {"valores grandes", "100", {{D("10000000000.01"), true}, {D("20000000000.01"), true}}, {"33.33", "66.67"}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    const std::vector<double> Partes = RNX::RateiaAFRMMItens(C.AFRMM, C.Itens);
+    const std::vector<TDecimal> Partes = RNX::RateiaAFRMMItens(D(C.AFRMM), C.Itens);
     ASSERT_EQ(Partes.size(), C.Partes.size());
-    for (size_t I = 0; I < Partes.size(); ++I) EXPECT_NEAR(Partes[I], C.Partes[I], 1e-9) << I;
+    for (size_t I = 0; I < Partes.size(); ++I) EXPECT_EQ(Partes[I].ParaTexto(), C.Partes[I]) << I;
   }
 }
 
 // Value 100, IPI 10, ST 5, freight 4, insurance 3, expenses 2, discount 4;
 // ICMS 18, PIS 1.65, COFINS 7.6, II 20, customs 5, IOF 1, AFRMM 2.75; two units.
 TEST(NotaPeloXML, ProdutoRegistradoDoItem) {
-  RNX::TCustoItemXML Item{100, 10, 5, 4, 3, 2, 4, 18, 1.65, 7.6, 20, 5, 1, 2.75, 2};
+  const auto D = [](const char* Texto) { return TDecimal::DeTexto(Texto); };
+  RNX::TCustoItemXML Item{D("100"), D("10"), D("5"), D("4"), D("3"), D("2"),    D("4"), D("18"),
+                          D("1.65"), D("7.6"), D("20"), D("5"), D("1"), D("2.75"), D("2")};
   const struct {
     const char* Caso;
     bool Entrada, Importacao;
-    double Quantidade, Custo;
-  } Casos[] = {{"entrada de importacao", true, true, 2, 88.0},
-               {"entrada", true, false, 2, 60.0},
-               {"saida", false, true, 2, 0},
-               {"quantidade 0", true, true, 0, 0}};
+    const char *Quantidade, *Custo;
+  } Casos[] = {{"entrada de importacao", true, true, "2", "88.000000"},
+               {"entrada", true, false, "2", "60.000000"},
+               {"saida", false, true, "2", "0.000000"},
+               {"quantidade 0", true, true, "0", "0.000000"},
+               // 176,00 over 3 units: 58,666666..., up to 58,666667.
+               {"tres unidades", true, true, "3", "58.666667"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    Item.Quantidade = C.Quantidade;
-    EXPECT_NEAR(RNX::CustoUnitarioProdutoXML(Item, C.Entrada, C.Importacao), C.Custo, 1e-9);
+    Item.Quantidade = D(C.Quantidade);
+    EXPECT_EQ(RNX::CustoUnitarioProdutoXML(Item, C.Entrada, C.Importacao).ParaTexto(), C.Custo);
+  }
+  // The values summed exact and divided once: 30.000.000.000,02 over 3 is
+  // 10.000.000.000,006666..., so 10.000.000.000,006667 (a double held
+  // 10.000.000.000,0066661...); 0,01 over 32 is 0,0003125, half up to 0,000313.
+  const struct {
+    const char *Total, *Frete, *Desconto, *Quantidade, *Custo;
+  } Exatos[] = {{"30000000000.02", "0", "0", "3", "10000000000.006667"},
+                {"0.01", "0", "0", "32", "0.000313"},
+                {"0.10", "0.20", "0.29", "0.0001", "100.000000"}};
+  for (const auto& E : Exatos) {
+    SCOPED_TRACE(E.Total);
+    const RNX::TCustoItemXML Valores{.ValorTotal = D(E.Total), .Frete = D(E.Frete), .Desconto = D(E.Desconto),
+                                     .Quantidade = D(E.Quantidade)};
+    EXPECT_EQ(RNX::CustoUnitarioProdutoXML(Valores, true, false).ParaTexto(), E.Custo);
   }
   const std::pair<int, int> Situacoes[] = {{0, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 5}, {8, 6}, {9, 9}, {10, 1}, {14, 1}};
   for (const auto& [DoItem, Chave] : Situacoes) {

@@ -30,12 +30,12 @@ TEST(PlanoParcelamento, LinhasDoPlano) {
   const std::vector<TLinhaPlano> Linhas = LinhasPlano("30-33,33;60-33,33;90-33,34;");
   ASSERT_EQ(Linhas.size(), 3u);
   const int Dias[] = {30, 60, 90};
-  const double Percentuais[] = {33.33, 33.33, 33.34};
+  const char* Percentuais[] = {"33.330000", "33.330000", "33.340000"};
   for (size_t I = 0; I < 3; ++I) {
     SCOPED_TRACE(I);
     EXPECT_EQ(Linhas[I].Parcela, static_cast<int>(I) + 1);
     EXPECT_EQ(Linhas[I].Dias, Dias[I]);
-    EXPECT_NEAR(Linhas[I].Percentual, Percentuais[I], 1e-9);
+    EXPECT_EQ(Linhas[I].Percentual.ParaTexto(), Percentuais[I]);
   }
   EXPECT_TRUE(LinhasPlano("").empty());
 }

@@ -97,23 +97,28 @@ void ConfereParcelas(const std::vector<TDefinicao::TLida>& Lidas, const std::vec
 }  // namespace
 
 TEST(ParcelasPedido, ParDoPlano) {
+  // The percentage at six places, rounded once half away from zero by its seventh decimal.
   const struct {
     const char* Plano;
     int Dias;
-    double Percentual;
+    const char* Percentual;
     const char* Resto;
-  } Casos[] = {{"30-50;60-50", 30, 50, "60-50"},
-               {" 45 -33,5;x", 45, 33.5, "x"},
-               {"28-1.250,75", 28, 1250.75, ""},
-               {"30", 30, 0, ""},
-               {"", 0, 0, ""},
-               {"-12.5;", 0, 12.5, ""}};
+  } Casos[] = {{"30-50;60-50", 30, "50.000000", "60-50"},
+               {" 45 -33,5;x", 45, "33.500000", "x"},
+               {"28-1.250,75", 28, "1250.750000", ""},
+               {"30", 30, "0.000000", ""},
+               {"", 0, "0.000000", ""},
+               {"-12.5;", 0, "12.500000", ""},
+               {"30-33,33333349999999999;", 30, "33.333333", ""},
+               {"30-12,3456785;", 30, "12.345679", ""},
+               {"0-0,00000049999999999999;", 0, "0.000000", ""},
+               {"0--0,0000005;", 0, "-0.000001", ""}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Plano);
     std::string Plano = C.Plano;
     const TParPlano Par = ExtraiParPlano(Plano);
     EXPECT_EQ(Par.Dias, C.Dias);
-    EXPECT_NEAR(Par.Percentual, C.Percentual, 1e-9);
+    EXPECT_EQ(Par.Percentual.ComEscala(6).ParaTexto(), C.Percentual);
     EXPECT_EQ(Plano, C.Resto);
   }
 }
@@ -173,6 +178,20 @@ TEST(ParcelasPedido, GeraParcelasPedido) {
        0,
        Entrega,
        {{1, 30, "500"}, {2, 60, "500"}}},
+      // 33,33333349999999999 % at six places is 33.333333 (a double read 33.3333335, so 33.333334).
+      {"plano de muitas casas",
+       2,
+       0,
+       "30-33,33333349999999999;60-66,66666650000000001",
+       "N",
+       "0",
+       "N",
+       "0",
+       "1000000",
+       {},
+       0,
+       Entrega,
+       {{1, 30, "333333.33"}, {2, 60, "666666.67"}}},
       {"IPI na primeira com plano",
        2,
        0,
