@@ -146,7 +146,8 @@ const std::string VaziaProgEntrega = "  /  /    ";
 // Opened with schedule 60: both code boxes show code 5 and its trip; printing
 // at once hands the generator schedule 5 alone, every date, vehicle and
 // customer, and the report lists schedule 5's two stops with their items and
-// volume, not company 2's schedule of the same code.
+// volume, not company 2's schedule of the same code. The screen stays open
+// after printing; Esc closes it.
 TEST_F(SelRelProgramacaoEntrega, AbertaDeUmaProgramacaoImprimeSoEla) {
   bool Aberta = false;
   TChamadaRelProgEntrega Chamada;
@@ -166,7 +167,10 @@ TEST_F(SelRelProgramacaoEntrega, AbertaDeUmaProgramacaoImprimeSoEla) {
     }
     Digita(F, *F.DBLCConfiguracao, "179");
     Chamada = Imprime(F);
-    TDriverSemJanela::Clica(*F.BtnCancela);
+    // The screen stays for further prints; Esc closes it.
+    EXPECT_EQ(F.ModalResult(), mrNone);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(F.ModalResult(), mrCancel);
   });
   AbreSelRelProgramacaoEntrega(nullptr, 60);
   ASSERT_TRUE(Aberta);
