@@ -7,6 +7,7 @@
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
 
 extern const DefinicaoTela SelRelProgramacaoEntrega;
 
@@ -71,9 +72,13 @@ TSelRelProgramacaoEntrega::TSelRelProgramacaoEntrega(TComponent* Dono)
                                    "Todos os Clientes");
   DbLCBCodigoInicial = CaixaProgramacao(*this, D, "Inicial", "Entrega Inicial", DetalhesInicial);
   DbLCBCodigoFinal = CaixaProgramacao(*this, D, "Final", "Entrega Final", DetalhesFinal);
-  D.Linha();
-  EDEntregaInicial = EditData(*this, D, "EDEntregaInicial", "Data Entrega Inicial");
-  EDEntregaFinal = EditData(*this, D, "EDEntregaFinal", "Final");
+  auto* Periodo = CriaEm<TGroupBox>(*this, PanelDados(), "GbDataEntrega");
+  Periodo->SetCaption(" Data Entrega ");
+  TDisposicao G(*Periodo, 0, 16);
+  EDEntregaInicial = EditData(*this, G, "EDEntregaInicial", "Inicial");
+  EDEntregaFinal = EditData(*this, G, "EDEntregaFinal", "Final");
+  Periodo->SetHeight(G.Altura() + 8);
+  D.Linha().Campo("", *Periodo, G.Esquerda() + 8);
   DbLCBBVeiculo =
       CaixaComDescricao(*this, D, "DbLCBBVeiculo", "Veiculo", "VeiculosPorPlaca", 100, "Todos os Veículos");
   DBLCConfiguracao = CaixaConfiguracaoTipo(*this, D, TipoRelatorioProgramacaoEntrega);
