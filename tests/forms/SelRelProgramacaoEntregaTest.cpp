@@ -12,6 +12,8 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/printing/DMGeradorRelatorios.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/vendas/SelRelProgramacaoEntrega.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/data/Conversao.h"
@@ -257,6 +259,24 @@ TEST_F(SelRelProgramacaoEntrega, SemLayoutFocaOLayout) {
   F.Show();
   EXPECT_EQ(Imprime(F).Titulo, "nenhuma");
   EXPECT_EQ(F.ActiveControl(), F.DBLCConfiguracao);
+}
+
+// The layout box's extra button opens the report layouts' registration and
+// takes the layout chosen there.
+TEST_F(SelRelProgramacaoEntrega, BotaoDoLayoutAbreAConfiguracao) {
+  TSelRelProgramacaoEntrega F(nullptr);
+  ASSERT_TRUE(F.Abre(0));
+  F.Show();
+  std::vector<std::string> Rotinas;
+  DefineAberturaRotinas([&Rotinas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>&) {
+    Rotinas.push_back(Rotina);
+    return 179;
+  });
+  F.DBLCConfiguracao->ClickBtnAdicional();
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  EXPECT_EQ(Rotinas, (std::vector<std::string>{"AbreCadConfigRelatorios"}));
+  EXPECT_EQ(F.DBLCConfiguracao->LeText(), "179");
+  EXPECT_EQ(ChaveDaCaixa(*F.DBLCConfiguracao), 179);
 }
 
 // The common user with the screen's right sees the built-in layout, not the
