@@ -116,7 +116,9 @@ std::string LigaParametrosRelatorio(const std::string& Sql, const std::vector<st
     Nomes.push_back(Nome + "=:" + Nome);
     if (Params.FindParam(Nome)) continue;
     std::smatch M;
-    if (std::regex_match(Valor, Inteiro)) {
+    if (Valor.empty()) {
+      Params.CreateParam(TFieldType::ftString, Nome);
+    } else if (std::regex_match(Valor, Inteiro)) {
       const long long N = std::stoll(Valor);
       Params.CreateParam(TFieldType::ftLargeint, Nome).Value =
           N >= INT32_MIN && N <= INT32_MAX ? TValor::Inteiro32(static_cast<int32_t>(N)) : TValor::Inteiro64(N);

@@ -17,7 +17,8 @@ class TParams;
 // Each line of Parametros is "name=value", the value written as SQL text:
 // an integer, a decimal with "." as separator, or a text between single
 // quotes (a date "dd.mm.yyyy" or "dd.mm.yy" when the name begins with "d"),
-// or a list of integers joined by ",". The values are bound as parameters of the select, never pasted into it.
+// or a list of integers joined by ","; an empty value is bound as a null. The values are bound as parameters of
+// the select, never pasted into it.
 void ImprimeLayoutCustomizado(TComponent* Owner, int PkLayout, const std::string& Titulo,
                               const std::vector<std::string>& Parametros, bool SemCabecalhoRodapePadrao = false,
                               bool Exportacao = false);
@@ -25,7 +26,7 @@ void ImprimeLayoutCustomizado(TComponent* Owner, int PkLayout, const std::string
 // Every ":name" of the select as a parameter of Params, typed by the form of
 // its line's value; a list of integers joined by "," ("PksParcelas=812,815")
 // as one integer parameter per item (":PksParcelas_1, :PksParcelas_2" in
-// its place). A name without a line and a colon without a name keep the
+// its place); an empty value ("iCodigo=") as a null. A name without a line and a colon without a name keep the
 // messages of SubstituiParametrosSql; another value form is refused.
 // Answers the select to run.
 std::string LigaParametrosRelatorio(const std::string& Sql, const std::vector<std::string>& Parametros,

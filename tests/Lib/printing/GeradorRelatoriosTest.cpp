@@ -416,6 +416,12 @@ TEST(LigaParametrosRelatorio, CadaValorPelaSuaForma) {
   }
   TParams Params;
   EXPECT_THROW(LigaParametrosRelatorio("select PK from T where X = : ", {}, Params), EComandoSql);
+  // A line without a value binds a null; a name without a line is still refused.
+  TParams Nulo;
+  LigaParametrosRelatorio("select PK from T where X = :iCodigo", {"iCodigo="}, Nulo);
+  ASSERT_EQ(Nulo.Count(), 1);
+  EXPECT_EQ(Nulo[0].Value.Tipo(), TTipoValor::Nulo);
+  EXPECT_THROW(LigaParametrosRelatorio("select PK from T where X = :iCodigo", {"iOutro=1"}, Nulo), EComandoSql);
 }
 
 // A list of integers becomes one bound integer per item in the list's
