@@ -390,7 +390,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelPedidosSaidaComEntrega", "TSelRelPedidosSaidaComEntrega", "Seleção para Relatório de Pedidos de Saida com Entregas", "", {0}, {}},
       {"AbreSelRelPositivacaoClientes", "TSelRelPositivacaoClientes", "Seleção para Relatório de Positivação de Clientes", "valores", {1}, {}},
       {"AbreSelPedidosParaEntrega", "TSelPedidosParaEntrega", "Seleção de Pedidos para Entrega", "cliente", {1}, {}},
-      {"AbreSelRelProgramacaoEntrega", "TSelRelProgramacaoEntrega", "Seleção para Relatório de Programação de Entrega", "chave", {1}, {}},
       {"AbreSelRelPrecos2Tabelas", "TSelRelPrecos2Tabelas", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelRelProdutos", "TSelRelProdutos", "Seleção para Relatório de Produtos", "valores", {1}, {}},
       {"AbreSelRelProdutosSemFaturamentoPeriodo", "TSelRelProdutosSemFaturamentoPeriodo", "Relatório de Produtos sem Faturamento  no Período", "", {0}, {}},
