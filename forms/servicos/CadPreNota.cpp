@@ -534,6 +534,15 @@ void NovaPreNota(TTelaGenerica& Tela) {
 
 void RecalculaPreNota(TTelaGenerica& T) { PreNota(T).RecalculaTotais(); }
 
+// A discount percentage taken back to 0 leaves no discount: the value it
+// gave cannot be typed here, so it would otherwise stay.
+void DescontoDaPreNota(TTelaGenerica& T) {
+  TKvClientDataSet& D = T.DataSet();
+  if (D.EmEdicao() && D.FieldByName("PERCENTUALDESCONTO").AsBCD().EhZero())
+    D.FieldByName("VALORDESCONTO").SetAsBCD(TDecimal(0, 2));
+  RecalculaPreNota(T);
+}
+
 // A pre-invoice takes its operation's ISS rate, then the totals follow.
 void OperacaoDaPreNota(TTelaGenerica& T) {
   TKvClientDataSet& D = T.DataSet();
@@ -688,7 +697,7 @@ extern const DefinicaoTela CadPreNota{
          {"cdsPreNota", "DATA.OnChange", [](TTelaGenerica& T) { PreNota(T).DataDaPreNota(); }},
          {"cdsPreNota", "CODIGO.OnChange", [](TTelaGenerica& T) { PreNota(T).CodigoDaPreNota(); }},
          {"cdsPreNota", "PERCENTUALISS.OnChange", RecalculaPreNota},
-         {"cdsPreNota", "PERCENTUALDESCONTO.OnChange", RecalculaPreNota},
+         {"cdsPreNota", "PERCENTUALDESCONTO.OnChange", DescontoDaPreNota},
          {"cdsPreNota", "SERVICONOMUNICIPIO.OnChange", MunicipioDaPreNota},
          {"cdsPreNota", "CANCELADO.OnChange", MunicipioDaPreNota},
          {"BtnInclueItensPreNota", "OnClick", [](TTelaGenerica& T) { PreNota(T).IniciaItem(); }},

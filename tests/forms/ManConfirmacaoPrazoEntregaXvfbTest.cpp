@@ -112,7 +112,9 @@ void ManConfirmacaoPrazoEntregaXvfb::Percorre(const char* Foto) {
             "1|10|S|prevista 1|30|N|prevista 2|60|S|prevista");
   EXPECT_EQ(Sessao.Valor("select V.NOME || '|' || S.PERCENTUALCOMISSAO || '|' || count(I.PK) from VENDEDORPEDIDOVENDA S"
                          " join VENDEDOR V on V.PK = S.FK_VENDEDOR join ITENSVENDEDORPEDIDO I on"
-                         " I.FK_VENDEDORPEDIDOVENDA = S.PK where V.CODIGO = 2 group by V.NOME, S.PERCENTUALCOMISSAO"),
+                         " I.FK_VENDEDORPEDIDOVENDA = S.PK join PEDIDOVENDA P on P.PK = S.FK_PEDIDOVENDA"
+                         " where V.CODIGO = 2 and P.REFERENCIA = 'Reforma da loja'"
+                         " group by V.NOME, S.PERCENTUALCOMISSAO"),
             "Fernanda Lima|3.0000|2");
 }
 

@@ -577,9 +577,10 @@ TEST_F(SelRelPreNotasTeste, FaixaInteiraEConfiguracaoObrigatoria) {
 
 namespace {
 
-// The demonstration's pre-invoice 1 opened on its register and its ISS rate
-// typed again (3 %, then its 2 %): the totals the register works out are
-// the ones it was seeded with, worked by hand on 1.050,00 of services.
+// The demonstration's pre-invoice 1 opened on its register and a discount
+// typed (10 %: 105,00 off the total, 848,92 - 105,00 = 743,92), then taken
+// back: the totals the register works out are the ones it was seeded with,
+// worked by hand on 1.050,00 of services.
 TEST(PreNotaDemonstracao, TotaisDaPreNotaConferemComOsDoRegistro) {
   TSessaoTelas Sessao;
   Sessao.CarregaDemonstracao();
@@ -601,9 +602,9 @@ TEST(PreNotaDemonstracao, TotaisDaPreNotaConferemComOsDoRegistro) {
                                           "31.50",   "10.50", "48.83",  "848.92"};
   EXPECT_EQ(Totais(), Semeados);
   TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnAltera"));
-  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "3", "DBEDPERCENTUALDESCONTO");
-  EXPECT_EQ(Totais()[1], "31.50");
-  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "2", "DBEDPERCENTUALDESCONTO");
+  DigitaNoForm(*Tela, "DBEDPERCENTUALDESCONTO", "10", "DBEDPERCENTUALISS");
+  EXPECT_EQ(Totais()[8], "743.92");
+  DigitaNoForm(*Tela, "DBEDPERCENTUALDESCONTO", "0", "DBEDPERCENTUALISS");
   EXPECT_EQ(Totais(), Semeados);
   EXPECT_TRUE(Roteiro.Textos().empty());
 }

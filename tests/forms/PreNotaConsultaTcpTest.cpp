@@ -45,7 +45,11 @@ const std::vector<std::string> CadastroPreNotaTcp{
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
     " values (60, 1, 'CONSULT', 'CONSULTORIA', 'S', 10)",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
-    " values (61, 60, 'CONSULT', 'CONSULTORIA', 'CONSULTORIA', 'S')"};
+    " values (61, 60, 'CONSULT', 'CONSULTORIA', 'CONSULTORIA', 'S')",
+    "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, EDITAQUANTIDADEITEM) values (1, 1, 'S')"
+    " matching (FK_EMPRESAS)",
+    "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, EDITADATAEMISSAONF) values (1, 1, 'S')"
+    " matching (FK_EMPRESAS)"};
 
 class PreNotaConsultaTcp : public ::testing::Test {
 protected:
