@@ -468,6 +468,25 @@ TEST_F(CadPreNotaTitulo, SemValorOuPeloPedidoSemTitulo) {
   EXPECT_TRUE(Titulo().IsEmpty());
 }
 
+// Another number typed renames the title's and its installments' documents;
+// the pre-invoice saved and changed again keeps its own number.
+TEST_F(CadPreNotaTitulo, OutroNumeroRenomeiaOsDocumentos) {
+  NovaComCondicao("100");
+  ASSERT_EQ(Titulo().FieldByName("DOCUMENTO").AsString(), "000013");
+  DigitaNoForm(*Tela, "DBEDCODIGO", "14", "DBEDDATA");
+  EXPECT_EQ(Titulo().FieldByName("DOCUMENTO").AsString(), "000014");
+  EXPECT_EQ(Parcelas("DOCUMENTOPARCELA"), (std::vector<std::string>{"000014-1/3", "000014-2/3", "000014-3/3"}));
+  Clica("BtnGrava");
+  ASSERT_EQ(Sessao.Valor("select count(*) from PRENOTA where CODIGO = 14"), "1");
+  Abre(std::stoi(Sessao.Valor("select PK from PRENOTA where CODIGO = 14")));
+  Clica("BtnAltera");
+  const size_t Antes = Roteiro.Textos().size();
+  Clica("BtnGrava");
+  EXPECT_EQ(Roteiro.Textos().size(), Antes);
+  EXPECT_FALSE(Tela->DataSet().EmEdicao());
+  EXPECT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER where DOCUMENTOPARCELA starting with '000014-'"), "3");
+}
+
 // Other terms make the installments again: 30/60/90 then "A VISTA" in one of 100,00.
 TEST_F(CadPreNotaTitulo, OutraCondicaoRefazAsParcelas) {
   Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER,"
