@@ -192,13 +192,24 @@ TEST_F(CadPreNotaTela, OperacaoDaEmpresa) {
   EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "5.00");
 }
 
-// A number already used is refused with its message.
+// A number already used is refused with its message; the number of another
+// company's pre-invoice is not.
 TEST_F(CadPreNotaTela, NumeroJaLancado) {
   NovaComDoisServicos("10", "12");
   Clica("BtnGrava");
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "Pré Nota já lançada.");
   EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA"), "1");
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  Sessao.Executa({"update or insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 1)",
+                  "insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, CANCELADO)"
+                  " values (71, 2, 10, 13, '2026-03-02', 'N')"});
+  const size_t Antes = Roteiro.Textos().size();
+  NovaComDoisServicos("10", "13");
+  Clica("BtnGrava");
+  EXPECT_EQ(Roteiro.Textos().size(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA where CODIGO = 13"), "2");
 }
 
 // An item billed from contract 80's item opens that contract; an item typed
