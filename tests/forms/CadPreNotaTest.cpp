@@ -725,4 +725,29 @@ TEST_F(CadPreNotaTituloTcp, TituloEApropriacaoPeloServidor) {
             (TLinhas{{"295.22"}, {"295.22"}, {"295.23"}}));
 }
 
+// The demonstration's contract 1 billed by pre-invoice through the real
+// server: the pre-invoice made opens on its first item's contract.
+TEST(CadPreNotaContratoTcp, PreNotaDaCobrancaAbreOContrato) {
+  TSessaoTelas Sessao("ADMINISTRADOR", TTransporte::Tcp);
+  ASSERT_TRUE(Sessao.PorTcp());
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  Sessao.CarregaDemonstracao();
+  Sessao.Executa({"execute procedure P_GERAPRENOTACONTRATOS(1, 0, 0, current_date, current_date + 45)"});
+  RecarregaConfiguracaoLoja();
+  std::vector<int> Contratos;
+  DefineAberturaRotinas([&Contratos](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    if (Rotina == "AbreCadContratos" && !V.empty()) Contratos.push_back(std::get<int>(V[0]));
+    return 0;
+  });
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadPreNota").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(std::stoi(Sessao.Valor("select min(PK) from PRENOTA"))));
+  Tela->Show();
+  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("CODIGOCONTRATO").AsString(), "1");
+  TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnIr"));
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Contratos, (std::vector<int>{std::stoi(Sessao.Valor("select PK from CONTRATOS where CODIGO = 1"))}));
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
 }  // namespace
