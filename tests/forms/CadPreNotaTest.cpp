@@ -192,13 +192,24 @@ TEST_F(CadPreNotaTela, OperacaoDaEmpresa) {
   EXPECT_EQ(Tela->DataSet().FieldByName("PERCENTUALISS").AsBCD().ParaTexto(), "5.00");
 }
 
-// A number already used is refused with its message.
+// A number already used is refused with its message; the number of another
+// company's pre-invoice is not.
 TEST_F(CadPreNotaTela, NumeroJaLancado) {
   NovaComDoisServicos("10", "12");
   Clica("BtnGrava");
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "Pré Nota já lançada.");
   EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA"), "1");
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  Sessao.Executa({"update or insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 1)",
+                  "insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, CANCELADO)"
+                  " values (71, 2, 10, 13, '2026-03-02', 'N')"});
+  const size_t Antes = Roteiro.Textos().size();
+  NovaComDoisServicos("10", "13");
+  Clica("BtnGrava");
+  EXPECT_EQ(Roteiro.Textos().size(), Antes);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRENOTA where CODIGO = 13"), "2");
 }
 
 // An item billed from contract 80's item opens that contract; an item typed
@@ -468,6 +479,25 @@ TEST_F(CadPreNotaTitulo, SemValorOuPeloPedidoSemTitulo) {
   EXPECT_TRUE(Titulo().IsEmpty());
 }
 
+// Another number typed renames the title's and its installments' documents;
+// the pre-invoice saved and changed again keeps its own number.
+TEST_F(CadPreNotaTitulo, OutroNumeroRenomeiaOsDocumentos) {
+  NovaComCondicao("100");
+  ASSERT_EQ(Titulo().FieldByName("DOCUMENTO").AsString(), "000013");
+  DigitaNoForm(*Tela, "DBEDCODIGO", "14", "DBEDDATA");
+  EXPECT_EQ(Titulo().FieldByName("DOCUMENTO").AsString(), "000014");
+  EXPECT_EQ(Parcelas("DOCUMENTOPARCELA"), (std::vector<std::string>{"000014-1/3", "000014-2/3", "000014-3/3"}));
+  Clica("BtnGrava");
+  ASSERT_EQ(Sessao.Valor("select count(*) from PRENOTA where CODIGO = 14"), "1");
+  Abre(std::stoi(Sessao.Valor("select PK from PRENOTA where CODIGO = 14")));
+  Clica("BtnAltera");
+  const size_t Antes = Roteiro.Textos().size();
+  Clica("BtnGrava");
+  EXPECT_EQ(Roteiro.Textos().size(), Antes);
+  EXPECT_FALSE(Tela->DataSet().EmEdicao());
+  EXPECT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER where DOCUMENTOPARCELA starting with '000014-'"), "3");
+}
+
 // Other terms make the installments again: 30/60/90 then "A VISTA" in one of 100,00.
 TEST_F(CadPreNotaTitulo, OutraCondicaoRefazAsParcelas) {
   Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER,"
@@ -693,6 +723,31 @@ TEST_F(CadPreNotaTituloTcp, TituloEApropriacaoPeloServidor) {
                           " join TITULOPAGARRECEBER T on T.PK = X.FK_TITULOPAGARRECEBER"
                           " join PRENOTA P on P.PK = T.FK_PRENOTA where P.CODIGO = 13 order by X.NUMERODAPARCELA"),
             (TLinhas{{"295.22"}, {"295.22"}, {"295.23"}}));
+}
+
+// The demonstration's contract 1 billed by pre-invoice through the real
+// server: the pre-invoice made opens on its first item's contract.
+TEST(CadPreNotaContratoTcp, PreNotaDaCobrancaAbreOContrato) {
+  TSessaoTelas Sessao("ADMINISTRADOR", TTransporte::Tcp);
+  ASSERT_TRUE(Sessao.PorTcp());
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  Sessao.CarregaDemonstracao();
+  Sessao.Executa({"execute procedure P_GERAPRENOTACONTRATOS(1, 0, 0, current_date, current_date + 45)"});
+  RecarregaConfiguracaoLoja();
+  std::vector<int> Contratos;
+  DefineAberturaRotinas([&Contratos](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    if (Rotina == "AbreCadContratos" && !V.empty()) Contratos.push_back(std::get<int>(V[0]));
+    return 0;
+  });
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadPreNota").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(std::stoi(Sessao.Valor("select min(PK) from PRENOTA"))));
+  Tela->Show();
+  EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("CODIGOCONTRATO").AsString(), "1");
+  TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnIr"));
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Contratos, (std::vector<int>{std::stoi(Sessao.Valor("select PK from CONTRATOS where CODIGO = 1"))}));
+  EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
 }  // namespace
