@@ -69,19 +69,19 @@ TLancaOrcamentoCotado::TLancaOrcamentoCotado(TComponent* Dono) : TTelaGenerica(D
   const int DecimaisQtde = Casas.IsNull() ? 3 : Casas.AsInteger();
   const TField& CasasValores = CampoConfiguracaoLoja("CasasDecimaisValores");
   const int DecimaisValores = CasasValores.IsNull() ? 2 : CasasValores.AsInteger();
-  CriaCamposCalculados(
-      cdsItensFornecedorCotacao,
-      {{.Campo = "CalcValorIpi",
-        .Tipo = TFieldType::ftBCD,
-        .Tamanho = 2,
-        .Formato = "#0.00",
-        .Calcula =
-            [](const TClientDataSet& L) {
-              return TValor::Decimal(RC::ValoresOferta(ValorDaOferta(L, "QUANTIDADE"), ValorDaOferta(L, "VALORUNITARIO"),
-                                                       ValorDaOferta(L, "ALIQUOTAIPI"))
-                                         .ValorIpi);
-            }}},
-      {{.Campo = "CalcTotalGeral", .Coluna = "VALORTOTAL", .Formato = "#,##0.00"}});
+  CriaCamposCalculados(cdsItensFornecedorCotacao,
+                       {{.Campo = "CalcValorIpi",
+                         .Tipo = TFieldType::ftBCD,
+                         .Tamanho = 2,
+                         .Formato = "#0.00",
+                         .Calcula =
+                             [](const TClientDataSet& L) {
+                               return TValor::Decimal(RC::ValoresOferta(ValorDaOferta(L, "QUANTIDADE"),
+                                                                        ValorDaOferta(L, "VALORUNITARIO"),
+                                                                        ValorDaOferta(L, "ALIQUOTAIPI"))
+                                                          .ValorIpi);
+                             }}},
+                       {{.Campo = "CalcTotalGeral", .Coluna = "VALORTOTAL", .Formato = "#,##0.00"}});
   const std::string Quantidades = FormatoDecimais(DecimaisQtde), Valores = FormatoDecimais(DecimaisValores);
   cdsFornecedorCotacao.AfterOpen = [this, Quantidades, Valores](TClientDataSet& F) {
     cdsItensFornecedorCotacao.SetDataSetField(&F.FieldByName("QItensFornecedorCotacao"));
@@ -106,7 +106,8 @@ TLancaOrcamentoCotado::TLancaOrcamentoCotado(TComponent* Dono) : TTelaGenerica(D
   EDEmissao->SetReadOnly(true);
   EDEmissao->SetTabStop(false);
   S.Campo("Data", *EDEmissao, 90);
-  DBLCBFornecedor = CaixaComDescricao(*this, S.Linha(), "DBLCBFornecedor", "Fornecedor", "FornecedoresDaCotacao", 90, "");
+  DBLCBFornecedor =
+      CaixaComDescricao(*this, S.Linha(), "DBLCBFornecedor", "Fornecedor", "FornecedoresDaCotacao", 90, "");
   DBLCBFornecedor->Kovra()->SetObrigatorio(true);
   DBLCBFornecedor->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBFornecedor->Params.ParamByName("iFK_Cotacao").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCBCotacao));
@@ -130,7 +131,8 @@ TLancaOrcamentoCotado::TLancaOrcamentoCotado(TComponent* Dono) : TTelaGenerica(D
     Valido = false;
   };
   D.Campo("Validade", *DBEDDataValidade, 90);
-  DBLCBContato = CriaLookup(this, "DBLCBContato", "ContatosEntidade", dsFornecedorCotacao, "FK_ENTIDADESCONTATO");
+  DBLCBContato =
+      CriaLookup(this, "DBLCBContato", "ContatosFornecedorFuncao", dsFornecedorCotacao, "FK_ENTIDADESCONTATO");
   DBLCBContato->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBContato->Params.ParamByName("FK_ENTIDADES").Value =
         TValor::Inteiro32(RespostaAberta() ? cdsFornecedorCotacao.FieldByName("FK_ENTIDADES").AsInteger() : 0);
@@ -165,10 +167,9 @@ TLancaOrcamentoCotado::TLancaOrcamentoCotado(TComponent* Dono) : TTelaGenerica(D
   TBDItens->ArrumaBotoes();
   TBDItens->SetDataSet(&cdsItensFornecedorCotacao);
   TBDItens->SetAceitaRepetidos(true);
-  for (const auto& [Nome, Caption, Dica] :
-       {std::tuple{"BtnMarcaTodos", "+", "Marca Todos como Cotado"},
-        std::tuple{"BtnDesmarcaTodos", "-", "Marca Todos como NÃO Cotado"},
-        std::tuple{"BtnMarcaDesmarca", "±", "Marca/Desmarca Ítem como Cotado"}}) {
+  for (const auto& [Nome, Caption, Dica] : {std::tuple{"BtnMarcaTodos", "+", "Marca Todos como Cotado"},
+                                            std::tuple{"BtnDesmarcaTodos", "-", "Marca Todos como NÃO Cotado"},
+                                            std::tuple{"BtnMarcaDesmarca", "±", "Marca/Desmarca Ítem como Cotado"}}) {
     TBitBtn* B = TBDItens->AcrescentaBotao(*this, Nome);
     B->SetCaption(Caption);
     B->SetHint(Dica);
@@ -229,11 +230,11 @@ TLancaOrcamentoCotado::TLancaOrcamentoCotado(TComponent* Dono) : TTelaGenerica(D
   Total->AtribuiPicture(MascaraNumerica(12, 2));
   SoLeitura(*Total);
   F.Campo("Valor Total", *Total, 100);
-  for (const auto& [Edit, Campo] : {std::pair{DBEDQuantidade, "QUANTIDADE"}, std::pair{DBEDValorUnitario, "VALORUNITARIO"},
-                                    std::pair{DBEDAliquotaIpi, "ALIQUOTAIPI"}})
+  for (const auto& [Edit, Campo] :
+       {std::pair{DBEDQuantidade, "QUANTIDADE"}, std::pair{DBEDValorUnitario, "VALORUNITARIO"},
+        std::pair{DBEDAliquotaIpi, "ALIQUOTAIPI"}})
     AoSairComOutroValor(*Edit, cdsItensFornecedorCotacao, Campo, [this](const std::string&) { RecalculaOferta(); });
-  auto* ObservacaoItem =
-      Vinculado<TKvDbMemo>(*this, *G, "DBMMObservacaoItem", dsItensFornecedorCotacao, "OBSERVACAO");
+  auto* ObservacaoItem = Vinculado<TKvDbMemo>(*this, *G, "DBMMObservacaoItem", dsItensFornecedorCotacao, "OBSERVACAO");
   ObservacaoItem->SetHeight(36);
   F.Linha().Campo("Observação", *ObservacaoItem, Largura - 150);
   TBDItens->SetCampoChave(DBEDQuantidade);
@@ -254,8 +255,7 @@ TLancaOrcamentoCotado::TLancaOrcamentoCotado(TComponent* Dono) : TTelaGenerica(D
   };
   F.Linha().Campo("", *DBGItens, Largura - 32);
   TBDItens->SetGrid(DBGItens);
-  auto* TotalGeral =
-      Vinculado<TKvDbEditNum>(*this, *G, "DBEDTotalGeral", dsItensFornecedorCotacao, "CalcTotalGeral");
+  auto* TotalGeral = Vinculado<TKvDbEditNum>(*this, *G, "DBEDTotalGeral", dsItensFornecedorCotacao, "CalcTotalGeral");
   TotalGeral->AtribuiPicture(MascaraNumerica(14, 2));
   SoLeitura(*TotalGeral);
   F.Linha().Campo("Total Geral", *TotalGeral, 120);
@@ -335,8 +335,8 @@ void TLancaOrcamentoCotado::AntesDeGravar() {
 void TLancaOrcamentoCotado::RecalculaOferta() {
   TKvClientDataSet& O = cdsItensFornecedorCotacao;
   if (!TBDItens->EditandoItem() || !O.EmEdicao()) return;
-  const RC::TValoresOferta V =
-      RC::ValoresOferta(ValorDaOferta(O, "QUANTIDADE"), ValorDaOferta(O, "VALORUNITARIO"), ValorDaOferta(O, "ALIQUOTAIPI"));
+  const RC::TValoresOferta V = RC::ValoresOferta(ValorDaOferta(O, "QUANTIDADE"), ValorDaOferta(O, "VALORUNITARIO"),
+                                                 ValorDaOferta(O, "ALIQUOTAIPI"));
   O.FieldByName("VALORTOTAL").SetAsBCD(V.ValorTotal);
 }
 

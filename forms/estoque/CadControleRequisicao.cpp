@@ -96,7 +96,8 @@ TCadControleRequisicao::TCadControleRequisicao(TComponent* Dono) : TTelaGenerica
   DbLCBRequisicao = CaixaComDescricao(*this, S, "DbLCBRequisicao", "Requisição", "RequisicoesControle", 90, "");
   DbLCBRequisicao->Kovra()->SetObrigatorio(true);
   DbLCBRequisicao->OnAfterDisplayEdits = [this](TComponent*) {
-    const TField* Data = ChaveDaCaixa(*DbLCBRequisicao) != 0 ? DbLCBRequisicao->Dados().FindField("DATAEMISSAO") : nullptr;
+    const TField* Data =
+        ChaveDaCaixa(*DbLCBRequisicao) != 0 ? DbLCBRequisicao->Dados().FindField("DATAEMISSAO") : nullptr;
     FEmissao = Data && !Data->IsNull() ? DiasDe(Data->AsDateTime()) : 0;
     EDDataEmissao->SetText(FEmissao ? FormatDateTime("dd/mm/yyyy", FEmissao) : "");
   };
@@ -180,9 +181,8 @@ TCadControleRequisicao::TCadControleRequisicao(TComponent* Dono) : TTelaGenerica
   DbENQuantidade->AtribuiPicture("999.999.999,99");
   DbENQuantidade->SetAceitaNegativos(false);
   DbENQuantidade->Kovra()->SetObrigatorio(true);
-  EncadeiaEvento(DbENQuantidade->OnEnter, [this] {
-    FQuantidadeAoEntrar = DecimalDoCampo(cdsControleRequisicao.FieldByName("QUANTIDADE"));
-  });
+  EncadeiaEvento(DbENQuantidade->OnEnter,
+                 [this] { FQuantidadeAoEntrar = DecimalDoCampo(cdsControleRequisicao.FieldByName("QUANTIDADE")); });
   DbENQuantidade->Kovra()->OnValida = [this](TComponent*, bool& Valido) {
     const int Codigo = CodigoSituacao();
     if (Codigo == 0) return;
@@ -193,7 +193,8 @@ TCadControleRequisicao::TCadControleRequisicao(TComponent* Dono) : TTelaGenerica
     Valido = false;
   };
   F.Linha().Campo("Quantidade", *DbENQuantidade, 120);
-  DbLCBSituacao = CriaLookup(this, "DbLCBSituacao", "SituacoesRequisicao", dsControleRequisicao, "FK_SITUACAOREQUISICAO");
+  DbLCBSituacao =
+      CriaLookup(this, "DbLCBSituacao", "SituacoesRequisicao", dsControleRequisicao, "FK_SITUACAOREQUISICAO");
   DbLCBSituacao->Kovra()->SetObrigatorio(true);
   DbLCBSituacao->OnAfterDisplayEdits = [this](TComponent*) { SituacaoEscolhida(); };
   F.Campo("Situação", *DbLCBSituacao, 60);
@@ -373,9 +374,7 @@ int TCadControleRequisicao::CodigoSituacao() {
   return Codigo.EhInteiro() ? static_cast<int>(Codigo.ComoInteiro()) : 0;
 }
 
-void TCadControleRequisicao::MostraPendente() {
-  EDQtdePendente->AtribuiAsBCD(Pendente());
-}
+void TCadControleRequisicao::MostraPendente() { EDQtdePendente->AtribuiAsBCD(Pendente()); }
 
 // One server transaction; a refused line rolls it back and leaves the form as it was.
 void TCadControleRequisicao::Confirma() {
@@ -398,7 +397,8 @@ void TCadControleRequisicao::VoltaASelecao() {
   MostraPendente();
   PControleRequisicao->SetEnabled(false);
   PSelecao->SetEnabled(true);
-  for (const char* Nome : {"BtnConfirma", "BtnCancela"}) dynamic_cast<TControl&>(*FindComponent(Nome)).SetEnabled(false);
+  for (const char* Nome : {"BtnConfirma", "BtnCancela"})
+    dynamic_cast<TControl&>(*FindComponent(Nome)).SetEnabled(false);
   if (DbLCBRequisicao->CanFocus()) FocusControl(DbLCBRequisicao);
 }
 

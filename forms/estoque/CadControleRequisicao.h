@@ -57,7 +57,7 @@ private:
   void AposGravarLinha();
   void AntesDeExcluir();
   void Tecla(uint16_t& Key, TShiftState Shift);
-  int FEmissao = 0;  // the requisition's issue date, days since the epoch
+  int FEmissao = 0;                    // the requisition's issue date, days since the epoch
   std::map<int, TDecimal> FPendentes;  // by the item's key
   TDecimal FQuantidadeAoEntrar;
   bool FLinhaPendenteEditada = false;  // the line edited was the pending one

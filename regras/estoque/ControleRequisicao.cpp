@@ -27,8 +27,8 @@ bool SaldoPermite(const TDecimal& Saldo, const TDecimal& Quantidade) {
 
 std::string MensagemSaldoInsuficiente(const TDecimal& Saldo, int Decimais) {
   // Rounded exactly first, so the picture only writes the digits.
-  return std::string("Saldo do produto em estoque insuficiente para a operação.") + "\r" + "Saldo Atual: " +
-         StrPicture(16, Decimais, Saldo.ComEscala(Decimais).ParaReal());
+  return std::string("Saldo do produto em estoque insuficiente para a operação.") + "\r" +
+         "Saldo Atual: " + StrPicture(16, Decimais, Saldo.ComEscala(Decimais).ParaReal());
 }
 
 }  // namespace RegrasControleRequisicao

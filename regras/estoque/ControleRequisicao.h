@@ -10,7 +10,7 @@
 
 namespace RegrasControleRequisicao {
 
-inline constexpr int SituacaoPendente = 1;  // the situation's key
+inline constexpr int SituacaoPendente = 1;       // the situation's key
 inline constexpr int CodigoSituacaoEstoque = 4;  // the situation's code that takes a stock operation
 
 inline const char* const MensagemQuantidadeMaior = "A Quantidade não deve ser maior que a Quantidade Requisitada";

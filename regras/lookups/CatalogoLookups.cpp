@@ -1244,6 +1244,18 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " where F.FK_ENTIDADES = ENTIDADES.PK and F.FK_COTACAO = :iFK_Cotacao"
                    " and C.FK_EMPRESAS = :FK_EMPRESAS)",
        .LinhasDaEmpresaNoGrupo = true},
+      // The contacts of the supplier :FK_ENTIDADES with their functions.
+      {.Nome = "ContatosFornecedorFuncao",
+       .Tabela = "ENTIDADESCONTATO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADESCONTATO.FK_ENTIDADES = :FK_ENTIDADES",
+       .Colunas = {{"ENTIDADESCONTATO.CODIGO", "Código", 60},
+                   {"ENTIDADESCONTATO.NOME", "Nome", 250},
+                   {"ENTIDADESCONTATO.FUNCAO", "Função", 150}},
+       .Juncao = "join ENTIDADES on ENTIDADES.PK = ENTIDADESCONTATO.FK_ENTIDADES",
+       .TabelaEscopo = "ENTIDADES"},
       // The statuses a supplier's answer gives an offer: awaiting, quoted, not quoted.
       {.Nome = "StatusCotacaoLancamento",
        .Tabela = "STATUSCOTACAO",

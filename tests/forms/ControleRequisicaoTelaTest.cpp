@@ -111,8 +111,10 @@ protected:
   static void DigitaEConfirma(TCadControleRequisicao& T, const std::string& Nome, const std::string& Texto) {
     TWinControl& C = ControleDoForm(T, Nome);
     T.FocusControl(&C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
+      Combo->SelecionaTexto();
+    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
+      Edit->SelectAll();
     DriverControle::Digita(Texto);
     DriverControle::Pressiona(Teclas::VK_RETURN);
   }
@@ -126,9 +128,11 @@ protected:
     return R;
   }
   std::string Gravadas(int Item) {
-    return Sessao.Valor("select coalesce(list(L, ' '), '') from (select FK_SITUACAOREQUISICAO || ':' || cast(QUANTIDADE as integer)"
-                        " || ':' || coalesce(FK_OPFISICAESTOQUE, '-') || ':' || DATA as L from CONTROLEREQUISICAO"
-                        " where FK_ITENSREQUISICAO = " + std::to_string(Item) + " order by PK)");
+    return Sessao.Valor(
+        "select coalesce(list(L, ' '), '') from (select FK_SITUACAOREQUISICAO || ':' || cast(QUANTIDADE as integer)"
+        " || ':' || coalesce(FK_OPFISICAESTOQUE, '-') || ':' || DATA as L from CONTROLEREQUISICAO"
+        " where FK_ITENSREQUISICAO = " +
+        std::to_string(Item) + " order by PK)");
   }
 
   TSessaoTelas Sessao;
@@ -249,11 +253,12 @@ TEST_F(ControleRequisicaoTela, RecusasESituacaoSemLimite) {
     Clica(T, "BtnCancela");
     EXPECT_FALSE(T.ItensAbertos());
   });
-  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{
-                                  "A Quantidade não deve ser maior que a Quantidade Requisitada",
-                                  "A Data não deve ser inferior a data de Emissão",
-                                  "Saldo do produto em estoque insuficiente para a operação.\rSaldo Atual:            0,000",
-                              }));
+  EXPECT_EQ(Roteiro.Textos(),
+            (std::vector<std::string>{
+                "A Quantidade não deve ser maior que a Quantidade Requisitada",
+                "A Data não deve ser inferior a data de Emissão",
+                "Saldo do produto em estoque insuficiente para a operação.\rSaldo Atual:            0,000",
+            }));
   EXPECT_EQ(Gravadas(51), "1:10:-:2026-03-02");
   EXPECT_EQ(Gravadas(52), "");
 }

@@ -164,8 +164,10 @@ TEST_F(LancaOrcamentoCotadoTela, OfertaTipadaComIpiETotalGravadaPorConfirma) {
     EXPECT_FALSE(T.RespostaAberta());
     EXPECT_TRUE(T.PSelecao->Enabled());
   });
-  EXPECT_EQ(Ofertas(), "71:3:10.000000:2.500000:10.00:27.50 72:3:4.000000:2.000000:-:8.00"
-                       " 73:5:2.000000:1.000000:-:2.00 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
+  EXPECT_EQ(
+      Ofertas(),
+      "71:3:10.000000:2.500000:10.00:27.50 72:3:4.000000:2.000000:-:8.00"
+      " 73:5:2.000000:1.000000:-:2.00 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
   EXPECT_EQ(Sessao.Valor("select NUMEROORCAMENTO || ':' || DATAVALIDADE || ':' || CONTATO || ':' || FK_ENTIDADESCONTATO"
                          " from FORNECEDORCOTACAO where PK = 52"),
             "ORC-77:2026-03-02:JOANA VENDAS:15");
@@ -208,10 +210,11 @@ TEST_F(LancaOrcamentoCotadoTela, QuaisOfertasSeAlteramEOQueAGravacaoPede) {
     Clica(T, "BtnGravaTBDItens");
     EXPECT_TRUE(T.TBDItens->EditandoItem());
     EXPECT_EQ(T.ActiveControl(), T.DBEDQuantidade);
-    EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Status deve ser Aguardando Orçamento ou Cotado.",
-                                                           "Status deve ser Aguardando Orçamento ou Cotado.",
-                                                           "Status deve ser Aguardando Orçamento ou Cotado.",
-                                                           "Valor Unitário não informado.", "Quantidade não informada."}));
+    EXPECT_EQ(Roteiro.Textos(),
+              (std::vector<std::string>{"Status deve ser Aguardando Orçamento ou Cotado.",
+                                        "Status deve ser Aguardando Orçamento ou Cotado.",
+                                        "Status deve ser Aguardando Orçamento ou Cotado.",
+                                        "Valor Unitário não informado.", "Quantidade não informada."}));
     Clica(T, "BtnCancelaTBDItens");
     EXPECT_FALSE(T.TBDItens->EditandoItem());
     EXPECT_EQ(Status(T), 2);
@@ -228,8 +231,9 @@ TEST_F(LancaOrcamentoCotadoTela, BotoesDeStatus) {
     EXPECT_EQ(T.cdsItensFornecedorCotacao.FieldByName("PK").AsInteger(), 72);
     Clica(T, "BtnConfirma");
   });
-  EXPECT_EQ(Ofertas(), "71:2:10.000000:-:-:0.00 72:2:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
-                       " 74:2:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
+  EXPECT_EQ(Ofertas(),
+            "71:2:10.000000:-:-:0.00 72:2:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
+            " 74:2:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
   NoLancamento([&](TLancaOrcamentoCotado& T) {
     Pesquisa(T);
     Clica(T, "BtnMarcaTodos");
@@ -245,9 +249,11 @@ TEST_F(LancaOrcamentoCotadoTela, BotoesDeStatus) {
     EXPECT_EQ(Status(T), 3);
     Clica(T, "BtnConfirma");
   });
-  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Quantidade Cotada não informada.", "Valor Unitário não informado."}));
-  EXPECT_EQ(Ofertas(), "71:2:10.000000:-:-:0.00 72:3:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
-                       " 74:3:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
+  EXPECT_EQ(Roteiro.Textos(),
+            (std::vector<std::string>{"Quantidade Cotada não informada.", "Valor Unitário não informado."}));
+  EXPECT_EQ(Ofertas(),
+            "71:2:10.000000:-:-:0.00 72:3:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
+            " 74:3:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
 }
 
 // "C&ancela" asks and drops the changes; Esc cancels the item's edit, then
@@ -274,8 +280,9 @@ TEST_F(LancaOrcamentoCotadoTela, CancelaEscEFechamentoPerguntam) {
     T.Close();
     EXPECT_TRUE(T.RespostaAberta());
   });
-  EXPECT_EQ(Ofertas(), "71:2:10.000000:-:-:0.00 72:3:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
-                       " 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
+  EXPECT_EQ(Ofertas(),
+            "71:2:10.000000:-:-:0.00 72:3:4.000000:2.000000:-:8.00 73:5:2.000000:1.000000:-:2.00"
+            " 74:4:3.000000:5.000000:-:15.00 75:2:0.000000:3.000000:-:0.00 76:6:1.000000:9.000000:-:9.00");
   EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Deseja cancelar ?", "Deseja cancelar ?",
-                                                         "Deseja cancelar operação ?", "Deseja cancelar operação ?"}));
+                                                        "Deseja cancelar operação ?", "Deseja cancelar operação ?"}));
 }

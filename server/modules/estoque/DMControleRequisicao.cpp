@@ -25,23 +25,25 @@ extern const DefinicaoModulo DMControleRequisicao{
                       .Tabela = "CONTROLEREQUISICAO",
                       .Mestres = {{"FK_ITENSREQUISICAO", "ITENSREQUISICAO"}}}},
     .Queries = {{.Nome = "QItensRequisicao",
-                 .Sql = "select I.Pk, I.CodigoItem, I.FK_GradeProduto, G.CodigoProduto, G.Descricao as DescricaoProduto,\n"
-                        "  I.Quantidade as QtdeItem, U.CodigoUnidade as UnidadeMedida, PR.Descricao as Prioridade\n"
-                        "from ItensRequisicao I\n"
-                        "  join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
-                        "  join Produtos P on P.Pk = G.FK_Produtos\n"
-                        "  join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
-                        "  left outer join PrioridadeRequisicao PR on PR.Pk = I.FK_PrioridadeRequisicao\n"
-                        "where I.FK_Requisicao = :FK_Requisicao\n"
-                        "order by I.CodigoItem, I.Pk",
+                 .Sql =
+                     "select I.Pk, I.CodigoItem, I.FK_GradeProduto, G.CodigoProduto, G.Descricao as DescricaoProduto,\n"
+                     "  I.Quantidade as QtdeItem, U.CodigoUnidade as UnidadeMedida, PR.Descricao as Prioridade\n"
+                     "from ItensRequisicao I\n"
+                     "  join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
+                     "  join Produtos P on P.Pk = G.FK_Produtos\n"
+                     "  join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
+                     "  left outer join PrioridadeRequisicao PR on PR.Pk = I.FK_PrioridadeRequisicao\n"
+                     "where I.FK_Requisicao = :FK_Requisicao\n"
+                     "order by I.CodigoItem, I.Pk",
                  .Transacao = "TrControleRequisicao"},
                 {.Nome = "QControleRequisicao",
-                 .Sql = "select C.Pk, C.FK_SituacaoRequisicao, C.FK_OpFisicaEstoque, C.FK_ItensRequisicao, C.Quantidade,\n"
-                        "  C.Data, S.Descricao\n"
-                        "from ControleRequisicao C\n"
-                        "  left outer join SituacaoRequisicao S on S.Pk = C.FK_SituacaoRequisicao\n"
-                        "where C.FK_ItensRequisicao = :Pk\n"
-                        "order by C.Data, C.Pk",
+                 .Sql =
+                     "select C.Pk, C.FK_SituacaoRequisicao, C.FK_OpFisicaEstoque, C.FK_ItensRequisicao, C.Quantidade,\n"
+                     "  C.Data, S.Descricao\n"
+                     "from ControleRequisicao C\n"
+                     "  left outer join SituacaoRequisicao S on S.Pk = C.FK_SituacaoRequisicao\n"
+                     "where C.FK_ItensRequisicao = :Pk\n"
+                     "order by C.Data, C.Pk",
                  .Transacao = "TrControleRequisicao",
                  .Atualizacao = "updControleRequisicao",
                  .Mestre = "QItensRequisicao",

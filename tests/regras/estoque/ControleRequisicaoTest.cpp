@@ -53,7 +53,8 @@ TEST(ControleRequisicao, QuantidadeAceita) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    EXPECT_EQ(RCR::QuantidadeAceita(C.Codigo, QtdControle(C.Quantidade), QtdControle(C.Pendente), C.Anterior), C.Aceita);
+    EXPECT_EQ(RCR::QuantidadeAceita(C.Codigo, QtdControle(C.Quantidade), QtdControle(C.Pendente), C.Anterior),
+              C.Aceita);
   }
 }
 

@@ -71,7 +71,8 @@ protected:
     const TLinhaPacote& Pendente = Lido.Aninhados.at(0).at(0);
     const TLinhaPacote& Entregue = Lido.Aninhados.at(0).at(1);
     TLinhaDelta Linha{.Id = 1, .Status = TUpdateStatus::usUnmodified, .Originais = Lido.Valores, .Novos = {}};
-    TLinhaDelta P{.Id = 2, .Status = TUpdateStatus::usModified, .Originais = Pendente.Valores, .Novos = Pendente.Valores};
+    TLinhaDelta P{
+        .Id = 2, .Status = TUpdateStatus::usModified, .Originais = Pendente.Valores, .Novos = Pendente.Valores};
     P.Novos[Coluna(Campos, "QUANTIDADE")] = TValor::Decimal(TDecimal::DeTexto("4"));
     TLinhaDelta E{.Id = 3, .Status = TUpdateStatus::usDeleted, .Originais = Entregue.Valores, .Novos = {}};
     TLinhaDelta N{.Id = 4, .Status = TUpdateStatus::usInserted, .Originais = {}, .Novos = Entregue.Valores};
