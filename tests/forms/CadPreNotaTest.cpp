@@ -741,7 +741,9 @@ TEST(CadPreNotaContratoTcp, PreNotaDaCobrancaAbreOContrato) {
     return 0;
   });
   std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadPreNota").Fabrica(nullptr));
-  ASSERT_TRUE(Tela->Abre(std::stoi(Sessao.Valor("select min(PK) from PRENOTA"))));
+  ASSERT_TRUE(Tela->Abre(std::stoi(Sessao.Valor("select min(P.PK) from PRENOTA P where exists (select 1 from"
+                                                  " ITENSPRENOTA I where I.FK_PRENOTA = P.PK and"
+                                                  " I.FK_ITENSCONTRATO is not null)"))));
   Tela->Show();
   EXPECT_EQ(Tela->Detalhe("ItensPreNota")->DataSet.FieldByName("CODIGOCONTRATO").AsString(), "1");
   TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnIr"));
