@@ -8,11 +8,14 @@
      quantity or delivery, and when the delivery's planned quantity
      changes; a delivery inserted without a balance takes it, one inserted
      with a balance (a copied or imported row) or without a planned quantity
-     keeps the balance given.
+     keeps the balance given. A schedule item that would take a delivery
+     below 0 is refused (E_SALDOAENTREGAR), whatever the client checked.
    - Rows of ENTREGAS, ITENSENTREGA, VOLUMESENTREGA and CONTROLEREQUISICAO
      written without a key take one from their generator.
    - Packing-type codes are numbered automatically (no company) by their
      TNA_ trigger, and both registers have their rights rows. */
+
+create exception E_SALDOAENTREGAR 'Quantidade superior ao saldo a entregar.';
 
 insert into TIPOCADASTRO (PK, DESCRICAO, UTILIZAEMPRESA, UTILIZAGRUPOEMPRESA)
   select coalesce(max(PK), 0) + 1, 'TIPO EMBALAGEM', 'N', 'N' from TIPOCADASTRO;
@@ -65,9 +68,14 @@ begin
       where E.PK = old.FK_ENTREGAPEDIDOVENDA and E.QUANTIDADEPREVISTA is not null;
   if (inserting or (updating and (new.FK_ENTREGAPEDIDOVENDA is distinct from old.FK_ENTREGAPEDIDOVENDA
       or new.QUANTIDADE is distinct from old.QUANTIDADE))) then
+  begin
     update ENTREGAPEDIDOVENDA E set E.SALDOAENTREGAR = E.QUANTIDADEPREVISTA
         - abs(coalesce((select sum(I.QUANTIDADE) from ITENSENTREGA I where I.FK_ENTREGAPEDIDOVENDA = E.PK), 0))
       where E.PK = new.FK_ENTREGAPEDIDOVENDA and E.QUANTIDADEPREVISTA is not null;
+    if (exists(select 1 from ENTREGAPEDIDOVENDA E where E.PK = new.FK_ENTREGAPEDIDOVENDA
+        and E.SALDOAENTREGAR < 0)) then
+      exception E_SALDOAENTREGAR;
+  end
 end^
 
 /* A packing type with no code (null or 0) takes the next one, past the
