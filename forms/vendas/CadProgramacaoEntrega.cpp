@@ -9,6 +9,7 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -65,6 +66,9 @@ public:
     for (const char* Campo : {"CODIGONOTA", "CODSERIENOTA", "DATAEMISSAO"}) HabilitaEdicao(Entregas.Controles[Campo], false);
     for (const char* Campo : {"SALDOAENTREGAR", "DATAEMISSAO", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
       HabilitaEdicao(Itens.Controles[Campo], false);
+    // A gross weight is never negative.
+    if (auto* Peso = dynamic_cast<TKvDbEditNum*>(Detalhe("Volumes")->Controles["PESOBRUTO"]))
+      Peso->SetAceitaNegativos(false);
     FinalizaCarga();
   }
 

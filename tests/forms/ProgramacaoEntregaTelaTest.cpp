@@ -157,6 +157,8 @@ TEST_F(ProgramacaoEntregaTela, DigitadaEGravada) {
   MostraAba("TabVolumes");
   Clica("BtnInclueVolumes");
   DigitaNoForm(*Tela, "DbLCBTipoEmbalagem", "2", "DBEDPesoBruto");
+  DigitaNoForm(*Tela, "DBEDPesoBruto", "-3", "DBEDQuantidadeVolumes");
+  EXPECT_FALSE(Detalhe("Volumes").FieldByName("PESOBRUTO").AsBCD() < TDecimal());
   DigitaNoForm(*Tela, "DBEDPesoBruto", "12,5", "DBEDQuantidadeVolumes");
   DigitaNoForm(*Tela, "DBEDQuantidadeVolumes", "3", "DBEDMarca");
   EXPECT_EQ(Campo(Detalhe("Volumes"), "DESCRICAOEMBALAGEM"), "PALETE");

@@ -122,6 +122,30 @@ TEST(ProgramacaoEntrega, SaldoAEntregarSegueOsItens) {
   EXPECT_EQ(SaldoDe(B.Banco, 201), "3.000000");
 }
 
+// A schedule item that would take a delivery below 0 is refused, whatever
+// the client checked, and nothing changes; up to 0 is taken.
+TEST(ProgramacaoEntrega, SaldoNuncaAbaixoDeZero) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, PedidosParaProgramar);
+  for (const char* Sql : {"insert into ITENSENTREGA (PK, FK_ENTREGAS, FK_ENTREGAPEDIDOVENDA, QUANTIDADE)"
+                          " values (91, 10, 101, 10.0001)",
+                          "insert into ITENSENTREGA (PK, FK_ENTREGAS, FK_ENTREGAPEDIDOVENDA, QUANTIDADE)"
+                          " values (91, 10, 201, 1)",
+                          "update ITENSENTREGA set QUANTIDADE = 4 where PK = 90"}) {
+    SCOPED_TRACE(Sql);
+    try {
+      Executa(B.Banco, {Sql});
+      ADD_FAILURE() << "accepted";
+    } catch (const std::exception& E) {
+      EXPECT_NE(std::string(E.what()).find("Quantidade superior ao saldo a entregar."), std::string::npos) << E.what();
+    }
+    EXPECT_EQ(SaldoDe(B.Banco, 101), "10.000000");
+    EXPECT_EQ(SaldoDe(B.Banco, 201), "0.000000");
+  }
+  Executa(B.Banco, {"insert into ITENSENTREGA (PK, FK_ENTREGAS, FK_ENTREGAPEDIDOVENDA, QUANTIDADE) values (91, 10, 101, 10)"});
+  EXPECT_EQ(SaldoDe(B.Banco, 101), "0.000000");
+}
+
 // Orders of situations 2, 6 and 7, and 1 while the company does not approve
 // orders, with something still to schedule: order 2 (all scheduled) and the
 // cancelled order 4 never; the customer filter.
