@@ -63,8 +63,6 @@ const std::vector<std::string> CadastroPedidosVenda = {
     " values (5021, 502, 1, 21, 'SEGUNDO', 1)",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA,"
     " SALDOAENTREGAR) values (1, 5001, 1, '2026-03-20', 3, 0)",
-    // The balance as the delivery schedules left it (an insert takes the planned quantity).
-    "update ENTREGAPEDIDOVENDA set SALDOAENTREGAR = 0 where PK = 1",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
     " values (2, 5011, 1, '2026-04-10', 1)",
     "insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSCUPOMFISCAL, DATAENTREGA, QUANTIDADEENTREGUE)"

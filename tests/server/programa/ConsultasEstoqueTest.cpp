@@ -316,8 +316,6 @@ const std::vector<std::string> PedidosPosicao = {
     " values (2, 2, '2026-03-10', 5, 5)",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA, SALDOAENTREGAR)"
     " values (3, 3, '2026-03-10', 4, 1)",
-    // The balance as the delivery schedules left it (an insert takes the planned quantity).
-    "update ENTREGAPEDIDOVENDA set SALDOAENTREGAR = 1 where PK = 3",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA, SALDOAENTREGAR)"
     " values (4, 4, '2026-03-10', 9, 9)",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA, SALDOAENTREGAR)"

@@ -502,8 +502,6 @@ const std::vector<std::string> CadastroPedidos = {
     " SALDOAENTREGAR) values (1, 5001, 1, '2026-03-20', 5, 2)",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA,"
     " SALDOAENTREGAR) values (2, 5001, 2, '2026-03-25', 5, 5)",
-    // The balance as the delivery schedules left it (an insert takes the planned quantity).
-    "update ENTREGAPEDIDOVENDA set SALDOAENTREGAR = 2 where PK = 1",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
     " values (3, 5012, 1, '2026-04-10', 1)",
     "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
