@@ -187,10 +187,5 @@ extern const DefinicaoTela CadTipoMovtoCaixaUsusario{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadTipoMovtoCaixaUsusario(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TCadTipoMovtoCaixaUsusario(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TCadTipoMovtoCaixaUsusario>,
 };

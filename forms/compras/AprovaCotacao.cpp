@@ -359,10 +359,5 @@ extern const DefinicaoTela AprovaCotacao{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TAprovaCotacao(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TAprovaCotacao(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TAprovaCotacao>,
 };

@@ -415,10 +415,5 @@ extern const DefinicaoTela LancaOrcamentoCotado{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TLancaOrcamentoCotado(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TLancaOrcamentoCotado(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TLancaOrcamentoCotado>,
 };

@@ -928,6 +928,11 @@ int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave) {
   return Definicao.Tipo == TTipoTela::Cadastro ? Tela->Barra().PkRetorno : 0;
 }
 
+int InteiroDaLinhaAtual(const TClientDataSet& D, const char* Campo) {
+  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
+  return F && !F->IsNull() ? static_cast<int>(F->AsInteger()) : 0;
+}
+
 void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
                          std::function<void(const std::string& Anterior)> Acao) {
   auto Entrada = std::make_shared<std::string>();

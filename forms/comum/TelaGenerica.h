@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -229,9 +230,21 @@ private:
 // modally; the key picked with the return button (0 none, and always for a
 // dialog or a list). A user without the access right gets no screen and 0.
 int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);
+// The open routine of a screen class that takes no values: built, opened
+// and shown modally unless already open; answers 0.
+template <class TTela>
+int AbreModal(TComponent* Dono, const std::vector<int>&) {
+  std::unique_ptr<TTelaGenerica> Tela(new TTela(Dono));
+  if (Tela->Abre(0)) ExibeModal(*Tela);
+  return 0;
+}
 // A query's open routine: the screen built, its master read with the filter
 // values (as DefinicaoConsulta::Filtros names them) and shown modally.
 void AbreTelaConsulta(const DefinicaoTela& Definicao, TComponent* Dono, std::vector<TValor> Filtros);
+
+// The current row's integer column; 0 when the dataset is closed or empty,
+// has no such column or holds null there.
+int InteiroDaLinhaAtual(const TClientDataSet& D, const char* Campo);
 
 // Runs Acao when the control is left with another value in the field than on
 // entering it, with the value it had on entering.

@@ -417,10 +417,5 @@ extern const DefinicaoTela CadControleRequisicao{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadControleRequisicao(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TCadControleRequisicao(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TCadControleRequisicao>,
 };

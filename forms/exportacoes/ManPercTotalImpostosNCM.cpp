@@ -317,10 +317,5 @@ extern const DefinicaoTela ManPercTotalImpostosNCM{
     .Tipo = TTipoTela::Parametros,
     .Campos = {CampoTotais(CamposTela::Lookup("iPkEstado", "Estado", "Estados"), "DbLCBEstado")},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TManPercTotalImpostosNCM(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TManPercTotalImpostosNCM(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TManPercTotalImpostosNCM>,
 };

@@ -207,10 +207,5 @@ extern const DefinicaoTela ManSituacaoTributaria{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TManSituacaoTributaria(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TManSituacaoTributaria(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TManSituacaoTributaria>,
 };

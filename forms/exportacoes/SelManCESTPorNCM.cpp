@@ -112,10 +112,5 @@ extern const DefinicaoTela SelManCESTPorNCM{
                 {"cdsParametros", "sCEST.OnChange",
                  [](TTelaGenerica& Tela) { static_cast<TSelManCESTPorNCM&>(Tela).CestMudou(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelManCESTPorNCM(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TSelManCESTPorNCM(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TSelManCESTPorNCM>,
 };

@@ -98,10 +98,5 @@ extern const DefinicaoTela SelManNCMPorEAN{
                 {"cdsParametros", "iPkClassFiscal.OnChange",
                  [](TTelaGenerica& Tela) { static_cast<TSelManNCMPorEAN&>(Tela).NCMMudou(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelManNCMPorEAN(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TTelaGenerica> Tela(new TSelManNCMPorEAN(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TSelManNCMPorEAN>,
 };

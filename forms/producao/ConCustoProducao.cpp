@@ -457,11 +457,6 @@ extern const DefinicaoTela SelConCustoProducao{
                CT::Data("EmissaoFinal", "a", true), CT::Data("LimiteInicial", "Data Limite Produção"),
                CT::Data("LimiteFinal", "a", true)},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelConCustoProducao(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TSelConCustoProducao> Tela(new TSelConCustoProducao(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TSelConCustoProducao>,
     .Execucao = {.Executa = ConsultaCustoSelecionada},
 };

@@ -35,11 +35,6 @@ namespace CT = CamposTela;
 
 constexpr int AlturaGradeFases = 110;
 
-int ChaveFaseSelecionada(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? F->AsInteger() : 0;
-}
-
 class TConFasesOrdemProducao : public TTelaGenerica {
 public:
   explicit TConFasesOrdemProducao(TComponent* Dono) : TTelaGenerica(Dono, ConFasesOrdemProducao) {
@@ -136,7 +131,7 @@ public:
   }
 
   void AbreOrdem() {
-    if (const int Ordem = ChaveFaseSelecionada(DataSet(), "PK")) AbreRotinaNomeada("AbreCadOrdemProducao", this, Ordem);
+    if (const int Ordem = InteiroDaLinhaAtual(DataSet(), "PK")) AbreRotinaNomeada("AbreCadOrdemProducao", this, Ordem);
   }
 
   TKvClientDataSet& Fases() { return FFases; }
@@ -150,7 +145,7 @@ private:
   }
 
   void LeFases() {
-    const int Ordem = ChaveFaseSelecionada(DataSet(), "PK");
+    const int Ordem = InteiroDaLinhaAtual(DataSet(), "PK");
     if (Ordem == 0) {
       for (TKvClientDataSet* C : {&FFases, &FProgramacao, &FApontamentos}) C->Close();
       return;
@@ -160,7 +155,7 @@ private:
   }
 
   void LeDaFase() {
-    const int Fase = ChaveFaseSelecionada(FFases, "PK");
+    const int Fase = InteiroDaLinhaAtual(FFases, "PK");
     if (Fase == 0) {
       FProgramacao.Close();
       FApontamentos.Close();
@@ -266,11 +261,6 @@ extern const DefinicaoTela SelConFasesOrdemProducao{
                CT::Data("LimiteInicial", "Data Limite Produção"),
                CT::Data("LimiteFinal", "a", true)},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelConFasesOrdemProducao(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TSelConFasesOrdemProducao> Tela(new TSelConFasesOrdemProducao(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TSelConFasesOrdemProducao>,
     .Execucao = {.Executa = ConsultaSelecionada},
 };

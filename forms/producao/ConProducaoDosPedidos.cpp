@@ -44,11 +44,6 @@ struct TFiltrosProducaoDosPedidos {
   TDateTime PedidoInicial = 0, PedidoFinal = 0, EntregaInicial = 0, EntregaFinal = 0;
 };
 
-int ChaveProducaoPedidos(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? F->AsInteger() : 0;
-}
-
 class TConProducaoDosPedidos : public TTelaGenerica {
 public:
   explicit TConProducaoDosPedidos(TComponent* Dono) : TTelaGenerica(Dono, ConProducaoDosPedidos) {
@@ -94,7 +89,7 @@ public:
         {});
     const auto Exibe = [this](const TClientDataSet& L) {
       const auto It =
-          FExibicao.find({ChaveProducaoPedidos(L, "PKFASESORDEMPRODUCAO"), ChaveProducaoPedidos(L, "CODPROGRAMACAO")});
+          FExibicao.find({InteiroDaLinhaAtual(L, "PKFASESORDEMPRODUCAO"), InteiroDaLinhaAtual(L, "CODPROGRAMACAO")});
       return It == FExibicao.end() ? PDP::TExibicaoProducao{} : It->second;
     };
     const auto Texto = [](const TField& F) { return F.IsNull() ? std::string() : F.DisplayText(); };
@@ -200,15 +195,15 @@ public:
   }
 
   void AbrePedido() {
-    if (const int Pedido = ChaveProducaoPedidos(DataSet(), "PK")) AbreRotinaNomeada("AbreCadPedidoVenda", this, Pedido);
+    if (const int Pedido = InteiroDaLinhaAtual(DataSet(), "PK")) AbreRotinaNomeada("AbreCadPedidoVenda", this, Pedido);
   }
   void AbreOrdem() {
-    if (const int Ordem = ChaveProducaoPedidos(FDados, "PK")) AbreRotinaNomeada("AbreCadOrdemProducao", this, Ordem);
+    if (const int Ordem = InteiroDaLinhaAtual(FDados, "PK")) AbreRotinaNomeada("AbreCadOrdemProducao", this, Ordem);
   }
 
 private:
   bool PrimeiraDoItem(const TClientDataSet& L) const {
-    const auto It = FPrimeiras.find(ChaveProducaoPedidos(L, "PKENTREGAPEDIDOVENDA"));
+    const auto It = FPrimeiras.find(InteiroDaLinhaAtual(L, "PKENTREGAPEDIDOVENDA"));
     return It == FPrimeiras.end() || It->second;
   }
 
@@ -220,7 +215,7 @@ private:
   }
 
   void LeItens() {
-    const int Pedido = ChaveProducaoPedidos(DataSet(), "PK");
+    const int Pedido = InteiroDaLinhaAtual(DataSet(), "PK");
     FPrimeiras.clear();
     if (Pedido == 0) {
       FItens.Close();
@@ -249,7 +244,7 @@ private:
   }
 
   void LeOrdens() {
-    const int Entrega = ChaveProducaoPedidos(FItens, "PKENTREGAPEDIDOVENDA");
+    const int Entrega = InteiroDaLinhaAtual(FItens, "PKENTREGAPEDIDOVENDA");
     if (Entrega == 0) {
       FOrdens.Close();
       return MontaArvore();
@@ -261,7 +256,7 @@ private:
   // The tree of the current production order, fully expanded, the root selected.
   void MontaArvore() {
     FArvore->Items().Clear();
-    const int Ordem = ChaveProducaoPedidos(FOrdens, "PK");
+    const int Ordem = InteiroDaLinhaAtual(FOrdens, "PK");
     if (Ordem == 0) return MostraNo(nullptr);
     LeCom(FArvoreOP, {{"iPkOP", TValor::Inteiro32(Ordem)}});
     std::vector<PDP::TComponenteArvore> Linhas;
@@ -308,7 +303,7 @@ private:
   }
 
   void LeComponentes() {
-    const int Fase = ChaveProducaoPedidos(FDados, "PKFASESORDEMPRODUCAO");
+    const int Fase = InteiroDaLinhaAtual(FDados, "PKFASESORDEMPRODUCAO");
     if (Fase == 0) return FComponentes.Close();
     LeCom(FComponentes, {{"iFK_FasesOrdemProducao", TValor::Inteiro32(Fase)},
                          {"iCodigoFase", TValor::Inteiro32(FDados.FieldByName("CODFASEPRODUCAO").AsInteger())},
@@ -478,11 +473,6 @@ extern const DefinicaoTela SelConProducaoDosPedidos{
                CT::Data("PedidoInicial", "Período Pedido"), CT::Data("PedidoFinal", "a", true),
                CT::Data("EntregaInicial", "Período Entrega"), CT::Data("EntregaFinal", "a", true)},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelConProducaoDosPedidos(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TSelConProducaoDosPedidos> Tela(new TSelConProducaoDosPedidos(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TSelConProducaoDosPedidos>,
     .Execucao = {.Executa = ConsultaPedidosSelecionada},
 };

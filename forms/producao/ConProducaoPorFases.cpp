@@ -437,11 +437,6 @@ extern const DefinicaoTela SelConProducaoPorFases{
                CT::Data("LimiteFinal", "a", true), CT::SimNao("IncluiConcluidas", "Incluir Conluídas")},
     .Padroes = {{"IncluiConcluidas", "N"}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelConProducaoPorFases(Dono); },
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          std::unique_ptr<TSelConProducaoPorFases> Tela(new TSelConProducaoPorFases(Dono));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
-          return 0;
-        },
+    .Abertura = AbreModal<TSelConProducaoPorFases>,
     .Execucao = {.Executa = ConsultaPorFasesSelecionada},
 };

@@ -61,11 +61,6 @@ constexpr TColor CorSaldoPendenteHistorico = 0xCACAFF, CorSaldoZeradoHistorico =
 
 TCadHistoricoItemLocacao& Historico(TTelaGenerica& Tela) { return dynamic_cast<TCadHistoricoItemLocacao&>(Tela); }
 
-int InteiroHistorico(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? F->AsInteger() : 0;
-}
-
 TDecimal QuantidadeHistorico(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.FindField(Campo);
   return F && !F->IsNull() ? F->AsBCD() : TDecimal();
@@ -74,7 +69,7 @@ TDecimal QuantidadeHistorico(const TClientDataSet& D, const char* Campo) {
 // The kind the link has: the first of its items set; none, a customer return.
 TTipoHistorico TipoDoVinculoHistorico(const TClientDataSet& D) {
   for (TTipoHistorico T : TiposVinculo)
-    if (InteiroHistorico(D, CamposVinculo[T].Coluna) != 0) return T;
+    if (InteiroDaLinhaAtual(D, CamposVinculo[T].Coluna) != 0) return T;
   return TTipoHistorico::tvRetornoCliente;
 }
 
@@ -131,7 +126,7 @@ TCadHistoricoItemLocacao::TCadHistoricoItemLocacao(TComponent* Dono, const TCabe
     C.OnClickBtnAdicional = [this, T](TComponent*, int& Chave) {
       Chave = 0;
       const TClientDataSet& Dados = Combo(T).Dados();
-      const int Nota = InteiroHistorico(Dados, "PKNF");
+      const int Nota = InteiroDaLinhaAtual(Dados, "PKNF");
       if (Nota == 0 || Utf8::Apara(Combo(T).LeText()).empty()) return;
       AbreNotaDoTipo(T, Nota);
       if (BarraLista().EditandoItem()) return;
@@ -310,7 +305,7 @@ void TCadHistoricoItemLocacao::CopiaItemNota(TTipoVinculo Tipo) {
   TKvDbLookupComboBox& C = Combo(Tipo);
   const TClientDataSet& Item = C.Dados();
   const bool Mostra = !Utf8::Apara(C.LeText()).empty() && Item.Active() && !Item.IsEmpty() &&
-                      InteiroHistorico(Item, "PK") == InteiroHistorico(D, V.Coluna);
+                      InteiroDaLinhaAtual(Item, "PK") == InteiroDaLinhaAtual(D, V.Coluna);
   const std::pair<const char*, const char*> Copias[] = {{V.Data, "DATAEMISSAO"},
                                                         {V.Quantidade, "QUANTIDADEITEM"},
                                                         {V.Nota, "CODIGONOTA"},
@@ -333,8 +328,8 @@ void TCadHistoricoItemLocacao::AbreNotaDoTipo(TTipoVinculo Tipo, int Nota) {
 void TCadHistoricoItemLocacao::AbreNota() {
   TKvClientDataSet& D = DataSet();
   for (TTipoHistorico T : TiposVinculo)
-    if (InteiroHistorico(D, CamposVinculo[T].Coluna) != 0) {
-      if (const int Nota = InteiroHistorico(D, CamposVinculo[T].PkNota)) AbreNotaDoTipo(T, Nota);
+    if (InteiroDaLinhaAtual(D, CamposVinculo[T].Coluna) != 0) {
+      if (const int Nota = InteiroDaLinhaAtual(D, CamposVinculo[T].PkNota)) AbreNotaDoTipo(T, Nota);
       return;
     }
 }

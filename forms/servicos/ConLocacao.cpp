@@ -33,11 +33,6 @@ extern const DefinicaoTela ConLocacao;
 
 namespace {
 
-int ChaveConLocacao(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? static_cast<int>(F->AsInteger()) : 0;
-}
-
 class TConLocacao : public TTelaGenerica {
 public:
   explicit TConLocacao(TComponent* Dono) : TTelaGenerica(Dono, ConLocacao) {
@@ -110,17 +105,17 @@ public:
   }
 
   void AbreLocacao() {
-    if (const int Pk = ChaveConLocacao(DataSet(), "PK")) AbreRotinaNomeada("AbreCadLocacao", this, Pk);
+    if (const int Pk = InteiroDaLinhaAtual(DataSet(), "PK")) AbreRotinaNomeada("AbreCadLocacao", this, Pk);
   }
   void AbreCliente() {
-    if (const int Pk = ChaveConLocacao(DataSet(), "PKENTIDADE")) AbreRotinaNomeada("AbreCadClientes", this, Pk);
+    if (const int Pk = InteiroDaLinhaAtual(DataSet(), "PKENTIDADE")) AbreRotinaNomeada("AbreCadClientes", this, Pk);
   }
 
   TKvClientDataSet cdsConsultaItensLocacao;
 
 private:
   void LeItens() {
-    const int Locacao = ChaveConLocacao(DataSet(), "PK");
+    const int Locacao = InteiroDaLinhaAtual(DataSet(), "PK");
     cdsConsultaItensLocacao.Close();
     if (Locacao == 0) return;
     cdsConsultaItensLocacao.FetchParams();

@@ -30,11 +30,6 @@ extern const DefinicaoTela ConPreNota;
 
 namespace {
 
-int ChaveConPreNota(const TClientDataSet& D) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField("PK") : nullptr;
-  return F && !F->IsNull() ? static_cast<int>(F->AsInteger()) : 0;
-}
-
 class TConPreNota : public TTelaGenerica {
 public:
   explicit TConPreNota(TComponent* Dono) : TTelaGenerica(Dono, ConPreNota) {
@@ -109,7 +104,7 @@ public:
   }
 
   void AbrePreNota() {
-    if (const int Pk = ChaveConPreNota(DataSet())) AbreRotinaNomeada("AbreCadPreNota", this, Pk);
+    if (const int Pk = InteiroDaLinhaAtual(DataSet(), "PK")) AbreRotinaNomeada("AbreCadPreNota", this, Pk);
   }
 
   TKvClientDataSet cdsConItensPreNota;
@@ -117,7 +112,7 @@ public:
 private:
   // The current pre-invoice's items of the filters' product and description.
   void LeItens() {
-    const int PreNota = ChaveConPreNota(DataSet());
+    const int PreNota = InteiroDaLinhaAtual(DataSet(), "PK");
     cdsConItensPreNota.Close();
     if (PreNota == 0) return;
     cdsConItensPreNota.FetchParams();

@@ -20,15 +20,6 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
 
-namespace {
-
-int ChaveConServManut(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? static_cast<int>(F->AsInteger()) : 0;
-}
-
-}  // namespace
-
 TConServicoManutencao::TConServicoManutencao(TComponent* Dono, const DefinicaoTela& Definicao,
                                              const char* ProvedorItens, const char* ParamItens, const char* CampoChave)
     : TTelaGenerica(Dono, Definicao), FParamItens(ParamItens), FCampoChave(CampoChave) {
@@ -45,8 +36,8 @@ TConServicoManutencao::TConServicoManutencao(TComponent* Dono, const DefinicaoTe
                          .Tipo = TFieldType::ftInteger,
                          .Calcula =
                              [](const TClientDataSet& L) {
-                               return TValor::Inteiro32(std::max(ChaveConServManut(L, "CODIGONFEENTRADA"),
-                                                                 ChaveConServManut(L, "CODIGONFSENTRADA")));
+                               return TValor::Inteiro32(std::max(InteiroDaLinhaAtual(L, "CODIGONFEENTRADA"),
+                                                                 InteiroDaLinhaAtual(L, "CODIGONFSENTRADA")));
                              }}},
                        {});
   DataSet().AfterScroll = [this, Anterior = DataSet().AfterScroll](TClientDataSet& D) {
@@ -90,7 +81,7 @@ void TConServicoManutencao::Prepara(const TFiltrosServicoManutencao& F) {
 }
 
 void TConServicoManutencao::LeItens() {
-  const int Chave = ChaveConServManut(DataSet(), FCampoChave);
+  const int Chave = InteiroDaLinhaAtual(DataSet(), FCampoChave);
   cdsItens.Close();
   if (Chave == 0) return;
   cdsItens.FetchParams();
@@ -99,11 +90,11 @@ void TConServicoManutencao::LeItens() {
 }
 
 void TConServicoManutencao::AbreNota(const char* Campo, const char* Rotina) {
-  if (const int Nota = ChaveConServManut(DataSet(), Campo)) AbreRotinaNomeada(Rotina, this, Nota);
+  if (const int Nota = InteiroDaLinhaAtual(DataSet(), Campo)) AbreRotinaNomeada(Rotina, this, Nota);
 }
 
 void TConServicoManutencao::AbreRegistro(const char* Campo, const char* Rotina) {
-  if (const int Chave = ChaveConServManut(DataSet(), Campo)) AbreRotinaNomeada(Rotina, this, Chave);
+  if (const int Chave = InteiroDaLinhaAtual(DataSet(), Campo)) AbreRotinaNomeada(Rotina, this, Chave);
 }
 
 void AbreConServicoManutencao(TComponent* Dono, int Tipo, const TFiltrosServicoManutencao& Filtros) {

@@ -45,11 +45,6 @@ TValoresParcelaContrato ValoresParcelaContrato(int Status, const TDecimal& Total
 
 namespace {
 
-int ChaveSituacaoFinan(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? static_cast<int>(F->AsInteger()) : 0;
-}
-
 TDecimal DecimalSituacaoFinan(const TClientDataSet& D, const char* Campo) {
   const TField& F = D.FieldByName(Campo);
   return F.IsNull() ? TDecimal(0, 2) : F.AsBCD();
@@ -203,10 +198,10 @@ public:
   }
 
   void AbreCliente() {
-    if (const int Pk = ChaveSituacaoFinan(DataSet(), "PK")) AbreRotinaNomeada("AbreCadClientes", this, Pk);
+    if (const int Pk = InteiroDaLinhaAtual(DataSet(), "PK")) AbreRotinaNomeada("AbreCadClientes", this, Pk);
   }
   void AbreContrato() {
-    if (const int Pk = ChaveSituacaoFinan(cdsContratosDoCliente, "PK"))
+    if (const int Pk = InteiroDaLinhaAtual(cdsContratosDoCliente, "PK"))
       AbreRotinaNomeada("AbreCadContratos", this, Pk);
   }
 
@@ -214,7 +209,7 @@ public:
 
 private:
   void LeContratos() {
-    const int Cliente = ChaveSituacaoFinan(DataSet(), "PK");
+    const int Cliente = InteiroDaLinhaAtual(DataSet(), "PK");
     cdsContratosDoCliente.Close();
     if (Cliente != 0) {
       cdsContratosDoCliente.FetchParams();
@@ -230,7 +225,7 @@ private:
   }
 
   void LeParcelas() {
-    const int Contrato = ChaveSituacaoFinan(cdsContratosDoCliente, "PK");
+    const int Contrato = InteiroDaLinhaAtual(cdsContratosDoCliente, "PK");
     cdsContasReceberContrato.Close();
     if (Contrato != 0) {
       cdsContasReceberContrato.FetchParams();

@@ -26,15 +26,10 @@ TConsultaLocacaoComRevisoes& ConsultaLocacao(TTelaGenerica& Tela) {
   return dynamic_cast<TConsultaLocacaoComRevisoes&>(Tela);
 }
 
-int ChaveConsultaLocacao(const TClientDataSet& D, const char* Campo) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField(Campo) : nullptr;
-  return F && !F->IsNull() ? F->AsInteger() : 0;
-}
-
 // "        X" (eight blanks and X) when any of the counts is not 0.
 TValor MarcaDeNotas(const TClientDataSet& Linha, std::initializer_list<const char*> Contagens) {
   for (const char* C : Contagens)
-    if (ChaveConsultaLocacao(Linha, C) != 0) return TValor::Texto("        X");
+    if (InteiroDaLinhaAtual(Linha, C) != 0) return TValor::Texto("        X");
   return TValor::Texto("");
 }
 
@@ -67,7 +62,7 @@ TKvClientDataSet& TConsultaLocacaoComRevisoes::Notas() { return Detalhe("Notas")
 
 void TConsultaLocacaoComRevisoes::Atualiza() {
   const int Locacao =
-      Utf8::Apara(DBLCBLocacao->LeText()).empty() ? 0 : ChaveConsultaLocacao(DBLCBLocacao->Dados(), "PK");
+      Utf8::Apara(DBLCBLocacao->LeText()).empty() ? 0 : InteiroDaLinhaAtual(DBLCBLocacao->Dados(), "PK");
   if (Locacao == FLocacaoLida) return;
   FLocacaoLida = Locacao;
   DataSet().Params.ParamByName("iPkLocacao").Value = TValor::Inteiro32(Locacao);
@@ -75,19 +70,19 @@ void TConsultaLocacaoComRevisoes::Atualiza() {
 }
 
 void TConsultaLocacaoComRevisoes::AbreLocacao() {
-  if (const int Pk = ChaveConsultaLocacao(DataSet(), "PK")) AbreRotinaNomeada("AbreCadLocacao", this, Pk);
+  if (const int Pk = InteiroDaLinhaAtual(DataSet(), "PK")) AbreRotinaNomeada("AbreCadLocacao", this, Pk);
 }
 
 void TConsultaLocacaoComRevisoes::AbreCliente() {
-  if (const int Pk = ChaveConsultaLocacao(DataSet(), "FK_ENTIDADES")) AbreRotinaNomeada("AbreCadClientes", this, Pk);
+  if (const int Pk = InteiroDaLinhaAtual(DataSet(), "FK_ENTIDADES")) AbreRotinaNomeada("AbreCadClientes", this, Pk);
 }
 
 void TConsultaLocacaoComRevisoes::AbreNota() {
   const TClientDataSet& N = Notas();
-  const int Nota = ChaveConsultaLocacao(N, "PKNF");
+  const int Nota = InteiroDaLinhaAtual(N, "PKNF");
   if (Nota == 0) return;
   AbreRotinaNomeada(
-      ChaveConsultaLocacao(N, "FK_ITENSNOTARETORNOCLIENTE") ? "AbreCadNotaFiscalEntrada" : "AbreCadNotaFiscalSaida",
+      InteiroDaLinhaAtual(N, "FK_ITENSNOTARETORNOCLIENTE") ? "AbreCadNotaFiscalEntrada" : "AbreCadNotaFiscalSaida",
       this, Nota);
 }
 

@@ -28,11 +28,6 @@ TManHistoricoItemContrato& HistoricoContrato(TTelaGenerica& Tela) {
   return dynamic_cast<TManHistoricoItemContrato&>(Tela);
 }
 
-int TipoHistoricoContrato(const TClientDataSet& D) {
-  const TField* F = D.Active() && !D.IsEmpty() ? D.FindField("FK_TIPOHISTITEMCONTRATO") : nullptr;
-  return F && !F->IsNull() ? F->AsInteger() : 0;
-}
-
 }  // namespace
 
 TManHistoricoItemContrato::TManHistoricoItemContrato(TComponent* Dono, int Item, int Meses, TDateTime Inicio,
@@ -85,7 +80,7 @@ void TManHistoricoItemContrato::IncluiImplantacao() {
 }
 
 bool TManHistoricoItemContrato::ConfereExclusao() {
-  if (TipoHistoricoContrato(DataSet()) != 1) return true;
+  if (InteiroDaLinhaAtual(DataSet(), "FK_TIPOHISTITEMCONTRATO") != 1) return true;
   Mensagem("O histórico de Valor Original não pode ser eliminado.", 1);
   return false;
 }
@@ -107,7 +102,7 @@ void TManHistoricoItemContrato::AjustaImplantacao() {
   if (DataSet().Active() && !DataSet().EmEdicao()) {
     TClientDataSet Copia;
     DataSet().CopiaDadosPara(Copia, true);
-    for (Copia.First(); !Copia.Eof(); Copia.Next()) TemImplantacao = TemImplantacao || TipoHistoricoContrato(Copia) == 4;
+    for (Copia.First(); !Copia.Eof(); Copia.Next()) TemImplantacao = TemImplantacao || InteiroDaLinhaAtual(Copia, "FK_TIPOHISTITEMCONTRATO") == 4;
   }
   Botao->SetEnabled(DataSet().Active() && !DataSet().EmEdicao() && !TemImplantacao);
 }
