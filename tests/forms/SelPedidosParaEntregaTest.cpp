@@ -242,6 +242,35 @@ TEST_F(SelPedidosParaEntrega, CancelarNaoDevolveNada) {
   }
 }
 
+// "Pedido" opens the current order in the full form ("N") or else the
+// reduced one, with its key and the other values 0; a double click toggles
+// a row; the dialog fits 1366 x 768.
+TEST_F(SelPedidosParaEntrega, PedidoEDuploClique) {
+  const struct {
+    const char* Tipo;
+    std::string Aberta;
+  } Casos[] = {{"N", "AbreCadPedidoVenda 2 0 0"}, {"R", "AbreCadPedidoVendaReduzido 2 0 0 0"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    Sessao.Executa({std::string("update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, TIPOTELAPEDIDOVENDA)"
+                                " values (1, 1, '") + C.Tipo + "') matching (FK_EMPRESAS)"});
+    RecarregaConfiguracaoLoja();
+    TRotinasGravadas Rotinas;
+    Seleciona(0, [](TSelPedidosParaEntrega& F) {
+      EXPECT_LE(F.Width(), 1366);
+      EXPECT_LE(F.Height(), 768);
+      Tecla(F, F.DBGPedidos, Teclas::VK_DOWN);
+      TDriverSemJanela::Clica(*F.BtnPedido);
+      F.DBGPedidos->OnDblClick(F.DBGPedidos);
+      EXPECT_EQ(Itens(F), "X/4.00/4.00 ");
+      F.DBGItens->OnDblClick(F.DBGItens);
+      EXPECT_EQ(Itens(F), " /4.00/0.00 ");
+      F.Close();
+    });
+    EXPECT_EQ(Rotinas.Abertas, std::vector<std::string>{C.Aberta});
+  }
+}
+
 // The schedule's "Seleção" of the stops opens the selection by name: order
 // 501 confirmed makes one stop of customer 900 with its address and both
 // deliveries.
