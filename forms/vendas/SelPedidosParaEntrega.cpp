@@ -9,6 +9,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/Decimal.h"
@@ -99,11 +100,14 @@ void TSelPedidosParaEntrega::CriaPedidos() {
   DBGPedidos = CriaEm<TKvDbGrid>(*this, *Painel, "DBGPedidos");
   DBGPedidos->SetHeight(200);
   DBGPedidos->SetDataSource(&dsSelecaoPedidos);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{MarcaSelecao, "X"}, {"NUMEROPEDIDOVENDA", "Código"}, {"NUMEROPEDIDOCLIENTE", "Pedido Cliente"},
-        {"DATAEMISSAO", "Emissão"}, {"NOME", "Cliente"}, {"BAIRROENTREGA", "Bairro"}, {"CIDADEENTREGA", "Cidade"},
-        {"CEPENTREGA", "Cep"}})
-    DBGPedidos->AdicionaColuna(Campo)->Title = Titulo;
+  TTelaGenerica::PoeColunas(*DBGPedidos, {{.Campo = MarcaSelecao, .Titulo = "X", .Largura = 1},
+                                           {.Campo = "NUMEROPEDIDOVENDA", .Titulo = "Código", .Largura = 8},
+                                           {.Campo = "NUMEROPEDIDOCLIENTE", .Titulo = "Pedido Cliente", .Largura = 12},
+                                           {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 8},
+                                           {.Campo = "NOME", .Titulo = "Cliente", .Largura = 30},
+                                           {.Campo = "BAIRROENTREGA", .Titulo = "Bairro", .Largura = 14},
+                                           {.Campo = "CIDADEENTREGA", .Titulo = "Cidade", .Largura = 14},
+                                           {.Campo = "CEPENTREGA", .Titulo = "Cep", .Largura = 9}});
   DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = LinhaMarcadaSelecao(cdsSelecaoPedidos); };
   DBGPedidos->OnDblClick = [this](TComponent*) { MarcaDesmarca(cdsSelecaoPedidos); };
   D.Campo("", *DBGPedidos, 840);
@@ -132,11 +136,15 @@ void TSelPedidosParaEntrega::CriaItens() {
   DBGItens = CriaEm<TKvDbGrid>(*this, *Painel, "DBGItens");
   DBGItens->SetHeight(180);
   DBGItens->SetDataSource(&dsItensPedido);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{MarcaSelecao, "X"}, {"CODIGOITEM", "Ítem"}, {"CODIGOPRODUTO", "Produto"},
-        {"DESCRICAOPRODUTO", "Descrição Produto"}, {"CODIGOUNIDADE", "Un."}, {"QUANTIDADE", "Qtde.Ítem"},
-        {"CODIGOENTREGA", "Entr."}, {"SALDOAENTREGAR", "Qtde.Entrega"}, {"CalcQtdeAEntregar", "Qtd.a Entregar"}})
-    DBGItens->AdicionaColuna(Campo)->Title = Titulo;
+  TTelaGenerica::PoeColunas(*DBGItens, {{.Campo = MarcaSelecao, .Titulo = "X", .Largura = 1},
+                                         {.Campo = "CODIGOITEM", .Titulo = "Ítem", .Largura = 4},
+                                         {.Campo = "CODIGOPRODUTO", .Titulo = "Produto", .Largura = 14},
+                                         {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 30},
+                                         {.Campo = "CODIGOUNIDADE", .Titulo = "Un.", .Largura = 4},
+                                         {.Campo = "QUANTIDADE", .Titulo = "Qtde.Ítem", .Largura = 9},
+                                         {.Campo = "CODIGOENTREGA", .Titulo = "Entr.", .Largura = 4},
+                                         {.Campo = "SALDOAENTREGAR", .Titulo = "Qtde.Entrega", .Largura = 9},
+                                         {.Campo = "CalcQtdeAEntregar", .Titulo = "Qtd.a Entregar", .Largura = 9}});
   DBGItens->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = LinhaMarcadaSelecao(cdsItensPedido); };
   DBGItens->OnDblClick = [this](TComponent*) { MarcaDesmarca(cdsItensPedido); };
   D.Campo("", *DBGItens, 840);
