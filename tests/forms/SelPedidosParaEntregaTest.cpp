@@ -63,6 +63,7 @@ const std::vector<std::string> SelecaoBase{
 
 class SelPedidosParaEntrega : public ::testing::Test {
 protected:
+  explicit SelPedidosParaEntrega(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(SelecaoBase);
     RecarregaConfiguracaoLoja();
@@ -104,7 +105,7 @@ protected:
     return Linhas;
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   TKvClientDataSet Selecao;
@@ -271,15 +272,20 @@ TEST_F(SelPedidosParaEntrega, PedidoEDuploClique) {
   }
 }
 
+std::unique_ptr<TTelaGenerica> ProgramacaoNova() {
+  const DefinicaoTela& D = TelaDaClasse("TCadProgramacaoEntrega");
+  std::unique_ptr<TTelaGenerica> Tela(D.Fabrica(nullptr));
+  EXPECT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnInclue"));
+  return Tela;
+}
+
 // The schedule's "Seleção" of the stops opens the selection by name: order
 // 501 confirmed makes one stop of customer 900 with its address and both
 // deliveries.
 TEST_F(SelPedidosParaEntrega, SelecaoDaProgramacao) {
-  const DefinicaoTela& D = TelaDaClasse("TCadProgramacaoEntrega");
-  std::unique_ptr<TTelaGenerica> Tela(D.Fabrica(nullptr));
-  ASSERT_TRUE(Tela->Abre(0));
-  Tela->Show();
-  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnInclue"));
+  auto Tela = ProgramacaoNova();
   Janelas.QuandoAbrir([](TCustomForm& F) {
     auto& S = dynamic_cast<TSelPedidosParaEntrega&>(F);
     Tecla(S, S.DBGPedidos, Teclas::VK_SPACE);
@@ -297,6 +303,36 @@ TEST_F(SelPedidosParaEntrega, SelecaoDaProgramacao) {
                 Itens.FieldByName("QUANTIDADE").AsBCD().ComEscala(2).ParaTexto() + " ";
   EXPECT_EQ(Entregas, "101/10.00 102/3.50 ");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
+// Over the real server on 127.0.0.1: every order marked by + makes a
+// schedule of two stops (customer 900's address, order 502's own) with the
+// three deliveries whole, saved; their balances read back at 0.
+class SelPedidosParaEntregaTcp : public SelPedidosParaEntrega {
+protected:
+  SelPedidosParaEntregaTcp() : SelPedidosParaEntrega(TTransporte::Tcp) {}
+  void SetUp() override {
+    ASSERT_TRUE(Sessao.PorTcp());
+    SelPedidosParaEntrega::SetUp();
+  }
+};
+
+TEST_F(SelPedidosParaEntregaTcp, ProgramacaoDosPedidosSelecionados) {
+  auto Tela = ProgramacaoNova();
+  Janelas.QuandoAbrir([](TCustomForm& F) {
+    auto& S = dynamic_cast<TSelPedidosParaEntrega&>(F);
+    Tecla(S, S.DBGPedidos, Teclas::VK_ADD);
+    TDriverSemJanela::Clica(*S.BtnConfirma);
+  });
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnSelecaoEntregas"));
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnGrava"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas("select E.FK_ENTIDADES, E.ENDERECO, I.FK_ENTREGAPEDIDOVENDA, I.QUANTIDADE, EP.SALDOAENTREGAR"
+                          " from ENTREGAS E join ITENSENTREGA I on I.FK_ENTREGAS = E.PK join ENTREGAPEDIDOVENDA EP on"
+                          " EP.PK = I.FK_ENTREGAPEDIDOVENDA order by I.FK_ENTREGAPEDIDOVENDA"),
+            (TLinhas{{"900", "RUA DA ENTREGA", "101", "10.0000", "0.000000"},
+                     {"900", "RUA DA ENTREGA", "102", "3.5000", "0.000000"},
+                     {"901", "AV DO PEDIDO", "201", "4.0000", "0.000000"}}));
 }
 
 }  // namespace
