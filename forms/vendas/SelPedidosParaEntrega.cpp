@@ -13,13 +13,13 @@
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/Decimal.h"
-#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
+#include "regras/vendas/SelecaoEntrega.h"
 
 KV_DEFINE_CLASSE(TSelPedidosParaEntrega, TForm, )
 
@@ -267,7 +267,8 @@ void TSelPedidosParaEntrega::Preenche(TKvClientDataSet& Destino) {
   P.DisableControls();
   for (P.First(); !P.Eof(); P.Next()) {
     if (!LinhaMarcadaSelecao(P)) continue;
-    const bool DoPedido = !Utf8::Apara(P.FieldByName("ENDERECOENTREGA").AsString()).empty();
+    const bool DoPedido = RegrasSelecaoEntrega::OrigemEndereco(P.FieldByName("ENDERECOENTREGA").AsString()) ==
+                          RegrasSelecaoEntrega::TOrigemEndereco::Pedido;
     for (I.First(); !I.Eof(); I.Next()) {
       if (!LinhaMarcadaSelecao(I)) continue;
       Destino.Append();
