@@ -25,6 +25,7 @@
 #include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
+#include "forms/comum/CamposCalculados.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/estoque/ConItemEstoque.h"
 #include "forms/estoque/ConItensEstoqueTerceiros.h"
@@ -125,6 +126,7 @@
 #include "forms/vendas/SelDuplicaPedidoVenda.h"
 #include "forms/vendas/SelTransferePedidoVenda.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
+#include "forms/vendas/SelPedidosParaEntrega.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -633,6 +635,15 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreSelPreNotaFaturamento",
                   [](TComponent* Dono, const TValoresAbertura&) { return AbreSelPreNotaFaturamento(Dono); });
+  // Into the owning schedule's selection; opened otherwise, into a copy of its columns that is dropped.
+  LigaComResposta("AbreSelPedidosParaEntrega", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    auto* Tela = dynamic_cast<TTelaGenerica*>(Dono);
+    if (TKvClientDataSet* Selecao = Tela ? Tela->DataSetPorNome("cdsSelecaoItens") : nullptr)
+      return AbreSelPedidosParaEntrega(Dono, Valores.at(0).Inteiro, *Selecao) ? 1 : 0;
+    TKvClientDataSet Copia;
+    PreparaMemoria(Copia, CadProgramacaoEntrega.Memorias.front());
+    return AbreSelPedidosParaEntrega(Dono, Valores.at(0).Inteiro, Copia) ? 1 : 0;
+  });
   // The paths come as one text, a line each; 1 when the dialog closed on the last file.
   LigaComResposta("GeraNFSaidaPelosXML", [](TComponent* Dono, const TValoresAbertura& Valores) {
     std::vector<std::string> Arquivos;

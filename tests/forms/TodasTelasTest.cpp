@@ -303,6 +303,7 @@ TEST_F(TodasTelas, DialogosDosDocumentosAbremPorSuaRotina) {
       {"AbreManPrazosEntrega", {100}, "TManPrazosEntrega"},
       {"AbreSelDuplicaNFSaida", {0, 0}, "TSelDuplicaNFSaida"},
       {"AbreSelPreNotaFaturamento", {}, "TSelPreNotaFaturamento"},
+      {"AbreSelPedidosParaEntrega", {0}, "TSelPedidosParaEntrega"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Rotina);
