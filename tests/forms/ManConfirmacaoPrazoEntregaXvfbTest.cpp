@@ -86,8 +86,8 @@ void ManConfirmacaoPrazoEntregaXvfb::Percorre(const char* Foto) {
               UsuarioQt::Clica(Widget(*Valor->BtnConfirma));
             });
         UsuarioQt::Tecla(Qt::Key_Return);
-        ASSERT_TRUE(UsuarioQt::Espera(
-            [&] { return D.FieldByName("CalcQuantidadeEntregar").AsBCD() == TDecimal(10, 0); }));
+        ASSERT_TRUE(
+            UsuarioQt::Espera([&] { return D.FieldByName("CalcQuantidadeEntregar").AsBCD() == TDecimal(10, 0); }));
         UsuarioQt::Clica(Grade);
         UsuarioQt::Tecla(Qt::Key_Down);
         ASSERT_TRUE(UsuarioQt::Espera([&] { return D.RecNo() == 2; }));
@@ -110,10 +110,12 @@ void ManConfirmacaoPrazoEntregaXvfb::Percorre(const char* Foto) {
                          " join ITENSPEDIDOVENDA I on I.PK = E.FK_ITENSPEDIDOVENDA"
                          " join PEDIDOVENDA P on P.PK = I.FK_PEDIDOVENDA where P.REFERENCIA = 'Reforma da loja'"),
             "1|10|S|prevista 1|30|N|prevista 2|60|S|prevista");
-  EXPECT_EQ(Sessao.Valor("select V.NOME || '|' || S.PERCENTUALCOMISSAO || '|' || count(I.PK) from VENDEDORPEDIDOVENDA S"
-                         " join VENDEDOR V on V.PK = S.FK_VENDEDOR join ITENSVENDEDORPEDIDO I on"
-                         " I.FK_VENDEDORPEDIDOVENDA = S.PK where V.CODIGO = 2 group by V.NOME, S.PERCENTUALCOMISSAO"),
-            "Fernanda Lima|3.0000|2");
+  EXPECT_EQ(
+      Sessao.Valor("select V.NOME || '|' || S.PERCENTUALCOMISSAO || '|' || count(I.PK) from VENDEDORPEDIDOVENDA S"
+                   " join VENDEDOR V on V.PK = S.FK_VENDEDOR join ITENSVENDEDORPEDIDO I on"
+                   " I.FK_VENDEDORPEDIDOVENDA = S.PK join PEDIDOVENDA P on P.PK = S.FK_PEDIDOVENDA where V.CODIGO = 2"
+                   " and P.REFERENCIA = 'Reforma da loja' group by V.NOME, S.PERCENTUALCOMISSAO"),
+      "Fernanda Lima|3.0000|2");
 }
 
 TEST_F(ManConfirmacaoPrazoEntregaXvfb, EntregasDoPedidoDeDemonstracao) { Percorre("ManConfirmacaoPrazoEntrega.png"); }
