@@ -1,6 +1,6 @@
 // The confirmed-delivery road through a real server on 127.0.0.1 (TLS): an
 // order of 3 tubes at 150,00 typed and saved on condition 60 (three
-// installments), its delivery planned as 2 and 1; both confirmed on
+// installments), its delivery scheduled on the order as 2 and 1; both confirmed on
 // "Programação de Entrega dos Produtos" by keys for one record of seller
 // ANA (2 % plus the product's 1,5 %); "Fatura Entregas Confirmadas" makes
 // the invoice of the 3 tubes (3 x 150,00 = 450,00); the signed NF-e sent
@@ -25,6 +25,7 @@
 #include "forms/vendas/ManConfirmacaoPrazoEntrega.h"
 #include "forms/vendas/ManEntregaPedRealizado.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/os/IniFile.h"
@@ -127,17 +128,30 @@ TEST_F(EntregasConfirmadasCaminhoTcp, PedidoEntregasConfirmadasNotaNFeBoletos) {
   Sessao.Executa(
       {"update PRECOVENDA set PERCENTUALCOMISSAO = 1.5 where FK_PRODUTOS = (select PK from PRODUTOS"
        " where CODIGOPRODUTO = '501')"});
-  const int Pedido = Digitados.PedidoDigitado("700", {{"501", "3"}});
-  ASSERT_NE(Pedido, 0);
-  const std::string P = std::to_string(Pedido);
-  // The order's delivery of 3 planned as two, 2 and 1.
+  // The item's delivery of 3 scheduled as two, 2 and the 1 the schedule
+  // adds for the rest, each of exit kind 1, the store confirming its
+  // deliveries.
   Sessao.Executa(
-      {"update ENTREGAPEDIDOVENDA set QUANTIDADEPREVISTA = 2 where FK_ITENSPEDIDOVENDA in"
-       " (select PK from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " +
-           P + ")",
-       "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA, DATAPREVISTA)"
-       " select PK, 2, 1, current_date from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " +
-           P});
+      {"update or insert into TIPOSAIDAPRODUTO (PK, CODIGO, DESCRICAO) values (1, 1, 'NORMAL')"
+       " matching (PK)",
+       "update CONFIGURACAOLOJA set PRAZOENTREGASAIDA = 'S', USACONFIRMACAOENTREGA = 'S'"
+       " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  std::string Programadas;
+  const auto Programa = [&Programadas](TCustomForm& F) {
+    const auto Em = [&F](const std::string& Nome) -> TWinControl& {
+      return *DriverEntregasTcp::Procura<TWinControl>(F, Nome);
+    };
+    TPedidoNotaDigitados::DigitaEm(Em("ENQuantidade1"), "2");
+    for (const char* Tipo : {"DBLCBTipoSaida1", "DBLCBTipoSaida2"}) TPedidoNotaDigitados::DigitaEm(Em(Tipo), "1");
+    for (const char* Nome : {"ENQuantidade1", "ENQuantidade2"})
+      Programadas += Utf8::Apara(dynamic_cast<TCustomEdit&>(Em(Nome)).Text()) + " ";
+    TPedidoNotaDigitados::Clica(F, "BtnConfirma");
+  };
+  const int Pedido = Digitados.PedidoDigitado("700", {{"501", "3", {}, Programa}});
+  ASSERT_NE(Pedido, 0);
+  EXPECT_EQ(Programadas, "2,000 1,000 ");
+  const std::string P = std::to_string(Pedido);
   const std::string Numero = Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P);
   const size_t AntesConfirmacao = Impressao.Mensagens().size();
   ConfirmaNaTela(Numero, "70");
@@ -145,10 +159,10 @@ TEST_F(EntregasConfirmadasCaminhoTcp, PedidoEntregasConfirmadasNotaNFeBoletos) {
   // Both deliveries confirmed today for one record of ANA (2 %, adding the
   // product's 1,5 %): 450,00 / 3 x 2 = 300,00 at 3,5 % = 10,50 and
   // 450,00 / 3 x 1 = 150,00 at 3,5 % = 5,25; the record 15,75.
-  EXPECT_EQ(Sessao.Linhas("select cast(QUANTIDADEPREVISTA as integer), ENTREGACONFIRMADA,"
+  EXPECT_EQ(Sessao.Linhas("select cast(QUANTIDADEPREVISTA as integer), FK_TIPOSAIDAPRODUTO, ENTREGACONFIRMADA,"
                           " iif(DATACONFIRMACAO = current_date, 'hoje', '?') from ENTREGAPEDIDOVENDA order by"
                           " CODIGOENTREGA"),
-            (TLinhas{{"2", "S", "hoje"}, {"1", "S", "hoje"}}));
+            (TLinhas{{"2", "1", "S", "hoje"}, {"1", "1", "S", "hoje"}}));
   EXPECT_EQ(Sessao.Linhas("select I.BASECOMISSAO, I.PERCENTUALCOMISSAO, I.VALORCOMISSAO from ITENSVENDEDORPEDIDO I"
                           " where exists (select 1 from ENTREGAPEDIDOVENDA E where E.FK_VENDEDORPEDIDOVENDA ="
                           " I.FK_VENDEDORPEDIDOVENDA) order by I.BASECOMISSAO desc"),
