@@ -237,6 +237,16 @@ TEST_F(EntregasConfirmadasCaminhoTcp, PedidoEntregasConfirmadasNotaNFeBoletos) {
                          " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " +
                          N + " order by P.NUMERODAPARCELA) P"),
             "150.00 150.00 150.00");
+  // Number, value and due date of each as the order's plan has them.
+  const TLinhas Plano = Sessao.Linhas(
+      "select D.NUMEROPARCELA, D.VALOR, D.DATAVENCIMENTO from DEFINICAOPARCELASPEDIDO D join DEFINICAOTITULOPEDIDO T"
+      " on T.PK = D.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " +
+      P + " order by D.NUMEROPARCELA");
+  ASSERT_EQ(Plano.size(), 3u);
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA, P.DATAVENCIMENTO from PARCPAGARRECEBER P join"
+                          " TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " +
+                          N + " order by P.NUMERODAPARCELA"),
+            Plano);
   EXPECT_EQ(Digitados.Novas(Antes), std::vector<std::string>{"Deseja transmitir NF-e / Imprimir DANFE ?"});
   ASSERT_TRUE(fs::exists(PdfBoletos));
   EXPECT_EQ(InfoPdf(PdfBoletos)["Pages"], "3");

@@ -1,7 +1,9 @@
 // The cancellation and the invoicing of confirmed deliveries walked on the
 // Qt windows by X keys and clicks on the demonstration data, whose order
 // "Entregas confirmadas" has 12 of its 20 screws (0,85) and its 30 nuts
-// (0,35) confirmed by one seller record (pictures kept beside the binary).
+// (0,35) confirmed by one seller record (pictures kept beside the binary);
+// then the order "Reforma da loja" confirmed and both invoiced, in the
+// session and through the real server.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -19,6 +21,7 @@ namespace {
 
 class EntregasConfirmadasXvfb : public TTelasXvfb {
 protected:
+  explicit EntregasConfirmadasXvfb(TTransporte Transporte = TTransporte::Padrao) : TTelasXvfb(Transporte) {}
   void SetUp() override {
     TTelasXvfb::SetUp();
     Sessao.Executa({"delete from CONFIGURACAOLOJA"});
@@ -39,7 +42,15 @@ protected:
     auto* Tela = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
     return Tela ? WidgetDe(*Tela, Nome) : nullptr;
   }
+  // The confirmation and the invoicing walked one after the other.
+  void ConfirmaEFatura();
   std::string Pedido;
+};
+
+// The same walk through the real server on 127.0.0.1.
+class EntregasConfirmadasXvfbTcp : public EntregasConfirmadasXvfb {
+protected:
+  EntregasConfirmadasXvfbTcp() : EntregasConfirmadasXvfb(TTransporte::Tcp) {}
 };
 
 // The order typed, searched: its one record listed marked; Space unmarks
@@ -105,7 +116,7 @@ TEST_F(EntregasConfirmadasXvfb, FaturaAsEntregasDoPedido) {
 // "&Confirma" clicked; then "Fatura Entregas Confirmadas" invoices both
 // orders: the 40 screws (40 x 0,85 = 34,00) and 60 nuts (60 x 0,35 =
 // 21,00) in an invoice of 55,00, beside the other order's 20,70.
-TEST_F(EntregasConfirmadasXvfb, ConfirmaEFaturaNasJanelas) {
+void EntregasConfirmadasXvfb::ConfirmaEFatura() {
   const std::string Reforma = Sessao.Valor("select PK from PEDIDOVENDA where REFERENCIA = 'Reforma da loja'");
   const QString Numero =
       QString::fromStdString(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Reforma));
@@ -160,5 +171,9 @@ TEST_F(EntregasConfirmadasXvfb, ConfirmaEFaturaNasJanelas) {
                           Reforma + ") order by I.CODITEM"),
             (TLinhas{{"40.000000", "34.00", "55.00"}, {"60.000000", "21.00", "55.00"}}));
 }
+
+TEST_F(EntregasConfirmadasXvfb, ConfirmaEFaturaNasJanelas) { ConfirmaEFatura(); }
+
+TEST_F(EntregasConfirmadasXvfbTcp, ConfirmaEFaturaNasJanelas) { ConfirmaEFatura(); }
 
 }  // namespace
