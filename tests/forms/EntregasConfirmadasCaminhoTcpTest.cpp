@@ -213,6 +213,18 @@ TEST_F(EntregasConfirmadasCaminhoTcp, PedidoEntregasConfirmadasNotaNFeBoletos) {
   EXPECT_EQ(
       ValidaContraEsquema(LeArquivo(Arquivo), RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Arquivo), "procNFe_v4.00.xsd")),
       "");
+  // The authority's rules, and the figures worked by hand: 3 x 150,00 =
+  // 450,00 of goods and of note, billed in three duplicates of 150,00.
+  const std::string Xml = LeArquivo(Arquivo);
+  EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
+  for (const char* Trecho :
+       {"<qCom>3.0000</qCom>", "<vProd>450.00</vProd>", "<vNF>450.00</vNF>", "<vOrig>450.00</vOrig>"})
+    EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
+  size_t Duplicatas = 0;
+  for (size_t Em = Xml.find("<vDup>150.00</vDup>"); Em != std::string::npos;
+       Em = Xml.find("<vDup>150.00</vDup>", Em + 1))
+    ++Duplicatas;
+  EXPECT_EQ(Duplicatas, 3u);
 
   // "Boletos" on the invoice: the title made by the database has no
   // portfolio, so the dialog asks for one (account 12345, portfolio 109).
