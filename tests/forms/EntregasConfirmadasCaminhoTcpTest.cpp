@@ -69,6 +69,9 @@ protected:
     });
     Contingencia(1, "S", "N");
     RecarregaConfiguracaoLoja();
+    // The session reads the company's state set above (São Paulo), so the
+    // items' natures are those inside the state, as the customer's.
+    KvAmbiente().CarregaEmpresa();
   }
   void TearDown() override {
     RotinasNotaSaida() = {};
@@ -187,6 +190,11 @@ TEST_F(EntregasConfirmadasCaminhoTcp, PedidoEntregasConfirmadasNotaNFeBoletos) {
   EXPECT_EQ(Sessao.Linhas("select I.QUANTIDADEITEM, I.VALORTOTAL, N.TOTALMERCADORIAS from NOTAFISCALSAIDA N"
                           " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK"),
             (TLinhas{{"3.000000", "450.00", "450.00"}}));
+  // The order's item, of a billing nature, wholly delivered: "Faturado" (5).
+  EXPECT_EQ(Sessao.Valor("select I.FK_NATUREZAFISCAL || '|' || P.FK_SITUACAOPEDIDO from PEDIDOVENDA P"
+                         " join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = P.PK where P.PK = " +
+                         P),
+            "60|5");
 
   // Sent, authorised and filed.
   const std::string Chave = ChaveDaNota(teNormal, Nota);
