@@ -69,9 +69,6 @@ protected:
     });
     Contingencia(1, "S", "N");
     RecarregaConfiguracaoLoja();
-    // The session reads the company's state set above (São Paulo), so the
-    // items' natures are those inside the state, as the customer's.
-    KvAmbiente().CarregaEmpresa();
   }
   void TearDown() override {
     RotinasNotaSaida() = {};
