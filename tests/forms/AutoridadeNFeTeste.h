@@ -82,6 +82,8 @@ protected:
                     " AMBIENTEPRODUCAONFE, SENHACERTIFICADODIGITAL) values (1, 1, '" +
                         (Pasta / "xml").string() + "', 'N', '" + GravaSegredo(TCertificadosTeste::Senha, Chave) +
                         "') matching (FK_EMPRESAS)"});
+    // The session reads the company's state set above.
+    KvAmbiente().CarregaEmpresa();
     GravaIniCliente("Client", "ArqCertDigital", CertificadosTeste().ClientePfx().string());
     GravaIniCliente("Client", "ArquivoCA", CertificadosTeste().CA().string());
   }

@@ -126,6 +126,9 @@ public:
   struct TItemDigitado {
     std::string Produto, Quantidade;
     std::vector<const char*> Grade;
+    // What the user does in the item's delivery schedule, opened by
+    // "Programação de Entrega" unless the quantity opened it.
+    std::function<void(TCustomForm&)> Entregas = {};
   };
   // The order of the customer typed and saved with its items, condition 60;
   // answers its key.
@@ -141,7 +144,15 @@ public:
         if (!Tela.Registro.cdsItensPedidoVenda.EmEdicao()) Clica(Tela, "BtnInclueItensPedido");
         DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Item.Produto);
         if (!Item.Grade.empty()) QuantidadesDaGrade(Item.Grade);
+        bool Programou = false;
+        if (Item.Entregas)
+          Janelas.QuandoAbrir([&Programou, &Item](TCustomForm& Prazos) {
+            Programou = true;
+            Item.Entregas(Prazos);
+          });
         DigitaEm(*Driver::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), Item.Quantidade);
+        if (Item.Entregas && !Programou) Clica(Tela, "BtnProgramacaoEntrega");
+        EXPECT_TRUE(!Item.Entregas || Programou) << Item.Produto;
         Clica(Tela, "BtnGravaItensPedido");
       }
       // The saved item leaves a new one open.
