@@ -577,9 +577,9 @@ TEST_F(SelRelPreNotasTeste, FaixaInteiraEConfiguracaoObrigatoria) {
 
 namespace {
 
-// The demonstration's pre-invoice 1 opened on its register and its ISS rate
-// typed again (3 %, then its 2 %): the totals the register works out are
-// the ones it was seeded with, worked by hand on 1.050,00 of services.
+// The demonstration's pre-invoice 1 opened on its register: the totals it
+// was seeded with, worked by hand on 1.050,00 of services; a discount of
+// 10 % typed takes 105,00 off its 848,92 (743,92), every withholding kept.
 TEST(PreNotaDemonstracao, TotaisDaPreNotaConferemComOsDoRegistro) {
   TSessaoTelas Sessao;
   Sessao.CarregaDemonstracao();
@@ -601,10 +601,11 @@ TEST(PreNotaDemonstracao, TotaisDaPreNotaConferemComOsDoRegistro) {
                                           "31.50",   "10.50", "48.83",  "848.92"};
   EXPECT_EQ(Totais(), Semeados);
   TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnAltera"));
-  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "3", "DBEDPERCENTUALDESCONTO");
-  EXPECT_EQ(Totais()[1], "31.50");
-  DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "2", "DBEDPERCENTUALDESCONTO");
-  EXPECT_EQ(Totais(), Semeados);
+  DigitaNoForm(*Tela, "DBEDPERCENTUALDESCONTO", "10", "DBEDPERCENTUALISS");
+  EXPECT_EQ(Tela->DataSet().FieldByName("VALORDESCONTO").AsBCD().ParaTexto(), "105.00");
+  std::vector<std::string> ComDesconto = Semeados;
+  ComDesconto.back() = "743.92";
+  EXPECT_EQ(Totais(), ComDesconto);
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 

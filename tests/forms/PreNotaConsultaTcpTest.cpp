@@ -35,7 +35,8 @@ using DriverPreNotaTcp = TDriverSemJanela;
 
 // Customer 10 (a company outside the simplified regime); operation 21: ISS
 // 5 % only shown, INSS 10 %, IR 1 %, PIS 0,65 %, COFINS 3 %, CSLL 1 %; the
-// service CONSULT (variant 61); the graphic print form 81 of pre-invoices.
+// service CONSULT (variant 61); the quantity typed; the graphic print form 81
+// of pre-invoices.
 const std::vector<std::string> CadastroPreNotaTcp{
     "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, PESSOAJURIDICA, SIMPLESNACIONAL)"
     " values (10, 1, 10, 'ENGENHARIA', 'S', 'S', 'N')",
@@ -45,7 +46,9 @@ const std::vector<std::string> CadastroPreNotaTcp{
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
     " values (60, 1, 'CONSULT', 'CONSULTORIA', 'S', 10)",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
-    " values (61, 60, 'CONSULT', 'CONSULTORIA', 'CONSULTORIA', 'S')"};
+    " values (61, 60, 'CONSULT', 'CONSULTORIA', 'CONSULTORIA', 'S')",
+    "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, EDITAQUANTIDADEITEM) values (1, 1, 'S')"
+    " matching (FK_EMPRESAS)"};
 
 class PreNotaConsultaTcp : public ::testing::Test {
 protected:
