@@ -91,7 +91,9 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMGeraNFSaidaPeloXML", "DMGeraNFEntradaPeloXML"},
        {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.NotaSaidaDaChaveNFe",
-       "select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :FK_EMPRESAS and CHAVENFE = :CHAVE",
+       // By the key's index alone: with the company's as well every lookup would walk all its invoices.
+       "select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :FK_EMPRESAS and CHAVENFE = :CHAVE"
+       " plan (NOTAFISCALSAIDA index (IX_NOTAFISCALSAIDA_CHAVENFE))",
        {"DMGeraNFSaidaPeloXML"}},
       {"Faturamento.SequencialEntidades",
        "select first 1 P.SEQUENCIAL from PARAMETRONUMERACAO P join TIPOCADASTRO T on T.PK = P.FK_TIPOCADASTRO"

@@ -26,18 +26,42 @@ const TValor* ProcuraEmOrdem(const TKvRegistro& Registro, std::string_view Nome,
   return nullptr;
 }
 
-// Each parameter takes the new value of its field, or with OLD_ the old one.
+// "OLD_" in any case, ASCII alone as IguaisSemCaixa takes it.
+bool NomeAntigo(std::string_view Nome) {
+  const auto Letra = [&Nome](size_t I, char Maiuscula) { return (Nome[I] & ~0x20) == Maiuscula; };
+  return Nome.size() >= 4 && Letra(0, 'O') && Letra(1, 'L') && Letra(2, 'D') && Nome[3] == '_';
+}
+
+// The new value of the parameter's field, or with OLD_ the old one.
+const TValor* ValorDoParametro(const TKvParam& P, const TKvRegistro& Novos, const TKvRegistro& Antigos,
+                               size_t& ProximoNovo, size_t& ProximoAntigo) {
+  const std::string_view Nome = P.Name();
+  return NomeAntigo(Nome) ? ProcuraEmOrdem(Antigos, Nome.substr(4), ProximoAntigo)
+                          : ProcuraEmOrdem(Novos, Nome, ProximoNovo);
+}
+
 void AtribuiParametros(TKvQuery& Q, const TKvRegistro& Novos, const TKvRegistro& Antigos) {
   size_t ProximoNovo = 0, ProximoAntigo = 0;
   for (TKvParam& P : Q.Params()) {
-    const std::string_view Nome = P.Name();
-    // "OLD_" in any case, ASCII alone as IguaisSemCaixa takes it.
-    const auto Letra = [&Nome](size_t I, char Maiuscula) { return (Nome[I] & ~0x20) == Maiuscula; };
-    const bool Antigo = Nome.size() >= 4 && Letra(0, 'O') && Letra(1, 'L') && Letra(2, 'D') && Nome[3] == '_';
-    const TValor* Valor =
-        Antigo ? ProcuraEmOrdem(Antigos, Nome.substr(4), ProximoAntigo) : ProcuraEmOrdem(Novos, Nome, ProximoNovo);
+    const TValor* Valor = ValorDoParametro(P, Novos, Antigos, ProximoNovo, ProximoAntigo);
     P.SetValue(Valor ? *Valor : TValor());
   }
+}
+
+// Where each parameter of a written statement takes its value from, by the
+// columns' fields (see TKvUpdateSql::TComandoGerado).
+std::vector<int> OrigensDosParametros(TKvQuery& Q, const std::vector<TKvColunaGerada>& Colunas) {
+  std::vector<int> Origens;
+  for (const TKvParam& P : Q.Params()) {
+    const std::string_view Nome = P.Name();
+    const bool Antigo = NomeAntigo(Nome);
+    const std::string_view Campo = Antigo ? Nome.substr(4) : Nome;
+    int Origem = -1;
+    for (size_t I = 0; I < Colunas.size() && Origem < 0; ++I)
+      if (Utf8::IguaisSemCaixa(Colunas[I].Campo, Campo)) Origem = static_cast<int>(2 * I) + (Antigo ? 1 : 0);
+    Origens.push_back(Origem);
+  }
+  return Origens;
 }
 
 }  // namespace
@@ -120,11 +144,17 @@ TKvQuery& TKvUpdateSql::Query(TUpdateKind Tipo) {
 }
 
 int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos) {
+  const std::vector<TKvColunaGerada>& Colunas = FGeracao->Colunas;
   std::vector<bool> Alteradas;
+  std::vector<const TValor*> Valores;  // the new and the old value of each column
+  Alteradas.reserve(Colunas.size());
+  Valores.reserve(2 * Colunas.size());
   size_t ProximoNovo = 0, ProximoAntigo = 0;
-  for (const TKvColunaGerada& C : FGeracao->Colunas) {
+  for (const TKvColunaGerada& C : Colunas) {
     const TValor* Novo = ProcuraEmOrdem(Novos, C.Campo, ProximoNovo);
     const TValor* Antigo = ProcuraEmOrdem(Antigos, C.Campo, ProximoAntigo);
+    Valores.push_back(Novo);
+    Valores.push_back(Antigo);
     if (Tipo == TUpdateKind::ukInsert)
       Alteradas.push_back(Novo && !Novo->EhNulo());
     else
@@ -134,12 +164,24 @@ int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, c
   auto Lugar = FGeradosPorColunas.find(Chave);
   if (Lugar == FGeradosPorColunas.end()) {
     const std::string Sql = ComandoGerado(Tipo, &Chave.second);
-    TKvQuery* Comando = Sql.empty() ? nullptr : &Prepara(FGerados[Sql], Sql);
-    Lugar = FGeradosPorColunas.emplace(std::move(Chave), Comando).first;
+    TComandoGerado Gerado;
+    if (!Sql.empty()) {
+      Gerado.Comando = &Prepara(FGerados[Sql], Sql);
+      Gerado.Origens = OrigensDosParametros(*Gerado.Comando, Colunas);
+    }
+    Lugar = FGeradosPorColunas.emplace(std::move(Chave), std::move(Gerado)).first;
   }
-  if (!Lugar->second) return 0;
-  TKvQuery& Q = Liga(*Lugar->second);
-  AtribuiParametros(Q, Novos, Antigos);
+  const TComandoGerado& Gerado = Lugar->second;
+  if (!Gerado.Comando) return 0;
+  TKvQuery& Q = Liga(*Gerado.Comando);
+  size_t Indice = 0;
+  ProximoNovo = ProximoAntigo = 0;
+  for (TKvParam& P : Q.Params()) {
+    const int Origem = Gerado.Origens[Indice++];
+    const TValor* Valor = Origem >= 0 ? Valores[static_cast<size_t>(Origem)]
+                                      : ValorDoParametro(P, Novos, Antigos, ProximoNovo, ProximoAntigo);
+    P.SetValue(Valor ? *Valor : TValor());
+  }
   const int64_t Linhas = Q.ExecutaSQL();
   if (Tipo != TUpdateKind::ukInsert && Linhas != 1) throw EKvErroBanco(MensagemRegistroAlterado);
   return Linhas;

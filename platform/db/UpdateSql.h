@@ -92,6 +92,11 @@ private:
   std::optional<TKvGeracaoPorLinha> FGeracao;
   std::map<std::string, std::unique_ptr<TKvQuery>> FGerados;  // by text
   // A kind's statement for the columns a row gives, written once (none: no
-  // statement for them).
-  std::map<std::pair<TUpdateKind, std::vector<bool>>, TKvQuery*> FGeradosPorColunas;
+  // statement for them), with where each parameter's value lies: 2 I for
+  // the new value of column I, 2 I + 1 for its old one, -1 found by name.
+  struct TComandoGerado {
+    TKvQuery* Comando = nullptr;
+    std::vector<int> Origens;
+  };
+  std::map<std::pair<TUpdateKind, std::vector<bool>>, TComandoGerado> FGeradosPorColunas;
 };

@@ -49,7 +49,9 @@ std::string ItensEntradaXML(const char* Separador, const char* Formato) {
 }
 
 // The company's invoice of the access key (a blank key matches none), or of
-// the supplier, number and series.
+// the supplier, number and series. Read by the key's and the number's
+// indexes alone: with the company's or the supplier's as well each read
+// would walk all their invoices.
 const std::string SqlNotaEntradaXML =
     "select " +
     ColunasNotaSaida::Lista(ColunasNotaEntrada::Cabecalho(), ", ", "N.@", CabecalhoForaEntradaXML) +
@@ -57,7 +59,8 @@ const std::string SqlNotaEntradaXML =
     "from NotaFiscalEntrada N\n"
     "where N.FK_EMPRESAS = :FK_EMPRESAS\n"
     "  and ((trim(cast(:sChaveNFe as varchar(54))) <> '' and N.ChaveNFe = :sChaveNFe)\n"
-    "       or (N.FK_Entidades = :iFK_Entidades and N.CodigoNota = :iCodigoNota and N.SerieNota = :sSerieNota))";
+    "       or (N.FK_Entidades = :iFK_Entidades and N.CodigoNota = :iCodigoNota and N.SerieNota = :sSerieNota))\n"
+    "plan (N index (IX_NOTAFISCALENTRADA_CHAVENFE, IX_NOTAFISCALENTRADA_CODIGONOTA))";
 
 const std::string SqlItensEntradaXML =
     "select " + ItensEntradaXML(", ", "I.@") + ",\n"

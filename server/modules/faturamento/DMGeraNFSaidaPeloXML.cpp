@@ -54,10 +54,13 @@ std::string ItensXML(const char* Separador, const char* Formato) {
 }
 
 // The company's invoice of the access key; an empty key selects nothing.
+// Read by the key's index alone: with the company's as well the read would
+// walk every invoice of the company.
 const std::string SqlNotaSaidaXML =
     "select " + ColunasNotaSaida::Lista(ColunasNotaSaida::Cabecalho(), ", ", "N.@", CabecalhoForaXML) + "\n"
     "from NotaFiscalSaida N\n"
-    "where N.FK_EMPRESAS = :FK_EMPRESAS and N.ChaveNFe = :sChaveNFe";
+    "where N.FK_EMPRESAS = :FK_EMPRESAS and N.ChaveNFe = :sChaveNFe\n"
+    "plan (N index (IX_NOTAFISCALSAIDA_CHAVENFE))";
 
 const std::string SqlItensNotaXML =
     "select " + ItensXML(", ", "I.@") + ",\n"
