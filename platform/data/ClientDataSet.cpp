@@ -1346,9 +1346,11 @@ void TClientDataSet::DataEvent(TDataEvent Evento, TField* Campo) {
         return;
       }
   }
+  // The details follow the record before any control hears of it: what a
+  // control writes as it shows the record meets them in step.
+  if (Evento == TDataEvent::deDataSetChange || Evento == TDataEvent::deDataSetScroll) AvisaDetalhes();
   if (FDesabilitados == 0)
     for (TDataLink* L : std::vector<TDataLink*>(FLinks)) L->DataEvent(Evento, Campo);
-  if (Evento == TDataEvent::deDataSetChange || Evento == TDataEvent::deDataSetScroll) AvisaDetalhes();
 }
 
 void TClientDataSet::AvisaDetalhes() {

@@ -343,6 +343,31 @@ TEST_F(CadPreNotaTitulo, TituloSegueOTotal) {
             (TLinhas{{"000013-1/3", "383.33"}, {"000013-2/3", "383.33"}, {"000013-3/3", "383.34"}}));
 }
 
+// Two pre-invoices typed one after the other on one register, each with its
+// title: the second's new record never takes the first one's title away.
+TEST_F(CadPreNotaTitulo, SegundaPreNotaMantemOTituloDaPrimeira) {
+  NovaComCondicao("100");
+  Clica("BtnGrava");
+  const std::string Primeira = "select T.VALORTOTAL from TITULOPAGARRECEBER T join PRENOTA P on P.PK = T.FK_PRENOTA"
+                               " where P.CODIGO = 13";
+  ASSERT_EQ(Sessao.Linhas(Primeira), (TLinhas{{"100.00"}}));
+  // The batch insertion has opened the next pre-invoice.
+  if (!Tela->DataSet().EmEdicao()) Clica("BtnInclue");
+  DigitaNoForm(*Tela, "DBEDCODIGO", "14", "DBEDDATA");
+  DigitaNoForm(*Tela, "DBEDDATA", "02/03/2026", "DbLCBCliente");
+  DigitaNoForm(*Tela, "DbLCBCliente", "11", "DbLCBOpNotaFiscal");
+  DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "21", "DBEDPERCENTUALISS");
+  Item("1", "200");
+  Mostra("TSFinanceiro");
+  DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "30", "DbECHistorico");
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Linhas("select P.CODIGO, T.VALORTOTAL, (select sum(X.VALORPARCELA) from PARCPAGARRECEBER X"
+                          " where X.FK_TITULOPAGARRECEBER = T.PK) from PRENOTA P"
+                          " left join TITULOPAGARRECEBER T on T.FK_PRENOTA = P.PK where P.CODIGO in (13, 14)"
+                          " order by P.CODIGO"),
+            (TLinhas{{"13", "100.00", "100.00"}, {"14", "200.00", "200.00"}}));
+}
+
 // A title of 100,00 saved refused by its apportionments: a class line of
 // 99,99 by the class total's message; no area line where areas are required
 // by that message.

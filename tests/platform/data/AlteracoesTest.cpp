@@ -467,6 +467,32 @@ TEST(Alteracoes, ControlesDoDetalheAvisadosUmaVezAoReligarOMestre) {
   Itens.RemoveDataLink(Link);
 }
 
+// A control of the master hears of a record moved to, or inserted, once its
+// details show that record's rows: a reaction that writes them (a title
+// rebuilt as a new record's defaults are shown) never reaches the rows of
+// the record shown before.
+TEST(Alteracoes, ControlesDoMestreOuvemComOsDetalhesJaNoRegistro) {
+  struct TLinkMestre : TDataLink {
+    TClientDataSet* Itens = nullptr;
+    std::vector<int> Vistos;
+    void DataEvent(TDataEvent Evento, TField*) override {
+      if (Evento == TDataEvent::deDataSetChange || Evento == TDataEvent::deDataSetScroll)
+        Vistos.push_back(Itens->RecordCount());
+    }
+  };
+  TClientDataSet Mestre, Itens;
+  Mestre.SetData(Pedidos());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  TLinkMestre Link;
+  Link.Itens = &Itens;
+  Mestre.AdicionaDataLink(Link);
+  Mestre.Next();
+  Mestre.Append();
+  EXPECT_EQ(Link.Vistos, (std::vector<int>{1, 0})) << "order 2's one item, then the new order's none";
+  Mestre.Cancel();
+  Mestre.RemoveDataLink(Link);
+}
+
 // As the forms do: the master's reading makes its fields anew, and each box
 // links its detail to the nested field again after it.
 TEST(Alteracoes, OutroDetalheDoCampoDestruidoAntesDeReabrirOMestre) {
