@@ -150,7 +150,7 @@ TEST_P(AprovacaoPedidoTela, ListaParaANovaSituacaoUmaLinhaPorDefinicao) {
 }
 
 TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
-  std::string Marcados, DepoisVazio, Depois, SemMarcar;
+  std::string Marcados, DepoisVazio, Depois, SemMarcar, RelidoParaDois, RelidoParaUm;
   bool SelecaoDeVolta = false;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     // Nothing marked: nothing applied, back to the selection.
@@ -169,6 +169,14 @@ TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
     Sessao.Executa({std::string("update ") + GetParam().Tabela + " set TOTALLIQUIDO = 99.99 where PK = 9001"});
     Clica(F, "BtnConfirma");
     DepoisVazio = Listados(F);
+    // Read again through the screen: the approved order left the list for
+    // "2" and is listed for "1".
+    Pesquisa(F, "2", "");
+    RelidoParaDois = Listados(F);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+    Pesquisa(F, "1", "");
+    RelidoParaUm = Listados(F);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
     DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
   });
   AbreRotina(GetParam().Rotina, nullptr, {});
@@ -176,6 +184,8 @@ TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
   EXPECT_TRUE(SelecaoDeVolta);
   EXPECT_EQ(Marcados, "X101 101 103");
   EXPECT_EQ(DepoisVazio, "fechada");
+  EXPECT_EQ(RelidoParaDois, "103");
+  EXPECT_EQ(RelidoParaUm, "101 101 102 103");
   EXPECT_EQ(Situacoes(), "101:2 102:2 103:3 104:5 105:1");
   EXPECT_EQ(Sessao.Valor(std::string("select TOTALLIQUIDO from ") + GetParam().Tabela + " where PK = 9001"), "99.99");
 }
