@@ -113,4 +113,28 @@ TEST_F(OrcamentoCotadoXvfb, RespostasDosDoisFornecedoresPelaJanela) {
   Aprovacao->Close();
 }
 
+// Before the suppliers answer, their offers still awaiting block the item:
+// a double click on an offer approves nothing.
+TEST_F(OrcamentoCotadoXvfb, DuploCliqueNaoAprovaOfertaAguardando) {
+  auto Aprovacao = Abre("TAprovaCotacao");
+  auto& A = dynamic_cast<TAprovaCotacao&>(*Aprovacao);
+  DigitaNoLancamento(A, "DBLCBCotacao", "1");
+  UsuarioQt::Clica(Widget(A, "BtnPesquisa"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return A.cdsItensCotacoes.Active(); }));
+  ASSERT_EQ(A.cdsItensCotacoes.RecordCount(), 1);
+  ASSERT_EQ(A.cdsFornecedoresCotacao.RecordCount(), 2);
+  DuploCliqueNaOferta(A);
+  EXPECT_FALSE(A.TBDFornecedores->EditandoItem());
+  EXPECT_FALSE(A.cdsItensCotacoes.EmEdicao());
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Confirmação" || T == "Atenção"; },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
+  UsuarioQt::Clica(Widget(A, "BtnCancela"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !A.cdsItensCotacoes.Active(); }));
+  EXPECT_EQ(Sessao.Valor("select list(P.FK_STATUSCOTACAO || ':' || coalesce(P.QUANTIDADEAPROVADA, '-'), ';')"
+                         " from ITENSFORNECEDORCOTACAO P join FORNECEDORCOTACAO F on F.PK = P.FK_FORNECEDORCOTACAO"
+                         " join COTACAO C on C.PK = F.FK_COTACAO where C.FK_EMPRESAS = 1 and C.CODIGO = 1"),
+            "2:-;2:-");
+  Aprovacao->Close();
+}
+
 }  // namespace
