@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "client/RotinasAbertura.h"
+#include "forms/vendas/ConLimiteCredito.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -150,7 +151,7 @@ TEST_P(AprovacaoPedidoTela, ListaParaANovaSituacaoUmaLinhaPorDefinicao) {
 }
 
 TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
-  std::string Marcados, DepoisVazio, Depois, SemMarcar;
+  std::string Marcados, DepoisVazio, Depois, SemMarcar, RelidoParaDois, RelidoParaUm;
   bool SelecaoDeVolta = false;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     // Nothing marked: nothing applied, back to the selection.
@@ -169,6 +170,14 @@ TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
     Sessao.Executa({std::string("update ") + GetParam().Tabela + " set TOTALLIQUIDO = 99.99 where PK = 9001"});
     Clica(F, "BtnConfirma");
     DepoisVazio = Listados(F);
+    // Read again through the screen: the approved order left the list for
+    // "2" and is listed for "1".
+    Pesquisa(F, "2", "");
+    RelidoParaDois = Listados(F);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+    Pesquisa(F, "1", "");
+    RelidoParaUm = Listados(F);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
     DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
   });
   AbreRotina(GetParam().Rotina, nullptr, {});
@@ -176,8 +185,40 @@ TEST_P(AprovacaoPedidoTela, ConfirmaEscreveSoASituacaoDosMarcados) {
   EXPECT_TRUE(SelecaoDeVolta);
   EXPECT_EQ(Marcados, "X101 101 103");
   EXPECT_EQ(DepoisVazio, "fechada");
+  EXPECT_EQ(RelidoParaDois, "103");
+  EXPECT_EQ(RelidoParaUm, "101 101 102 103");
   EXPECT_EQ(Situacoes(), "101:2 102:2 103:3 104:5 105:1");
   EXPECT_EQ(Sessao.Valor(std::string("select TOTALLIQUIDO from ") + GetParam().Tabela + " where PK = 9001"), "99.99");
+}
+
+// The sales screen's credit button shows the listed order's customer with
+// the limit registered for him; the purchase screen has none.
+TEST_P(AprovacaoPedidoTela, LimiteDeCreditoDoClienteListado) {
+  Sessao.Executa({"update ENTIDADES set LIMITECREDITO = 1000 where PK = 9010"});
+  int Cliente = 0;
+  std::string Limite;
+  bool TemBotao = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Pesquisa(F, "", "");
+    TemBotao = DriverAprovacao::Procura(F, "BtnLimiteCredito") != nullptr;
+    if (TemBotao) {
+      Janelas.QuandoAbrir([](TCustomForm& A) { DriverAprovacao::Procura<TTimer>(A, "Timer")->Dispara(); });
+      Janelas.QuandoAbrir([&](TCustomForm& L) {
+        auto& Credito = dynamic_cast<TConLimiteCredito&>(L);
+        Cliente = Credito.PkCliente;
+        Limite = Credito.cdsLimiteCredito.FieldByName("LIMITECREDITO").AsBCD().ComEscala(2).ParaTexto();
+        DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+      });
+      Clica(F, "BtnLimiteCredito");
+    }
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+    DriverAprovacao::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreRotina(GetParam().Rotina, nullptr, {});
+  const bool Venda = std::string(GetParam().Tipo) == "S";
+  EXPECT_EQ(TemBotao, Venda);
+  EXPECT_EQ(Cliente, Venda ? 9010 : 0);
+  EXPECT_EQ(Limite, Venda ? "1000.00" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedidos, AprovacaoPedidoTela, ::testing::ValuesIn(CasosAprovacao),

@@ -6,6 +6,7 @@
 // and read back, and its cost set into the sale prices by markup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -224,6 +225,32 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
                " where F.FK_COTACAO = " +
                Cotacao + " order by E.NOME)"),
             "ACO NORTE:5:12.000000;BRASIL FIXADORES:6:-");
+  // Read again through the approval screen: nothing left to decide ticks
+  // "Exibe os Aprovados", and the offers come back as approved.
+  std::string Relidas;
+  bool Exibe = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TAprovaCotacao&>(F);
+    Digita(Tela, "DBLCBCotacao", "1");
+    Exibe = Tela.CkExibeAprovados->Checked();
+    Clica(Tela, "BtnPesquisa");
+    ASSERT_EQ(Tela.cdsItensCotacoes.RecordCount(), 1);
+    std::vector<std::string> Ofertas;
+    TClientDataSet& O = Tela.cdsFornecedoresCotacao;
+    for (O.First(); !O.Eof(); O.Next())
+      Ofertas.push_back(O.FieldByName("NOMEFORNECEDOR").AsString() + ":" + O.FieldByName("FK_STATUSCOTACAO").AsString() +
+                        ":" + (O.FieldByName("QUANTIDADEAPROVADA").IsNull()
+                                   ? std::string("-")
+                                   : O.FieldByName("QUANTIDADEAPROVADA").AsBCD().ComEscala(2).ParaTexto()));
+    std::sort(Ofertas.begin(), Ofertas.end());
+    for (const std::string& L : Ofertas) Relidas += (Relidas.empty() ? "" : ";") + L;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    Clica(Tela, "BtnSair");
+  });
+  AbreRotinaNomeada("AbreAprovaCotacao", nullptr, 0);
+  EXPECT_TRUE(Exibe);
+  EXPECT_EQ(Relidas, "ACO NORTE:5:12.00;BRASIL FIXADORES:6:-");
 
   std::string Pedido;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
