@@ -497,4 +497,77 @@ TEST_F(LinhasGravadas, ClassificacaoTributariaSoDaEmpresaDoUsuario) {
       (TLinhas{{"901", "1", "Da matriz"}, {"952", "2", "Da filial"}}));
 }
 
+// The printing's saves of an invoice write only what printing changes: the
+// printed mark, the three messages or the authentication, of an invoice
+// that exists and by its key; another column, an insert or a delete is
+// refused and writes nothing.
+TEST_F(LinhasGravadas, ImpressaoSoGravaOQueAImpressaoMuda) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL,"
+                      " AUTENTICACAODIGITAL, TOTALNOTASAIDA) values (911, 2, 11, 'N', '[[UF]]', '', 10)",
+                      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL,"
+                      " AUTENTICACAODIGITAL, TOTALNOTASAIDA) values (912, 2, 12, 'N', '[[UF]]', '', 10)"});
+  }
+  TKvSharedConnection Impressao;
+  Impressao.ParentConnection = Conexao.get();
+  Impressao.ChildName = "DMImpressaoFormularios";
+  const TFieldDef Total = {.Name = "TOTALNOTASAIDA", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18};
+  const TValor Dez = TValor::Decimal(TDecimal::DeTexto("10.00")), Um = TValor::Decimal(TDecimal::DeTexto("1.00"));
+  auto Nota = [](TFieldDefs Colunas, TUpdateStatus Status, std::vector<TValor> Antes, std::vector<TValor> Depois) {
+    TLinhaDelta L{.Id = 1, .Status = Status};
+    if (Status != TUpdateStatus::usInserted) L.Originais = std::move(Antes);
+    if (Status != TUpdateStatus::usDeleted) L.Novos = std::move(Depois);
+    return CodificaDelta({std::move(Colunas), {std::move(L)}});
+  };
+  const std::string SoMarca = "Esta gravação somente altera NOTAEMITIDA de notas fiscais existentes.";
+  const std::string SoMensagens =
+      "Esta gravação somente altera MENSAGEMADICIONAL, MENSAGEMCALCULADA, MENSAGEMFISCAL de notas fiscais existentes.";
+  const std::string SoAutenticacao = "Esta gravação somente altera AUTENTICACAODIGITAL de notas fiscais existentes.";
+  const TUpdateStatus Altera = TUpdateStatus::usModified;
+  const struct {
+    const char* Caso;
+    const char* Provedor;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"a marca com o total", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA"), Total}, Altera, {I(911), T("N"), Dez}, {I(911), T("S"), Um}), SoMarca},
+      {"a marca de uma nota nova", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, TUpdateStatus::usInserted, {}, {I(913), T("S")}), SoMarca},
+      {"a nota apagada", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, TUpdateStatus::usDeleted, {I(912), T("N")}, {}), SoMarca},
+      {"a chave trocada", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, Altera, {I(912), T("N")}, {I(914), T("S")}), SoMarca},
+      {"a marca", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, Altera, {I(911), T("N")}, {I(911), T("S")}), ""},
+      {"a mensagem com o total", "dspCalculaMensagens",
+       Nota({Inteiro("PK"), Texto("MENSAGEMFISCAL"), Total}, Altera, {I(912), T("[[UF]]"), Dez},
+            {I(912), T("SP"), Um}),
+       SoMensagens},
+      {"a mensagem", "dspCalculaMensagens",
+       Nota({Inteiro("PK"), Texto("MENSAGEMFISCAL"), Total}, Altera, {I(911), T("[[UF]]"), Dez},
+            {I(911), T("SP"), Dez}),
+       ""},
+      {"a autenticação com o código", "dspCertificacaoDigital",
+       Nota({Inteiro("PK"), Inteiro("CODIGONOTA"), Texto("AUTENTICACAODIGITAL")}, Altera, {I(912), I(12), T("")},
+            {I(912), I(99), T("ABC")}),
+       SoAutenticacao},
+      {"a autenticação de uma nota nova", "dspCertificacaoDigital",
+       Nota({Inteiro("PK"), Texto("AUTENTICACAODIGITAL")}, TUpdateStatus::usInserted, {}, {I(913), T("ABC")}),
+       SoAutenticacao},
+      {"a autenticação", "dspCertificacaoDigital",
+       Nota({Inteiro("PK"), Texto("AUTENTICACAODIGITAL")}, Altera, {I(911), T("")}, {I(911), T("ABC")}), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Impressao.AS_ApplyUpdates(C.Provedor, C.Delta, 0); }), C.Erro);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco,
+                   "select PK, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL, AUTENTICACAODIGITAL, TOTALNOTASAIDA"
+                   " from NOTAFISCALSAIDA where PK > 900 order by PK"),
+            (TLinhas{{"911", "11", "S", "SP", "ABC", "10.00"}, {"912", "12", "N", "[[UF]]", "", "10.00"}}));
+}
+
 }  // namespace
