@@ -271,6 +271,7 @@ DefinicaoAtualizacao AtualizacaoCalculaMensagens() {
 DefinicaoProvedor ProvedorAutenticacaoDigital() {
   return {.Nome = "dspAutenticacaoDigital",
           .DataSet = "QAutenticacaoDigital",
+          .ConfereDelta = ConfereSoAutenticacao,
           .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}};
 }
 
