@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Delta.h"
@@ -568,6 +569,18 @@ TEST_F(LinhasGravadas, ImpressaoSoGravaOQueAImpressaoMuda) {
                    "select PK, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL, AUTENTICACAODIGITAL, TOTALNOTASAIDA"
                    " from NOTAFISCALSAIDA where PK > 900 order by PK"),
             (TLinhas{{"911", "11", "S", "SP", "ABC", "10.00"}, {"912", "12", "N", "[[UF]]", "", "10.00"}}));
+  // Company 1's invoice is not read.
+  Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (915, 1, 15)"});
+  for (const auto& [Provedor, Parametro, Valor] :
+       {std::tuple{"dspMarcaNotaEmitida", "PK", TValor::Inteiro32(915)},
+        std::tuple{"dspCertificacaoDigital", "PK", TValor::Inteiro32(915)},
+        std::tuple{"dspCalculaMensagens", "sPksNota", TValor::Texto("911;915;")}}) {
+    SCOPED_TRACE(Provedor);
+    TParams P;
+    P.CreateParam(Valor.EhInteiro() ? TFieldType::ftInteger : TFieldType::ftString, Parametro).Value = Valor;
+    EXPECT_EQ(ErroAoGravar([&] { Impressao.AS_GetRecords(Provedor, -1, false, "", P); }),
+              MensagemAcessoNegadoEmpresa("1"));
+  }
 }
 
 }  // namespace
