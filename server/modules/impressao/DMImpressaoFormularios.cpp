@@ -8,7 +8,7 @@
 // and its recalculated messages) in the unit of work of TrDesmembraNF, the
 // e-mail addresses of an entity, the range lists the selection forms
 // offer, and the rows of the catalogue tables the server builds
-// (DadosFormularios.h).
+// (DadosFormularios.h). Only those writes write: every other provider reads.
 namespace {
 
 // A range list: the keys and numbers of one kind of document of a company
@@ -169,10 +169,10 @@ DefinicaoModulo Definicao() {
            {.Nome = "qSolicOrcamentosSelecionados", .Sql = SqlSolicOrcamentos},
            {.Nome = "qPreNotasSelecionadas", .Sql = SqlPreNotas},
            {.Nome = "QDadosFormulario", .Transacao = "trDadosFormulario"}},
-      .Provedores = {{.Nome = "dspImpressaoFormularios", .DataSet = "QConfiguracaoFormularios"},
-                     {.Nome = "dspTabelasDisponiveis", .DataSet = "QTabelasDisponiveis"},
-                     {.Nome = "dspTipoLoop", .DataSet = "qTipoLoop"},
-                     {.Nome = "dspConfiguracaoDaSerieNota", .DataSet = "qConfiguracaoDaSerieNota"},
+      .Provedores = {{.Nome = "dspImpressaoFormularios", .DataSet = "QConfiguracaoFormularios", .SomenteLeitura = true},
+                     {.Nome = "dspTabelasDisponiveis", .DataSet = "QTabelasDisponiveis", .SomenteLeitura = true},
+                     {.Nome = "dspTipoLoop", .DataSet = "qTipoLoop", .SomenteLeitura = true},
+                     {.Nome = "dspConfiguracaoDaSerieNota", .DataSet = "qConfiguracaoDaSerieNota", .SomenteLeitura = true},
                      {.Nome = "dspMarcaNotaEmitida",
                       .DataSet = "qMarcaNotaEmitida",
                       .ConfereDelta = ConfereSoNotaEmitida,
@@ -186,9 +186,9 @@ DefinicaoModulo Definicao() {
                       .DataSet = "QCalculaMensagens",
                       .ConfereDelta = ConsultasCaixa::ConfereSoMensagens,
                       .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}},
-                     {.Nome = "dspEmailEntidades", .DataSet = "QEmailEntidades"},
-                     {.Nome = "dspSolicOrcamentosSelecionados", .DataSet = "qSolicOrcamentosSelecionados"},
-                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas"},
+                     {.Nome = "dspEmailEntidades", .DataSet = "QEmailEntidades", .SomenteLeitura = true},
+                     {.Nome = "dspSolicOrcamentosSelecionados", .DataSet = "qSolicOrcamentosSelecionados", .SomenteLeitura = true},
+                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas", .SomenteLeitura = true},
                      {.Nome = "dspDadosFormulario",
                       .DataSet = "QDadosFormulario",
                       .SomenteLeitura = true,
@@ -199,7 +199,7 @@ DefinicaoModulo Definicao() {
                          .Sql = std::string("select Pk, ") + L.Numero + L.Colunas + "\nfrom " + L.Tabela +
                                 "\nwhere FK_EMPRESAS = :FK_EMPRESAS and " + L.Numero +
                                 " between :CODIGOINICIAL and :CODIGOFINAL" + L.Condicao + "\norder by " + L.Numero});
-    D.Provedores.push_back({.Nome = L.Provedor, .DataSet = L.Query});
+    D.Provedores.push_back({.Nome = L.Provedor, .DataSet = L.Query, .SomenteLeitura = true});
   }
   return D;
 }

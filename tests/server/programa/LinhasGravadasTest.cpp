@@ -281,9 +281,9 @@ TEST_F(LinhasGravadas, ParcelaTemAEmpresaDoSeuTitulo) {
             (TLinhas{{"8011", "801", "Da matriz"}, {"8021", "802", "Alterada"}}));
 }
 
-// The print selection's provider has no update statements: its saves
-// write the table its select reads, finding the row by the values sent.
-TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
+// The print selection's providers only read: a save of the session's own
+// row is refused too, after another company's or one without its key.
+TEST_F(LinhasGravadas, SelecaoDeImpressaoNaoGrava) {
   TKvSharedConnection Impressao;
   Impressao.ParentConnection = Conexao.get();
   Impressao.ChildName = "DMImpressaoFormularios";
@@ -292,6 +292,7 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
         {std::move(Colunas),
          {{.Id = 1, .Status = TUpdateStatus::usModified, .Originais = std::move(Antes), .Novos = std::move(Depois)}}});
   };
+  const std::string SoLeitura = "dspPedSaidaSelecionados: provedor somente de leitura";
   const struct {
     const char* Caso;
     std::string Delta;
@@ -302,7 +303,8 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
        MensagemAcessoNegadoEmpresa("1")},
       {"os pedidos de um número sem a chave", Numero({Inteiro("NUMEROPEDIDOVENDA")}, {I(1)}, {I(91)}),
        MensagemLinhaSemChave("PEDIDOVENDA")},
-      {"o próprio pedido", Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(702), I(2)}, {I(702), I(92)}), ""},
+      {"o próprio pedido", Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(702), I(2)}, {I(702), I(92)}),
+       SoLeitura},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -310,7 +312,7 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
   }
   TBancoTeste B(Servidor.Arquivo());
   EXPECT_EQ(Linhas(B.Banco, "select PK, NUMEROPEDIDOVENDA from PEDIDOVENDA order by PK"),
-            (TLinhas{{"701", "1"}, {"702", "92"}, {"703", "3"}}));
+            (TLinhas{{"701", "1"}, {"702", "2"}, {"703", "3"}}));
 }
 
 // A company's register is the company's own row, and a group's company rows
