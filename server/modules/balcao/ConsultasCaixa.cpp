@@ -1,8 +1,12 @@
 #include "server/modules/balcao/ConsultasCaixa.h"
 
+#include <strings.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/data/Delta.h"
 #include "server/modules/balcao/DireitoMovimentoCaixa.h"
 
 namespace ConsultasCaixa {
@@ -215,9 +219,20 @@ std::vector<DefinicaoProvedor> Provedores() {
 
 namespace {
 
-// An invoice row of these providers only rewrites Colunas: an inserted or
-// deleted row leaves the invoice as it is.
-DefinicaoAtualizacao SoColunasDaNota(const char* Nome, const std::vector<std::string>& Colunas) {
+// Functions, since other modules' definitions read them as they start.
+std::vector<std::string> ColunasMensagens() { return {"MENSAGEMADICIONAL", "MENSAGEMCALCULADA", "MENSAGEMFISCAL"}; }
+std::vector<std::string> ColunasAutenticacao() { return {"AUTENTICACAODIGITAL"}; }
+
+bool ColunaDaLista(const std::string& Nome, const std::vector<std::string>& Colunas) {
+  for (const std::string& C : Colunas)
+    if (strcasecmp(C.c_str(), Nome.c_str()) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+// An inserted or deleted row leaves the invoice as it is.
+DefinicaoAtualizacao AtualizacaoSoColunasDaNota(const char* Nome, const std::vector<std::string>& Colunas) {
   std::string Sets;
   for (const std::string& C : Colunas) Sets += (Sets.empty() ? "" : ", ") + C + " = :" + C;
   return {.Nome = Nome,
@@ -227,19 +242,36 @@ DefinicaoAtualizacao SoColunasDaNota(const char* Nome, const std::vector<std::st
           .Apaga = "update NOTAFISCALSAIDA set PK = PK where PK = :OLD_PK"};
 }
 
-}  // namespace
+void ConfereSoAlteraColunas(const TDelta& Delta, const std::vector<std::string>& Colunas) {
+  std::string Lista;
+  for (const std::string& C : Colunas) Lista += (Lista.empty() ? "" : ", ") + C;
+  const std::string Recusa = "Esta gravação somente altera " + Lista + " de notas fiscais existentes.";
+  for (const TLinhaDelta& L : Delta.Linhas) {
+    if (L.Status == TUpdateStatus::usUnmodified) continue;
+    if (L.Status != TUpdateStatus::usModified) throw std::runtime_error(Recusa);
+    for (size_t I = 0; I < Delta.Campos.size() && I < L.Novos.size(); ++I) {
+      const bool Mudou = I >= L.Originais.size() || !(L.Novos[I] == L.Originais[I]);
+      if (Mudou && !ColunaDaLista(Delta.Campos[I].Name, Colunas)) throw std::runtime_error(Recusa);
+    }
+  }
+}
+
+void ConfereSoMensagens(const TDelta& Delta, TKvDataBase&) { ConfereSoAlteraColunas(Delta, ColunasMensagens()); }
+
+void ConfereSoAutenticacao(const TDelta& Delta, TKvDataBase&) { ConfereSoAlteraColunas(Delta, ColunasAutenticacao()); }
 
 DefinicaoAtualizacao AtualizacaoAutenticacaoDigital() {
-  return SoColunasDaNota("updAutenticacaoDigital", {"AUTENTICACAODIGITAL"});
+  return AtualizacaoSoColunasDaNota("updAutenticacaoDigital", ColunasAutenticacao());
 }
 
 DefinicaoAtualizacao AtualizacaoCalculaMensagens() {
-  return SoColunasDaNota("updCalculaMensagens", {"MENSAGEMADICIONAL", "MENSAGEMCALCULADA", "MENSAGEMFISCAL"});
+  return AtualizacaoSoColunasDaNota("updCalculaMensagens", ColunasMensagens());
 }
 
 DefinicaoProvedor ProvedorAutenticacaoDigital() {
   return {.Nome = "dspAutenticacaoDigital",
           .DataSet = "QAutenticacaoDigital",
+          .ConfereDelta = ConfereSoAutenticacao,
           .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}};
 }
 

@@ -33,6 +33,16 @@ DefinicaoAtualizacao AtualizacaoAutenticacaoDigital();
 DefinicaoAtualizacao AtualizacaoCalculaMensagens();
 DefinicaoProvedor ProvedorAutenticacaoDigital();
 
+// An invoice update that rewrites only Colunas, found by its key.
+DefinicaoAtualizacao AtualizacaoSoColunasDaNota(const char* Nome, const std::vector<std::string>& Colunas);
+// Refuses a delta holding an inserted or deleted row, or a row that changes
+// a column other than Colunas.
+void ConfereSoAlteraColunas(const TDelta& Delta, const std::vector<std::string>& Colunas);
+// That check for the messages of updCalculaMensagens, and for the
+// authentication of updAutenticacaoDigital.
+void ConfereSoMensagens(const TDelta& Delta, TKvDataBase& Banco);
+void ConfereSoAutenticacao(const TDelta& Delta, TKvDataBase& Banco);
+
 // Two lists of a module's definitions, the first's before the second's.
 template <class T>
 std::vector<T> Junta(std::vector<T> Primeiros, const std::vector<T>& Seguintes) {

@@ -143,6 +143,7 @@ extern const DefinicaoModulo DMLancamentoCaixa{
          {.Nome = "DspConsultaCreditos", .DataSet = "QConsultaCreditos", .SomenteLeitura = true},
          {.Nome = "dspCalculaMensagens",
           .DataSet = "QCalculaMensagens",
+          .ConfereDelta = ConsultasCaixa::ConfereSoMensagens,
           .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}}},
         ConsultasCaixa::Provedores()),
 };

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "server/modules/Modulos.h"
+#include "server/modules/balcao/ConsultasCaixa.h"
 #include "server/modules/faturamento/ColunasNotaSaida.h"
 #include "server/modules/financeiro/DetalhesTitulo.h"
 #include "server/modules/TipoSelect.h"
@@ -175,7 +176,7 @@ extern const DefinicaoModulo DMCadNotaSaida{
          {.Nome = "updNotasPedidoVenda", .Tabela = "NOTASPEDIDOVENDA"},
          {.Nome = "updDadosClientesNF", .Tabela = "NOTAFISCALSAIDA"},
          {.Nome = "updProdutosEmManutencao", .Tabela = "PRODUTOSEMMANUTENCAO"},
-         {.Nome = "updAutenticacaoDigital", .Tabela = "NOTAFISCALSAIDA"}},
+         ConsultasCaixa::AtualizacaoAutenticacaoDigital()},
     .Queries =
         {{.Nome = "QNotaSaida", .Sql = SqlNotaSaida, .Transacao = "trNotaSaida", .Atualizacao = "updNotaSaida"},
          DetalheNota("QVendedores", "updVendedores",
@@ -360,19 +361,7 @@ extern const DefinicaoModulo DMCadNotaSaida{
          {.Nome = "QNumeroSerieItemManut",
           .Sql = "select IFK_NUMEROSERIEPRODUTO from P_NUMEROSERIEITEMMANUT(:iFK_ItensNotaFiscalSaida, :sNumeroSerie)",
           .Transacao = "trNotaSaida"},
-         // Only the code is written: the values it is computed from are read
-         // as expressions.
-         {.Nome = "QAutenticacaoDigital",
-          .Sql = "select N.Pk, cast(N.Cnpj as varchar(18)) as Cnpj, cast(N.CPF as varchar(14)) as CPF,\n"
-                 "  cast(N.CodigoNota as integer) as CodigoNota,\n"
-                 "  cast(N.TotalNotaSaida as numeric(18,2)) as TotalNotaSaida,\n"
-                 "  cast(N.BaseIcms as numeric(18,2)) as BaseIcms, cast(N.TotalIcms as numeric(18,2)) as TotalIcms,\n"
-                 "  N.AutenticacaoDigital, E.PessoaJuridica\n"
-                 "from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L\n"
-                 "  join NotaFiscalSaida N on N.Pk = L.IItem\n"
-                 "  left outer join Entidades E on E.Pk = N.FK_Entidades",
-          .Transacao = "trNotaSaida",
-          .Atualizacao = "updAutenticacaoDigital"},
+         ConsultasCaixa::QAutenticacaoDigital("trNotaSaida"),
          {.Nome = "qEmpresas", .Sql = "select E.CCM, E.CodigoMunicipio from Empresas E where E.Pk = :iPkEmpresas"},
          {.Nome = "QDuplicaNF",
           .Sql = "select IPKNFGERADA from P_DUPLICANOTAFISCALSAIDA(:iPkNFOrigem, :iFK_SerieNFDestino, :iCodigoNFDestino)",
@@ -409,7 +398,7 @@ extern const DefinicaoModulo DMCadNotaSaida{
                                       .Tabela = "ITENSNOTAFISCALSAIDA",
                                       .Acima = {{"FK_NOTAFISCALSAIDA", "NOTAFISCALSAIDA"}}}},
                     .Operacao = TipoDireito::Inclui},
-                   {.Nome = "dspAutenticacaoDigital", .DataSet = "QAutenticacaoDigital"},
+                   ConsultasCaixa::ProvedorAutenticacaoDigital(),
                    {.Nome = "dspEmpresas", .DataSet = "qEmpresas", .SomenteLeitura = true},
                    {.Nome = "dspDuplicaNF", .DataSet = "QDuplicaNF"},
                    {.Nome = "dspLotesProdutoComSaldo", .DataSet = "QLotesProdutoComSaldo", .SomenteLeitura = true},

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/balcao/ConsultasCaixa.h"
 #include "server/modules/impressao/DadosFormularios.h"
 
 // The printing of documents on form layouts: the layout with its areas,
@@ -7,7 +8,7 @@
 // and its recalculated messages) in the unit of work of TrDesmembraNF, the
 // e-mail addresses of an entity, the range lists the selection forms
 // offer, and the rows of the catalogue tables the server builds
-// (DadosFormularios.h).
+// (DadosFormularios.h). Only those writes write: every other provider reads.
 namespace {
 
 // A range list: the keys and numbers of one kind of document of a company
@@ -76,20 +77,6 @@ const char* const SqlImagensImpressao =
     "where I.FK_CONFIGURACAOFORMULARIOS = :PK\n"
     "order by I.Pk";
 
-const char* const SqlCalculaMensagens =
-    "select N.Pk, N.MensagemAdicional, N.MensagemFiscal, N.MensagemCalculada, N.TotalMercadorias, N.ValorIcmsZFM,\n"
-    "  N.ValorPisRetido, N.ValorCofinsRetido, N.ValorPisMercadorias, N.ValorCofinsMercadorias, N.ValorPisServico,\n"
-    "  N.ValorCofinsServico, N.AliquotaIcmsSimples, N.ValorIcmsSimples, N.ValorIcmsInterestUFDestino,\n"
-    "  N.ValorIcmsInterestUFRemetente, N.ValorFCPUFDestino,\n"
-    "  (select first 1 E.UF from EnderecosNFSaida E\n"
-    "   where E.FK_NotaFiscalSaida = N.Pk and E.FK_TipoEndereco = 2 order by E.Pk) as UFDestinatario,\n"
-    "  (select first 1 C.FK_MotivoIsencaoIcms from Clientes C\n"
-    "   where C.FK_Entidades = N.FK_Entidades order by C.Pk) as FK_MotivoIsencaoIcms\n"
-    "from NotaFiscalSaida N\n"
-    "where N.Pk in (select IITEM from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota))\n"
-    "  and (position('[[' in N.MensagemAdicional) > 0 or position('[[' in N.MensagemCalculada) > 0\n"
-    "       or position('[[' in N.MensagemFiscal) > 0)";
-
 const char* const SqlEmailEntidades =
     "select I.EnderecoInternet from EntidadesInternet I\n"
     "where I.FK_Entidades = :iPkEntidade and I.FK_TipoEnderecoInternet = 1\n"
@@ -118,15 +105,20 @@ const char* const SqlPreNotas =
     "    where T.FK_PreNota = P.Pk and T.FK_TipoPagamentoRecebimento = :iFk_TipoPagto))\n"
     "order by P.Codigo";
 
+// The printed mark alone, on an invoice that exists.
+void ConfereSoNotaEmitida(const TDelta& Delta, TKvDataBase&) {
+  ConsultasCaixa::ConfereSoAlteraColunas(Delta, {"NOTAEMITIDA"});
+}
+
 DefinicaoModulo Definicao() {
   DefinicaoModulo D{
       .Classe = "TRDMImpressaoFormularios",
       .Transacoes = {{"trImpressaoFormularios"},
                      {"TrDesmembraNF"},
                      {.Nome = "trDadosFormulario", .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
-      .Atualizacoes = {{.Nome = "updMarcaNotaEmitida", .Tabela = "NOTAFISCALSAIDA"},
-                       {.Nome = "updCertificacaoDigital", .Tabela = "NOTAFISCALSAIDA"},
-                       {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"}},
+      .Atualizacoes = {ConsultasCaixa::AtualizacaoSoColunasDaNota("updMarcaNotaEmitida", {"NOTAEMITIDA"}),
+                       ConsultasCaixa::AtualizacaoSoColunasDaNota("updCertificacaoDigital", {"AUTENTICACAODIGITAL"}),
+                       ConsultasCaixa::AtualizacaoCalculaMensagens()},
       .Queries =
           {{.Nome = "QConfiguracaoFormularios", .Sql = SqlConfiguracaoImpressao, .Transacao = "trImpressaoFormularios"},
            {.Nome = "QLoopFormularios",
@@ -172,25 +164,31 @@ DefinicaoModulo Definicao() {
                    "from NotaFiscalSaida where PK = :PK",
             .Transacao = "TrDesmembraNF",
             .Atualizacao = "updCertificacaoDigital"},
-           {.Nome = "QCalculaMensagens",
-            .Sql = SqlCalculaMensagens,
-            .Transacao = "TrDesmembraNF",
-            .Atualizacao = "updCalculaMensagens"},
+           ConsultasCaixa::QCalculaMensagens("TrDesmembraNF"),
            {.Nome = "QEmailEntidades", .Sql = SqlEmailEntidades},
            {.Nome = "qSolicOrcamentosSelecionados", .Sql = SqlSolicOrcamentos},
            {.Nome = "qPreNotasSelecionadas", .Sql = SqlPreNotas},
            {.Nome = "QDadosFormulario", .Transacao = "trDadosFormulario"}},
-      .Provedores = {{.Nome = "dspImpressaoFormularios", .DataSet = "QConfiguracaoFormularios"},
-                     {.Nome = "dspTabelasDisponiveis", .DataSet = "QTabelasDisponiveis"},
-                     {.Nome = "dspTipoLoop", .DataSet = "qTipoLoop"},
-                     {.Nome = "dspConfiguracaoDaSerieNota", .DataSet = "qConfiguracaoDaSerieNota"},
-                     {.Nome = "dspMarcaNotaEmitida", .DataSet = "qMarcaNotaEmitida"},
+      .Provedores = {{.Nome = "dspImpressaoFormularios", .DataSet = "QConfiguracaoFormularios", .SomenteLeitura = true},
+                     {.Nome = "dspTabelasDisponiveis", .DataSet = "QTabelasDisponiveis", .SomenteLeitura = true},
+                     {.Nome = "dspTipoLoop", .DataSet = "qTipoLoop", .SomenteLeitura = true},
+                     {.Nome = "dspConfiguracaoDaSerieNota", .DataSet = "qConfiguracaoDaSerieNota", .SomenteLeitura = true},
+                     {.Nome = "dspMarcaNotaEmitida",
+                      .DataSet = "qMarcaNotaEmitida",
+                      .ConfereDelta = ConfereSoNotaEmitida,
+                      .ChavesMestre = {{"PK", "NOTAFISCALSAIDA"}}},
                      {.Nome = "dspProc_DesmembraNFS", .DataSet = "qProc_DesmembraNFS"},
-                     {.Nome = "dspCertificacaoDigital", .DataSet = "QCertificacaoDigital"},
-                     {.Nome = "dspCalculaMensagens", .DataSet = "QCalculaMensagens"},
-                     {.Nome = "dspEmailEntidades", .DataSet = "QEmailEntidades"},
-                     {.Nome = "dspSolicOrcamentosSelecionados", .DataSet = "qSolicOrcamentosSelecionados"},
-                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas"},
+                     {.Nome = "dspCertificacaoDigital",
+                      .DataSet = "QCertificacaoDigital",
+                      .ConfereDelta = ConsultasCaixa::ConfereSoAutenticacao,
+                      .ChavesMestre = {{"PK", "NOTAFISCALSAIDA"}}},
+                     {.Nome = "dspCalculaMensagens",
+                      .DataSet = "QCalculaMensagens",
+                      .ConfereDelta = ConsultasCaixa::ConfereSoMensagens,
+                      .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}},
+                     {.Nome = "dspEmailEntidades", .DataSet = "QEmailEntidades", .SomenteLeitura = true},
+                     {.Nome = "dspSolicOrcamentosSelecionados", .DataSet = "qSolicOrcamentosSelecionados", .SomenteLeitura = true},
+                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas", .SomenteLeitura = true},
                      {.Nome = "dspDadosFormulario",
                       .DataSet = "QDadosFormulario",
                       .SomenteLeitura = true,
@@ -201,7 +199,7 @@ DefinicaoModulo Definicao() {
                          .Sql = std::string("select Pk, ") + L.Numero + L.Colunas + "\nfrom " + L.Tabela +
                                 "\nwhere FK_EMPRESAS = :FK_EMPRESAS and " + L.Numero +
                                 " between :CODIGOINICIAL and :CODIGOFINAL" + L.Condicao + "\norder by " + L.Numero});
-    D.Provedores.push_back({.Nome = L.Provedor, .DataSet = L.Query});
+    D.Provedores.push_back({.Nome = L.Provedor, .DataSet = L.Query, .SomenteLeitura = true});
   }
   return D;
 }

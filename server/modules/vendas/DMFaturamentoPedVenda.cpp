@@ -25,34 +25,12 @@ constexpr const char* SqlSelecaoPedidosFaturar =
     "    or (cast(:cReservados as varchar(1)) = 'S' and P.FK_SITUACAOPEDIDO = 4)\n"
     "    or (cast(:cRecebidos as varchar(1)) = 'S' and P.FK_SITUACAOPEDIDO = 7))";
 
-// The listed invoices whose messages hold a macro the client evaluates,
-// with the values the macros name, the state of the billing address (type
-// 2) and the customer's ICMS exemption reason.
-constexpr const char* SqlCalculaMensagensFaturar =
-    "select N.PK, N.MENSAGEMADICIONAL, N.MENSAGEMFISCAL, N.MENSAGEMCALCULADA, N.TOTALMERCADORIAS,\n"
-    "  N.VALORICMSZFM, N.VALORPISRETIDO, N.VALORCOFINSRETIDO, N.VALORPISMERCADORIAS, N.VALORCOFINSMERCADORIAS,\n"
-    "  N.VALORPISSERVICO, N.VALORCOFINSSERVICO, N.ALIQUOTAICMSSIMPLES, N.VALORICMSSIMPLES, N.VALORTOTALIMPOSTOS,\n"
-    "  N.VALORICMSINTERESTUFDESTINO, N.VALORICMSINTERESTUFREMETENTE, N.VALORFCPUFDESTINO,\n"
-    "  (select first 1 A.UF from EnderecosNFSaida A\n"
-    "   where A.FK_NOTAFISCALSAIDA = N.PK and A.FK_TIPOENDERECO = 2 order by A.PK) as UFDESTINATARIO,\n"
-    "  (select first 1 C.FK_MOTIVOISENCAOICMS from Clientes C\n"
-    "   where C.FK_ENTIDADES = N.FK_ENTIDADES order by C.PK) as FK_MOTIVOISENCAOICMS\n"
-    "from NotaFiscalSaida N\n"
-    "where N.PK in (select L.IITEM from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota) L)\n"
-    "  and (position('[[' in N.MENSAGEMADICIONAL) > 0 or position('[[' in N.MENSAGEMCALCULADA) > 0\n"
-    "       or position('[[' in N.MENSAGEMFISCAL) > 0)";
-
 }  // namespace
 
 extern const DefinicaoModulo DMFaturamentoPedVenda{
     .Classe = "TRDMFaturamentoPedVenda",
     .Transacoes = {{TrFaturamento}},
-    .Atualizacoes = {{.Nome = "updCalculaMensagens",
-                      .Tabela = "NOTAFISCALSAIDA",
-                      .Altera = "update NOTAFISCALSAIDA set MENSAGEMADICIONAL = :MENSAGEMADICIONAL,\n"
-                                "  MENSAGEMCALCULADA = :MENSAGEMCALCULADA, MENSAGEMFISCAL = :MENSAGEMFISCAL\n"
-                                "where PK = :OLD_PK"},
-                     ConsultasCaixa::AtualizacaoAutenticacaoDigital()},
+    .Atualizacoes = {ConsultasCaixa::AtualizacaoCalculaMensagens(), ConsultasCaixa::AtualizacaoAutenticacaoDigital()},
     .Queries = {{.Nome = "QSelecaoPedidos", .Sql = SqlSelecaoPedidosFaturar},
                 {.Nome = "QProcGeraNotasSaidaPedido",
                  .Sql = "select N.SFK_NOTAS as sFK_Notas, N.SNUMERONOTAS as sNumeroNotas\n"
@@ -63,10 +41,7 @@ extern const DefinicaoModulo DMFaturamentoPedVenda{
                         "from SerieNota S\n"
                         "  left outer join ConfiguracaoFormularios C on C.PK = S.FK_CONFIGURACAOFORMULARIOS\n"
                         "where S.PK = :iPkSerieNota"},
-                {.Nome = "QCalculaMensagens",
-                 .Sql = SqlCalculaMensagensFaturar,
-                 .Transacao = TrFaturamento,
-                 .Atualizacao = "updCalculaMensagens"},
+                ConsultasCaixa::QCalculaMensagens(TrFaturamento),
                 ConsultasCaixa::QAutenticacaoDigital(TrFaturamento)},
     .Provedores = {{.Nome = "dspSelecaoPedidosCaixa", .DataSet = "QSelecaoPedidos", .SomenteLeitura = true},
                    // Invoices only orders of the session's companies, on a series of theirs, with the insert right.
@@ -81,6 +56,7 @@ extern const DefinicaoModulo DMFaturamentoPedVenda{
                     .ChavesMestre = {{"iPkSerieNota", "SERIENOTA"}}},
                    {.Nome = "dspCalculaMensagens",
                     .DataSet = "QCalculaMensagens",
+                    .ConfereDelta = ConsultasCaixa::ConfereSoMensagens,
                     .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}},
                    ConsultasCaixa::ProvedorAutenticacaoDigital()},
 };

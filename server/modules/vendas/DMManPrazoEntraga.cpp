@@ -163,6 +163,7 @@ extern const DefinicaoModulo DMManPrazoEntraga{
                    {.Nome = "dspGeraNotas", .DataSet = "QGeraNotas", .Operacao = TipoDireito::Inclui},
                    {.Nome = "dspCalculaMensagens",
                     .DataSet = "QCalculaMensagens",
+                    .ConfereDelta = ConsultasCaixa::ConfereSoMensagens,
                     .ChavesMestre = {{.Param = "sPksNota", .Tabela = "NOTAFISCALSAIDA", .Lista = true}}},
                    ConsultasCaixa::ProvedorAutenticacaoDigital()},
 };

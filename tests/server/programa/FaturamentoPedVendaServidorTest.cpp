@@ -2,8 +2,9 @@
 // user of company 2 with the form's right: the orders offered for each
 // combination of the situation flags (never a total of 0, never another
 // company of the group), the series' form settings, the invoices whose
-// messages hold macros with those messages written back, another company's
-// orders refused for invoicing, and a user without the right refused.
+// messages hold macros with those messages written back (alone, never an
+// insert), another company's orders refused for invoicing, and a user
+// without the right refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,20 +155,41 @@ TEST_F(FaturamentoPedVendaServidor, FormularioDaSerieEMensagensComMacros) {
   M.SetData(DecodificaPacote(Modulo(*Fatura)->AS_GetRecords("dspCalculaMensagens", -1, false, "", P)));
   ASSERT_EQ(M.RecordCount(), 1);
   EXPECT_EQ(M.FieldByName("PK").AsString(), "41");
-  // The expanded messages written back; the total sent changed is not.
+  // The expanded messages written back; a save that also changes the total,
+  // or inserts an invoice, is refused whole.
   const TFieldDefs Colunas = {{.Name = "PK", .DataType = TFieldType::ftInteger},
                               {.Name = "MENSAGEMADICIONAL", .DataType = TFieldType::ftString, .Size = 200},
                               {.Name = "MENSAGEMFISCAL", .DataType = TFieldType::ftString, .Size = 200},
                               {.Name = "MENSAGEMCALCULADA", .DataType = TFieldType::ftString, .Size = 200},
                               {.Name = "TOTALMERCADORIAS", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18}};
-  const TLinhaDelta Mensagens{
-      .Id = 1,
-      .Status = TUpdateStatus::usModified,
-      .Originais = {TValor::Inteiro32(41), TValor::Texto("Total [[TotalMercadorias]]"), TValor::Texto("Sem macro"),
-                    TValor(), TValor()},
-      .Novos = {TValor::Inteiro32(41), TValor::Texto("Total 0,00"), TValor::Texto("Sem macro"), TValor::Texto("-"),
-                TValor::Decimal(TDecimal::DeTexto("99.00"))}};
-  EXPECT_TRUE(Modulo(*Fatura)->AS_ApplyUpdates("dspCalculaMensagens", CodificaDelta({Colunas, {Mensagens}}), 0).empty());
+  const auto Mensagens = [](TValor Total) {
+    return TLinhaDelta{.Id = 1,
+                       .Status = TUpdateStatus::usModified,
+                       .Originais = {TValor::Inteiro32(41), TValor::Texto("Total [[TotalMercadorias]]"),
+                                     TValor::Texto("Sem macro"), TValor(), TValor()},
+                       .Novos = {TValor::Inteiro32(41), TValor::Texto("Total 0,00"), TValor::Texto("Sem macro"),
+                                 TValor::Texto("-"), std::move(Total)}};
+  };
+  const std::string SoMensagens =
+      "Esta gravação somente altera MENSAGEMADICIONAL, MENSAGEMCALCULADA, MENSAGEMFISCAL de notas fiscais existentes.";
+  const TLinhaDelta Nova{.Id = 1,
+                         .Status = TUpdateStatus::usInserted,
+                         .Novos = {TValor::Inteiro32(44), TValor::Texto("Nova"), TValor(), TValor(), TValor()}};
+  for (const TLinhaDelta& Recusada : {Mensagens(TValor::Decimal(TDecimal::DeTexto("99.00"))), Nova}) {
+    try {
+      Modulo(*Fatura)->AS_ApplyUpdates("dspCalculaMensagens", CodificaDelta({Colunas, {Recusada}}), 0);
+      ADD_FAILURE() << "a save of another column or a new invoice accepted";
+    } catch (const EErroServidor& E) {
+      EXPECT_EQ(std::string(E.what()), SoMensagens);
+    }
+  }
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    EXPECT_EQ(Linhas(B.Banco, "select PK, MENSAGEMADICIONAL from NOTAFISCALSAIDA where PK in (41, 44)"),
+              (TLinhas{{"41", "Total [[TotalMercadorias]]"}}));
+  }
+  EXPECT_TRUE(
+      Modulo(*Fatura)->AS_ApplyUpdates("dspCalculaMensagens", CodificaDelta({Colunas, {Mensagens(TValor())}}), 0).empty());
   {
     TBancoTeste B(Servidor.Arquivo());
     EXPECT_EQ(Linhas(B.Banco, "select MENSAGEMADICIONAL, MENSAGEMFISCAL, MENSAGEMCALCULADA,"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Delta.h"
@@ -280,9 +281,9 @@ TEST_F(LinhasGravadas, ParcelaTemAEmpresaDoSeuTitulo) {
             (TLinhas{{"8011", "801", "Da matriz"}, {"8021", "802", "Alterada"}}));
 }
 
-// The print selection's provider has no update statements: its saves
-// write the table its select reads, finding the row by the values sent.
-TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
+// The print selection's providers only read: a save of the session's own
+// row is refused too, after another company's or one without its key.
+TEST_F(LinhasGravadas, SelecaoDeImpressaoNaoGrava) {
   TKvSharedConnection Impressao;
   Impressao.ParentConnection = Conexao.get();
   Impressao.ChildName = "DMImpressaoFormularios";
@@ -291,6 +292,7 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
         {std::move(Colunas),
          {{.Id = 1, .Status = TUpdateStatus::usModified, .Originais = std::move(Antes), .Novos = std::move(Depois)}}});
   };
+  const std::string SoLeitura = "dspPedSaidaSelecionados: provedor somente de leitura";
   const struct {
     const char* Caso;
     std::string Delta;
@@ -301,7 +303,8 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
        MensagemAcessoNegadoEmpresa("1")},
       {"os pedidos de um número sem a chave", Numero({Inteiro("NUMEROPEDIDOVENDA")}, {I(1)}, {I(91)}),
        MensagemLinhaSemChave("PEDIDOVENDA")},
-      {"o próprio pedido", Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(702), I(2)}, {I(702), I(92)}), ""},
+      {"o próprio pedido", Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(702), I(2)}, {I(702), I(92)}),
+       SoLeitura},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -309,7 +312,7 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
   }
   TBancoTeste B(Servidor.Arquivo());
   EXPECT_EQ(Linhas(B.Banco, "select PK, NUMEROPEDIDOVENDA from PEDIDOVENDA order by PK"),
-            (TLinhas{{"701", "1"}, {"702", "92"}, {"703", "3"}}));
+            (TLinhas{{"701", "1"}, {"702", "2"}, {"703", "3"}}));
 }
 
 // A company's register is the company's own row, and a group's company rows
@@ -495,6 +498,91 @@ TEST_F(LinhasGravadas, ClassificacaoTributariaSoDaEmpresaDoUsuario) {
   EXPECT_EQ(
       Linhas(B.Banco, "select PK, FK_EMPRESAS, DESCRICAO from CLASSIFICACAOTRIBUTARIA where PK > 900 order by PK"),
       (TLinhas{{"901", "1", "Da matriz"}, {"952", "2", "Da filial"}}));
+}
+
+// The printing's saves of an invoice write only what printing changes: the
+// printed mark, the three messages or the authentication, of an invoice
+// that exists and by its key; another column, an insert or a delete is
+// refused and writes nothing.
+TEST_F(LinhasGravadas, ImpressaoSoGravaOQueAImpressaoMuda) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL,"
+                      " AUTENTICACAODIGITAL, TOTALNOTASAIDA) values (911, 2, 11, 'N', '[[UF]]', '', 10)",
+                      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL,"
+                      " AUTENTICACAODIGITAL, TOTALNOTASAIDA) values (912, 2, 12, 'N', '[[UF]]', '', 10)"});
+  }
+  TKvSharedConnection Impressao;
+  Impressao.ParentConnection = Conexao.get();
+  Impressao.ChildName = "DMImpressaoFormularios";
+  const TFieldDef Total = {.Name = "TOTALNOTASAIDA", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18};
+  const TValor Dez = TValor::Decimal(TDecimal::DeTexto("10.00")), Um = TValor::Decimal(TDecimal::DeTexto("1.00"));
+  auto Nota = [](TFieldDefs Colunas, TUpdateStatus Status, std::vector<TValor> Antes, std::vector<TValor> Depois) {
+    TLinhaDelta L{.Id = 1, .Status = Status};
+    if (Status != TUpdateStatus::usInserted) L.Originais = std::move(Antes);
+    if (Status != TUpdateStatus::usDeleted) L.Novos = std::move(Depois);
+    return CodificaDelta({std::move(Colunas), {std::move(L)}});
+  };
+  const std::string SoMarca = "Esta gravação somente altera NOTAEMITIDA de notas fiscais existentes.";
+  const std::string SoMensagens =
+      "Esta gravação somente altera MENSAGEMADICIONAL, MENSAGEMCALCULADA, MENSAGEMFISCAL de notas fiscais existentes.";
+  const std::string SoAutenticacao = "Esta gravação somente altera AUTENTICACAODIGITAL de notas fiscais existentes.";
+  const TUpdateStatus Altera = TUpdateStatus::usModified;
+  const struct {
+    const char* Caso;
+    const char* Provedor;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"a marca com o total", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA"), Total}, Altera, {I(911), T("N"), Dez}, {I(911), T("S"), Um}), SoMarca},
+      {"a marca de uma nota nova", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, TUpdateStatus::usInserted, {}, {I(913), T("S")}), SoMarca},
+      {"a nota apagada", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, TUpdateStatus::usDeleted, {I(912), T("N")}, {}), SoMarca},
+      {"a chave trocada", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, Altera, {I(912), T("N")}, {I(914), T("S")}), SoMarca},
+      {"a marca", "dspMarcaNotaEmitida",
+       Nota({Inteiro("PK"), Texto("NOTAEMITIDA")}, Altera, {I(911), T("N")}, {I(911), T("S")}), ""},
+      {"a mensagem com o total", "dspCalculaMensagens",
+       Nota({Inteiro("PK"), Texto("MENSAGEMFISCAL"), Total}, Altera, {I(912), T("[[UF]]"), Dez},
+            {I(912), T("SP"), Um}),
+       SoMensagens},
+      {"a mensagem", "dspCalculaMensagens",
+       Nota({Inteiro("PK"), Texto("MENSAGEMFISCAL"), Total}, Altera, {I(911), T("[[UF]]"), Dez},
+            {I(911), T("SP"), Dez}),
+       ""},
+      {"a autenticação com o código", "dspCertificacaoDigital",
+       Nota({Inteiro("PK"), Inteiro("CODIGONOTA"), Texto("AUTENTICACAODIGITAL")}, Altera, {I(912), I(12), T("")},
+            {I(912), I(99), T("ABC")}),
+       SoAutenticacao},
+      {"a autenticação de uma nota nova", "dspCertificacaoDigital",
+       Nota({Inteiro("PK"), Texto("AUTENTICACAODIGITAL")}, TUpdateStatus::usInserted, {}, {I(913), T("ABC")}),
+       SoAutenticacao},
+      {"a autenticação", "dspCertificacaoDigital",
+       Nota({Inteiro("PK"), Texto("AUTENTICACAODIGITAL")}, Altera, {I(911), T("")}, {I(911), T("ABC")}), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Impressao.AS_ApplyUpdates(C.Provedor, C.Delta, 0); }), C.Erro);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco,
+                   "select PK, CODIGONOTA, NOTAEMITIDA, MENSAGEMFISCAL, AUTENTICACAODIGITAL, TOTALNOTASAIDA"
+                   " from NOTAFISCALSAIDA where PK > 900 order by PK"),
+            (TLinhas{{"911", "11", "S", "SP", "ABC", "10.00"}, {"912", "12", "N", "[[UF]]", "", "10.00"}}));
+  // Company 1's invoice is not read.
+  Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (915, 1, 15)"});
+  for (const auto& [Provedor, Parametro, Valor] :
+       {std::tuple{"dspMarcaNotaEmitida", "PK", TValor::Inteiro32(915)},
+        std::tuple{"dspCertificacaoDigital", "PK", TValor::Inteiro32(915)},
+        std::tuple{"dspCalculaMensagens", "sPksNota", TValor::Texto("911;915;")}}) {
+    SCOPED_TRACE(Provedor);
+    TParams P;
+    P.CreateParam(Valor.EhInteiro() ? TFieldType::ftInteger : TFieldType::ftString, Parametro).Value = Valor;
+    EXPECT_EQ(ErroAoGravar([&] { Impressao.AS_GetRecords(Provedor, -1, false, "", P); }),
+              MensagemAcessoNegadoEmpresa("1"));
+  }
 }
 
 }  // namespace

@@ -324,7 +324,8 @@ TEST_F(NotaSaidaServidor, NotaGravadaLancaEstoqueEOSaldoDoLote) {
 }
 
 // The customer data dialog writes the invoice's customer columns and never
-// its access key; the digital authentication writes only its code.
+// its access key; the digital authentication writes only its code, a save
+// that changes another column refused.
 TEST_F(NotaSaidaServidor, DialogosGravamSoSuasColunas) {
   Executa(Banco.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, NOMECLIENTE, CHAVENFE)"
                         " values (100, 1, 10, 900, 'ANTIGO', '35260311111111000111550010000009001000000001')"});
@@ -340,8 +341,13 @@ TEST_F(NotaSaidaServidor, DialogosGravamSoSuasColunas) {
   Autenticacao->Abre();
   ASSERT_EQ(Autenticacao->RecordCount(), 1);
   Autenticacao->Edit();
-  Autenticacao->FieldByName("AUTENTICACAODIGITAL").SetAsString("ABC123");
+  Autenticacao->FieldByName("AUTENTICACAODIGITAL").SetAsString("XYZ");
   Autenticacao->FieldByName("CODIGONOTA").SetAsInteger(901);
+  Autenticacao->Post();
+  EXPECT_THROW(Autenticacao->GravaComTransacao(), EErroServidor);
+  Autenticacao->CancelUpdates();
+  Autenticacao->Edit();
+  Autenticacao->FieldByName("AUTENTICACAODIGITAL").SetAsString("ABC123");
   Autenticacao->Post();
   ASSERT_TRUE(Autenticacao->GravaComTransacao()) << Autenticacao->UltimoErro();
 

@@ -4,8 +4,9 @@
 // pending delivery of his company is written, one of company 1's order is
 // refused and nothing is written; the cancellation deletes only his
 // company's seller records and inserts none; an invoice's messages are
-// written back alone; without a right on the
-// module's forms nothing is read.
+// written back alone, as is its authentication, another column, an insert
+// or a delete refused; without a right on the module's forms nothing is
+// read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,9 +89,9 @@ std::string RegistroCancelado(int Pk, bool Insere = false) {
   return CodificaDelta({Colunas, {Linha}});
 }
 
-// Invoice Pk's fiscal message and goods total changed, or (Insere) a new
-// invoice of that key with them.
-std::string MensagemDaNota(int Pk, bool Insere = false) {
+// Invoice Pk's fiscal message changed, with the goods total changed too
+// (Total), or (Insere) a new invoice of that key with them.
+std::string MensagemDaNota(int Pk, bool Insere = false, bool Total = false) {
   const TFieldDefs Colunas = {InteiroPrazo("PK"),
                               {.Name = "MENSAGEMFISCAL", .DataType = TFieldType::ftString, .Size = 200},
                               {.Name = "TOTALMERCADORIAS", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18}};
@@ -98,7 +99,8 @@ std::string MensagemDaNota(int Pk, bool Insere = false) {
   if (!Insere)
     Linha.Originais = {TValor::Inteiro32(Pk), TValor::Texto("Para [[UFDESTINATARIO]]"),
                        TValor::Decimal(TDecimal::DeTexto("10.00"))};
-  Linha.Novos = {TValor::Inteiro32(Pk), TValor::Texto("Para SP"), TValor::Decimal(TDecimal::DeTexto("0.01"))};
+  Linha.Novos = {TValor::Inteiro32(Pk), TValor::Texto("Para SP"),
+                 TValor::Decimal(TDecimal::DeTexto(Total || Insere ? "0.01" : "10.00"))};
   return CodificaDelta({Colunas, {Linha}});
 }
 
@@ -167,18 +169,39 @@ TEST_F(PrazoEntregaServidor, CancelamentoSoExcluiRegistroDaEmpresa) {
             (TLinhas{{"80101", "S", "81"}, {"80201", "N", "0"}}));
 }
 
-// The invoices' messages are written back alone: a changed total is not
-// written and a new invoice is not inserted.
+// The invoices' messages are written back alone: a save that changes the
+// total too, or inserts an invoice, is refused and writes nothing; and the
+// authentication alone.
 TEST_F(PrazoEntregaServidor, MensagensDaNotaGravamSoAsMensagens) {
   {
     TBancoTeste B(Servidor.Arquivo());
     Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, MENSAGEMFISCAL, TOTALMERCADORIAS)"
                       " values (71, 2, 1, 'Para [[UFDESTINATARIO]]', 10)"});
   }
+  const std::string SoMensagens =
+      "Esta gravação somente altera MENSAGEMADICIONAL, MENSAGEMCALCULADA, MENSAGEMFISCAL de notas fiscais existentes.";
+  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(71, false, true)), SoMensagens);
+  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(72, true)), SoMensagens);
+  EXPECT_EQ(Gravado("select PK, MENSAGEMFISCAL, TOTALMERCADORIAS from NOTAFISCALSAIDA order by PK"),
+            (TLinhas{{"71", "Para [[UFDESTINATARIO]]", "10.00"}}));
   EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(71)), "");
-  EXPECT_EQ(Grava("dspCalculaMensagens", MensagemDaNota(72, true)), "");
   EXPECT_EQ(Gravado("select PK, MENSAGEMFISCAL, TOTALMERCADORIAS from NOTAFISCALSAIDA order by PK"),
             (TLinhas{{"71", "Para SP", "10.00"}}));
+  // The authentication alone, likewise; a deleted invoice is refused.
+  const TFieldDefs Autenticacao = {InteiroPrazo("PK"), InteiroPrazo("CODIGONOTA"),
+                                   {.Name = "AUTENTICACAODIGITAL", .DataType = TFieldType::ftString, .Size = 200}};
+  auto Autentica = [&](TUpdateStatus Status, int Codigo) {
+    TLinhaDelta L{.Id = 1, .Status = Status, .Originais = {TValor::Inteiro32(71), TValor::Inteiro32(1), TValor()}};
+    if (Status == TUpdateStatus::usModified)
+      L.Novos = {TValor::Inteiro32(71), TValor::Inteiro32(Codigo), TValor::Texto("ABC")};
+    return CodificaDelta({Autenticacao, {L}});
+  };
+  const std::string SoAutenticacao = "Esta gravação somente altera AUTENTICACAODIGITAL de notas fiscais existentes.";
+  EXPECT_EQ(Grava("dspAutenticacaoDigital", Autentica(TUpdateStatus::usModified, 9)), SoAutenticacao);
+  EXPECT_EQ(Grava("dspAutenticacaoDigital", Autentica(TUpdateStatus::usDeleted, 1)), SoAutenticacao);
+  EXPECT_EQ(Grava("dspAutenticacaoDigital", Autentica(TUpdateStatus::usModified, 1)), "");
+  EXPECT_EQ(Gravado("select PK, CODIGONOTA, AUTENTICACAODIGITAL from NOTAFISCALSAIDA order by PK"),
+            (TLinhas{{"71", "1", "ABC"}}));
 }
 
 // Without a right on any of the module's forms the pending deliveries are
