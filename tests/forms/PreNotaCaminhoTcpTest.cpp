@@ -1,8 +1,8 @@
 // The pre-invoice's road through a real server on 127.0.0.1, typed on its
 // forms: a standalone service and its billing months; a pre-invoice of two
 // services with its withholdings, its receivable title and its
-// apportionment by two financial classes, beside a second one as the
-// register saves it; both printed in sequence into a PDF whose pages are
+// apportionment by two financial classes, then a second one with its title
+// on the same register; both printed in sequence into a PDF whose pages are
 // compared; both received through the customer's pending titles and
 // invoiced on the received pre-invoices' form into service invoices of
 // their totals, the RPS selection opened on them; the standalone service
@@ -129,26 +129,35 @@ protected:
                  "DBLCFK_CLASSFINANCEIRAApropriacaoClassFinanceira");
     Clica("BtnGravaApropriacaoClassFinanceira");
   }
-  // A pre-invoice of customer 10 dated 02/03/2026 on the terms 1, its items
-  // typed, its class lines (class, percentage) typed and saved.
-  void PreNota(const char* Codigo, const std::function<void()>& Itens,
-               const std::vector<std::pair<const char*, const char*>>& Classes) {
+  // Pre-invoices of customer 10 dated 02/03/2026 on the terms 1 typed one
+  // after the other on one register: each its items typed, its class lines
+  // (class, percentage) typed and saved.
+  struct TPreNotaDigitada {
+    const char* Codigo;
+    std::function<void()> Itens;
+    std::vector<std::pair<const char*, const char*>> Classes;
+  };
+  void PreNotas(const std::vector<TPreNotaDigitada>& Lista) {
     AbreTela("TCadPreNota", 0);
-    Clica("BtnInclue");
-    DigitaNoForm(*Tela, "DBEDCODIGO", Codigo, "DBEDDATA");
-    DigitaNoForm(*Tela, "DBEDDATA", "02/03/2026", "DbLCBCliente");
-    DigitaNoForm(*Tela, "DbLCBCliente", "10", "DbLCBOpNotaFiscal");
-    DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "21", "DBEDPERCENTUALISS");
-    DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "5", "DBEDPERCENTUALDESCONTO");
-    Itens();
-    if (Tela->Detalhe("ItensPreNota")->Barra->EditandoItem()) Clica("BtnCancelaItensPreNota");
-    Mostra("TSFinanceiro");
-    DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "1", "DbECHistorico");
-    for (const auto& [Classe, Percentual] : Classes) LinhaClasse(Classe, Percentual);
-    Clica("BtnGrava");
-    EXPECT_EQ(Valor(std::string("select count(*) from PRENOTA where CODIGO = ") + Codigo), "1")
-        << ::testing::PrintToString(Roteiro.Textos());
-    // The next pre-invoice the save began, left.
+    for (const TPreNotaDigitada& P : Lista) {
+      // After a save the batch insertion has opened the next one.
+      if (!Tela->DataSet().EmEdicao()) Clica("BtnInclue");
+      DigitaNoForm(*Tela, "DBEDCODIGO", P.Codigo, "DBEDDATA");
+      DigitaNoForm(*Tela, "DBEDDATA", "02/03/2026", "DbLCBCliente");
+      DigitaNoForm(*Tela, "DbLCBCliente", "10", "DbLCBOpNotaFiscal");
+      DigitaNoForm(*Tela, "DbLCBOpNotaFiscal", "21", "DBEDPERCENTUALISS");
+      DigitaNoForm(*Tela, "DBEDPERCENTUALISS", "5", "DBEDPERCENTUALDESCONTO");
+      Mostra("TSItens");
+      P.Itens();
+      if (Tela->Detalhe("ItensPreNota")->Barra->EditandoItem()) Clica("BtnCancelaItensPreNota");
+      Mostra("TSFinanceiro");
+      DigitaNoForm(*Tela, "DbLCBCondicaoPagamento", "1", "DbECHistorico");
+      for (const auto& [Classe, Percentual] : P.Classes) LinhaClasse(Classe, Percentual);
+      Clica("BtnGrava");
+      EXPECT_EQ(Valor(std::string("select count(*) from PRENOTA where CODIGO = ") + P.Codigo), "1")
+          << ::testing::PrintToString(Roteiro.Textos());
+    }
+    // The next pre-invoice the last save began, left.
     Roteiro.Responde("Sim");
     Clica("BtnCancela");
     Tela.reset();
@@ -169,7 +178,7 @@ protected:
 // 531,402 → 531,40 and 40 % = 354,268 → 354,27 (together 885,67).
 // Pre-invoice 14: 1 × 2.000,00 of CONSULT: INSS 200,00, IR 20,00, PIS
 // 13,00 + COFINS 60,00 + CSLL 20,00 = 93,00; total 1.687,00, one class of
-// 100 %, stored as the register stores it. Both received at once
+// 100 %, typed on the same register right after 13. Both received at once
 // (2.572,67), then invoiced as numbers 20 and 21 of series 60 with the
 // pre-invoices' withholdings and totals.
 TEST_F(PreNotaCaminhoTcp, DigitadasRecebidasEFaturadas) {
@@ -193,28 +202,13 @@ TEST_F(PreNotaCaminhoTcp, DigitadasRecebidasEFaturadas) {
             (TLinhas{{"10", "VISITA TECNICA", "450.00", "null"}}));
   Tela.reset();
 
-  PreNota("13",
-          [this] {
-            Item("CONSULT", "CONSULTORIA DE MARCO", "2", "300");
-            Item("VISITA", "VISITA TECNICA", "1", "450");
-          },
-          {{"0102003", "60"}, {"0102004", "40"}});
-  // Pre-invoice 14 as the register saves one, its title's installment open.
-  Sessao.Executa(
-      {"insert into PRENOTA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGO, DATA, CANCELADO,"
-       " SERVICONOMUNICIPIO, PERCENTUALISS, VALORSERVICO, VALORISS, VALORINSS, VALORIR, VALORPIS, VALORCOFINS,"
-       " VALORCSLL, VALOROUTROSIMP, PERCENTUALDESCONTO, VALORDESCONTO, VALORTOTAL) values (900, 1, 10, 21, 14,"
-       " '2026-03-02', 'N', 'S', 5, 2000, 100, 200, 20, 13, 60, 20, 93, 0, 0, 1687)",
-       "insert into ITENSPRENOTA (PK, FK_PRENOTA, FK_GRADEPRODUTOS, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE,"
-       " VALORUNITARIO, VALORTOTAL) values (900, 900, 61, 1, 'CONSULTORIA DE ABRIL', 1, 2000, 2000)",
-       "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_PRENOTA, PAGARRECEBER, DOCUMENTO,"
-       " DATAEMISSAO, VALORORIGINAL, VALORTOTAL, QUANTIDADEPARCELAS, FK_CONDICAOPAGAMENTO) values (900, 1, 10, 900,"
-       " 'R', '000014', '2026-03-02', 1687, 1687, 1, 30)",
-       "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DOCUMENTOPARCELA, VALORPARCELA,"
-       " VALORTOTAL, VALOREMABERTOPARCELA, DATAVENCIMENTO, FK_TIPOPAGAMENTORECEBIMENTO) values (900, 900, 1,"
-       " '000014-1/1', 1687, 1687, 1687, '2026-04-01', 6)",
-       "insert into APROPRIACAOCLASSFINANCEIRA (PK, FK_TITULOPAGARRECEBER, FK_CLASSFINANCEIRA, PERCENTUAL, VALOR)"
-       " values (900, 900, 73, 100, 1687)"});
+  PreNotas({{"13",
+             [this] {
+               Item("CONSULT", "CONSULTORIA DE MARCO", "2", "300");
+               Item("VISITA", "VISITA TECNICA", "1", "450");
+             },
+             {{"0102003", "60"}, {"0102004", "40"}}},
+            {"14", [this] { Item("CONSULT", "CONSULTORIA DE ABRIL", "1", "2000"); }, {{"0102003", "100"}}}});
   // Both printed in sequence on the graphic form 81 into one PDF.
   TPastaTemporaria Pasta;
   const std::string Pdf = Pasta / "PreNotas.pdf";
