@@ -4,8 +4,8 @@
 // series, marked by Space (the total 55,00, the picture kept beside the
 // binary), its plan defined by "&Define Pagto" (one installment at 30
 // days), invoiced by F12 answered "Sim", the print set-up cancelled; the
-// invoice of 55.00 on series 1, the order invoiced and out of the list,
-// then Esc closes the screen.
+// invoice of 55.00 on series 1 with its receivable at 30 days, the order
+// invoiced and out of the list, then Esc closes the screen.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -102,6 +102,11 @@ TEST_F(FaturamentoPedVendaXvfb, PedidoDaDemonstracaoMarcadoEFaturado) {
                           " join SERIENOTA S on S.PK = N.FK_SERIENOTA"),
             (TLinhas{{"1", "55.00"}}));
   EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + Pedido), "5");
+  // The invoice's receivable from that plan: 55.00 due 30 days after its emission.
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORTOTAL, P.DATAVENCIMENTO - N.DATAEMISSAO"
+                          " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"),
+            (TLinhas{{"1", "55.00", "30"}}));
 }
 
 }  // namespace
