@@ -220,7 +220,8 @@ TEST_F(FaturamentoPedVendaTela, MarcasNaOrdemEOTotal) {
 }
 
 // An order moved to situation 3 elsewhere leaves the list at the next F5
-// and its mark with it; F12 then invoices only the other.
+// and its mark with it; back in situation 2 the timer lists it unmarked;
+// F12 then invoices only the still-marked one.
 TEST_F(FaturamentoPedVendaTela, PedidoQueSaiDaListaPerdeAMarca) {
   std::string Depois, Marcados, Soma;
   EXPECT_TRUE(NaTela([&](TFaturamentoPedVenda& T) {
@@ -230,14 +231,18 @@ TEST_F(FaturamentoPedVendaTela, PedidoQueSaiDaListaPerdeAMarca) {
     Depois = Lista(T);
     Marcados = T.Marcados().Texto();
     Soma = Total(T);
+    // The timer's refresh keeps the marks too, and shows an order back in the list unmarked.
+    Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2 where PK = 22"});
+    T.TimerPedidos->Dispara();
+    Depois += " | " + Lista(T) + " " + T.Marcados().Texto();
     Roteiro.Responde("Sim");
     DriverFaturamento::Pressiona(Teclas::VK_F1 + 11);
   }));
-  EXPECT_EQ(Depois, "1 15*");
+  EXPECT_EQ(Depois, "1 15* | 1 15* 22 15;");
   EXPECT_EQ(Marcados, "15;");
   EXPECT_EQ(Soma, "60,00");
   EXPECT_EQ(Notas(), "51 8 60.00;");
-  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 22"), "3");
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 22"), "2");
 }
 
 // F5 refreshes at most once a second by the screen's clock; the timer
