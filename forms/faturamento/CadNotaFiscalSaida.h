@@ -58,7 +58,7 @@ public:
   // RepeteDescontoPorItem and offered for all items.
   double UltimoDescontoItem = 0;
   // The customer's available credit as last read; -1 unknown.
-  double CreditoDisponivel = -1;
+  TDecimal CreditoDisponivel{-1, 0};
 
   // The nested datasets of the invoice (the sellers', the references' and
   // the installments' are the details' and the title's the one-row detail's).
@@ -268,7 +268,7 @@ public:
   // when asked and none is left, then the dialogs); the suggestion; the
   // checks at saving the item (asking) and the invoice (the first failing
   // item current); the texts; and whether the typed quantity may go out.
-  double QuantidadeParaEstoque();
+  TDecimal QuantidadeParaEstoque();
   bool ControlaLoteItem();
   bool ControlaNumeroSerieItem();
   void HabilitaBotoesLoteSerie();
@@ -276,7 +276,7 @@ public:
   void BtnNumeroSerieClick();
   void RefazLotesSeriesItem(bool Mudou, bool Sugere);
   void SugereLotesItem();
-  double SomaQuantidadeLotes();
+  TDecimal SomaQuantidadeLotes();
   bool ConfereQuantidadeLotes();
   bool ConfereQuantidadeNumerosSerie();
   bool ConfereLotesItens();

@@ -22,7 +22,7 @@ bool CreditoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsStr
 struct TClienteCredito {
   int Pk = 0;
   std::string Nome;
-  double LimiteCredito = 0;
+  TDecimal LimiteCredito;
   bool Padrao = false;  // the store's walk-in customer, never checked
 };
 
@@ -35,7 +35,7 @@ TClienteCredito ClienteCredito(TCadNotaFiscalSaida& T) {
   Q->Abre();
   if (Q->IsEmpty()) return C;
   C.Nome = Q->FieldByName("NOME").AsString();
-  C.LimiteCredito = Q->FieldByName("LIMITECREDITO").AsFloat();
+  C.LimiteCredito = Q->FieldByName("LIMITECREDITO").AsBCD();
   return C;
 }
 
@@ -44,12 +44,12 @@ bool VendaNormal(TCadNotaFiscalSaida& T) {
   return T.DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsInteger() == 1 && T.ColunaOperacao("OPERACAOVENDA") == "S";
 }
 
-// The credit form's answer (negative as 0); unknown (-1) without the form.
-double ConsultaCredito(TCadNotaFiscalSaida& T, int Cliente, bool Exibe) {
+// The credit form's answer at two decimals (negative as 0); unknown (-1) without the form.
+TDecimal ConsultaCredito(TCadNotaFiscalSaida& T, int Cliente, bool Exibe) {
   const auto& Consulta = ConsultaLimiteCreditoNota();
-  if (!Consulta) return -1;
-  const double Resposta = Consulta(&T, Cliente, Exibe);
-  return Resposta < 0 ? 0 : Resposta;
+  if (!Consulta) return TDecimal(-1, 0);
+  const TDecimal Resposta = TDecimal::DeDuplo(Consulta(&T, Cliente, Exibe), 2);
+  return Resposta < TDecimal() ? TDecimal() : Resposta;
 }
 
 }  // namespace
@@ -63,13 +63,13 @@ namespace CreditoNotaSaida {
 
 bool VerificaLimiteCreditoCliente(TCadNotaFiscalSaida& T) {
   if (T.ColunaOperacao("TIPO") != "S") return true;
-  T.CreditoDisponivel = -1;
+  T.CreditoDisponivel = TDecimal(-1, 0);
   const TClienteCredito C = ClienteCredito(T);
-  if (T.CancelandoEdicao || !VendaNormal(T) || C.LimiteCredito == 0 || C.Pk == 0 || C.Padrao) return true;
+  if (T.CancelandoEdicao || !VendaNormal(T) || C.LimiteCredito.EhZero() || C.Pk == 0 || C.Padrao) return true;
   const bool Exibe = CreditoSim("ExibeLimiteCreditoNota"), Bloqueia = CreditoSim("BloqueiaNotaSemLimiteCredito");
   if (!Exibe && !Bloqueia) return true;
   T.CreditoDisponivel = ConsultaCredito(T, C.Pk, Exibe);
-  if (T.CreditoDisponivel != 0 || !Bloqueia) return true;
+  if (!T.CreditoDisponivel.EhZero() || !Bloqueia) return true;
   Mensagem(std::string(RCP::MensagemCreditoExcedido) + C.Nome, 2);
   if (!T.NotaGeradaDePedido) T.MantemFoco();
   return false;
@@ -80,9 +80,9 @@ bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& T) {
   const TClienteCredito C = ClienteCredito(T);
   const auto Recusa =
       RCP::RecusaCredito({.Bloqueia = CreditoSim("BloqueiaNotaSemLimiteCredito"),
-                          .LimiteCredito = C.Pk != 0 ? TDecimal::DeDuplo(C.LimiteCredito, 2) : TDecimal(),
+                          .LimiteCredito = C.Pk != 0 ? C.LimiteCredito : TDecimal(),
                           .ClientePadrao = C.Padrao,
-                          .Disponivel = TDecimal::DeDuplo(T.CreditoDisponivel, 2),
+                          .Disponivel = T.CreditoDisponivel,
                           .TotalLiquido = T.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD()});
   if (!Recusa) return true;
   Mensagem(*Recusa, 1);
@@ -90,7 +90,7 @@ bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& T) {
 }
 
 void CalculaLimiteDisponivel(TCadNotaFiscalSaida& T) {
-  T.CreditoDisponivel = -1;
+  T.CreditoDisponivel = TDecimal(-1, 0);
   const int Cliente = T.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
   if (Cliente != 0 && CreditoSim("BloqueiaNotaSemLimiteCredito")) T.CreditoDisponivel = ConsultaCredito(T, Cliente, false);
 }

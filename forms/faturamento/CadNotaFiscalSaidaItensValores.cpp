@@ -426,26 +426,26 @@ void TCadNotaFiscalSaida::ConverteQuantidadeEstoque() {
   const int Estoque = N.FieldByName("iFK_UnidadeEstoque").AsInteger();
   if (Unidade == Estoque || !UnidadeConverte(Unidade, Estoque, Grade)) return;
   TKvClientDataSet& C = cdsConverteUnidadeMedida;
-  const double Quantidade = I.FieldByName("QUANTIDADEITEM").AsFloat();
+  const TDecimal Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD();
   const auto Parametro = [&C](const char* Nome) { return C.Params.ParamByName(Nome).Value; };
   const bool MesmaConversao = C.Active() && Parametro("iPkUnidadeOrigem") == TValor::Inteiro32(Unidade) &&
                               Parametro("iPkGradeProduto") == TValor::Inteiro32(Grade) &&
-                              Parametro("nQuantidade") == TValor::Real(Quantidade);
+                              Parametro("nQuantidade") == TValor::Decimal(Quantidade);
   if (!MesmaConversao) {
     C.Close();
     C.FetchParams();
     C.Params.ParamByName("iPkUnidadeOrigem").Value = TValor::Inteiro32(Unidade);
     C.Params.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(Grade);
-    C.Params.ParamByName("nQuantidade").Value = TValor::Real(Quantidade);
+    C.Params.ParamByName("nQuantidade").Value = TValor::Decimal(Quantidade);
     C.Params.ParamByName("nValorUnitario").Value = TValor::Real(0);
     C.Open();
   }
   if (C.IsEmpty()) return;
-  I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(C.FieldByName("nQuantidadeConvertida").AsFloat());
+  I.FieldByName("QUANTIDADEESTOQUE").SetAsBCD(C.FieldByName("nQuantidadeConvertida").AsBCD());
   if (!LojaNotaSim("TotalizaPesoNF")) return;
   // The conversion answers the weights of the quantity converted.
-  I.FieldByName("PESOBRUTO").SetAsFloat(static_cast<double>(Arredonda(3, C.FieldByName("nPesoBruto").AsFloat())));
-  I.FieldByName("PESOLIQUIDO").SetAsFloat(static_cast<double>(Arredonda(3, C.FieldByName("nPesoLiquido").AsFloat())));
+  I.FieldByName("PESOBRUTO").SetAsBCD(C.FieldByName("nPesoBruto").AsBCD().ComEscala(3));
+  I.FieldByName("PESOLIQUIDO").SetAsBCD(C.FieldByName("nPesoLiquido").AsBCD().ComEscala(3));
 }
 
 void TCadNotaFiscalSaida::HabilitaQuantidadeEstoque() {

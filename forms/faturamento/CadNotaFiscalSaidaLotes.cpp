@@ -147,10 +147,10 @@ void TCadNotaFiscalSaida::BtnEstoqueItemClick() {
   if (Edit->OnKeyDown) Edit->OnKeyDown(Edit, Tecla, TShiftState());
 }
 
-double TCadNotaFiscalSaida::QuantidadeParaEstoque() {
+TDecimal TCadNotaFiscalSaida::QuantidadeParaEstoque() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const double Estoque = I.FieldByName("QUANTIDADEESTOQUE").AsFloat();
-  return Estoque != 0 ? Estoque : I.FieldByName("QUANTIDADEITEM").AsFloat();
+  const TDecimal Estoque = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
+  return !Estoque.EhZero() ? Estoque : I.FieldByName("QUANTIDADEITEM").AsBCD();
 }
 
 bool TCadNotaFiscalSaida::ControlaLoteItem() {
@@ -175,7 +175,7 @@ void TCadNotaFiscalSaida::BtnLotesClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const TEstoqueNatureza Natureza = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
   const auto& Abre = DialogosItensNota().Lotes;
-  if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoLoteProduto, QuantidadeParaEstoque(),
+  if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoLoteProduto, QuantidadeParaEstoque().ParaReal(),
                          Natureza.PrimeiroLancamento, I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida",
                          Natureza.Estoque, I.FieldByName("FK_GRADEPRODUTOS").AsInteger()))
     MontaInformacaoCalculadaItem();
@@ -184,7 +184,7 @@ void TCadNotaFiscalSaida::BtnLotesClick() {
 void TCadNotaFiscalSaida::BtnNumeroSerieClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const auto& Abre = DialogosItensNota().Series;
-  if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoNumeroSerie, QuantidadeParaEstoque(),
+  if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoNumeroSerie, QuantidadeParaEstoque().ParaReal(),
                                 I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida",
                                 I.FieldByName("FK_GRADEPRODUTOS").AsInteger()))
     MontaInformacaoCalculadaItem();
@@ -203,8 +203,8 @@ void TCadNotaFiscalSaida::RefazLotesSeriesItem(bool Mudou, bool Sugere) {
 // suggestion, the dialog and the checks agree for items in another unit.
 void TCadNotaFiscalSaida::SugereLotesItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const double Quantidade = QuantidadeParaEstoque();
-  if (!I.EmEdicao() || !ControlaLoteItem() || Quantidade == 0 ||
+  const TDecimal Quantidade = QuantidadeParaEstoque();
+  if (!I.EmEdicao() || !ControlaLoteItem() || Quantidade.EhZero() ||
       !RLI::SugereLotes(DataSet().FieldByName("ENTRADASAIDA").AsString(), FinalidadeOperacao(),
                         LojaNotaSim("SugereLoteProdutoNasSaidas")))
     return;
@@ -219,7 +219,7 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
   const int Estoque = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque;
   TKvClientDataSet& Lotes = cdsMovtoLoteProduto;
   Saldos.First();
-  for (const TDecimal& Dado : RLI::DistribuiLotes(Disponiveis, TDecimal::DeDuplo(Quantidade, 6))) {
+  for (const TDecimal& Dado : RLI::DistribuiLotes(Disponiveis, Quantidade)) {
     Lotes.Append();
     Lotes.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(I.FieldByName("PK").AsInteger());
     Lotes.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Saldos.FieldByName("PK").AsInteger());
@@ -234,25 +234,25 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
   }
 }
 
-double TCadNotaFiscalSaida::SomaQuantidadeLotes() {
+TDecimal TCadNotaFiscalSaida::SomaQuantidadeLotes() {
   TKvClientDataSet& Lotes = cdsMovtoLoteProduto;
-  double Soma = 0;
+  TDecimal Soma;
   if (!Lotes.Active()) return Soma;
-  for (Lotes.First(); !Lotes.Eof(); Lotes.Next()) Soma += Lotes.FieldByName("QUANTIDADE").AsFloat();
+  for (Lotes.First(); !Lotes.Eof(); Lotes.Next()) Soma += Lotes.FieldByName("QUANTIDADE").AsBCD();
   return Soma;
 }
 
 namespace {
 
 bool LotesConferem(TCadNotaFiscalSaida& T) {
-  const double Quantidade = T.QuantidadeParaEstoque();
-  return Quantidade == 0 || RLI::QuantidadesIguais(DecimaisQtdeNota(), T.SomaQuantidadeLotes(), Quantidade);
+  const TDecimal Quantidade = T.QuantidadeParaEstoque();
+  return Quantidade.EhZero() || RLI::QuantidadesIguais(DecimaisQtdeNota(), T.SomaQuantidadeLotes(), Quantidade);
 }
 
 bool SeriesConferem(TCadNotaFiscalSaida& T) {
-  const double Quantidade = T.QuantidadeParaEstoque();
+  const TDecimal Quantidade = T.QuantidadeParaEstoque();
   TKvClientDataSet& Series = T.cdsMovtoNumeroSerie;
-  return Quantidade == 0 || Quantidade == (Series.Active() ? Series.RecordCount() : 0);
+  return Quantidade.EhZero() || Quantidade == TDecimal(Series.Active() ? Series.RecordCount() : 0, 0);
 }
 
 // Every item that Controla answers for checked by Confere; the first that

@@ -366,7 +366,7 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Habilita(T, "BtnEstoque", true);
   HabilitaEdicao(T.ControleDoCampo("FK_TABELAPRECOVENDA"), ConfiguracaoSim("AlteraTabelaPrecoLcto"));
   Executa(R.CalculaLimiteDisponivel, T);
-  if (T.CreditoDisponivel >= 0) T.CreditoDisponivel += D.FieldByName("TOTALNOTASAIDA").AsFloat();
+  if (T.CreditoDisponivel >= TDecimal()) T.CreditoDisponivel += D.FieldByName("TOTALNOTASAIDA").AsBCD();
   const TKvClientDataSet& Titulo = T.cdsTitulosReceber();
   const bool SemCondicao = !Titulo.Active() || Titulo.IsEmpty() || Titulo.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0;
   HabilitaEdicao(T.ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS"), SemCondicao);

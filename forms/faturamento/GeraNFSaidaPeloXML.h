@@ -16,6 +16,7 @@
 #include "forms/comum/ChavesReservadas.h"
 #include "forms/comum/LeiturasMemorizadas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldDef.h"
 #include "platform/net/SocketConnection.h"
@@ -84,7 +85,7 @@ public:
   bool ItemIncompleto() const;
   bool NotaAberta() const { return cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty(); }
   // The current item's stock quantity, else its quantity.
-  double QuantidadeParaEstoque();
+  TDecimal QuantidadeParaEstoque();
   // The product, its nature's stock movement and its control flags.
   bool ItemControlaLote();
   bool ItemControlaNumeroSerie();
@@ -165,7 +166,7 @@ private:
   // items' controls are the caller's to disable.
   bool ConfereLotesSeries(bool Lotes);
   std::string ProdutoAoEntrar, UnidadeAoEntrar;
-  double EstoqueAoEditar = 0;
+  TDecimal EstoqueAoEditar;
 
   // The mapping (GeraNFSaidaPeloXMLNota.cpp).
   void CriaNotaSaida();

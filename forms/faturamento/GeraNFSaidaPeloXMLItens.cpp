@@ -120,7 +120,7 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   BarraItens->SetDataSet(&cdsItensNotaFiscalSaida);
   BarraItens->SetGrid(DbGItens);
   BarraItens->OnAfterModoEdicao = [this](TComponent*) {
-    EstoqueAoEditar = cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+    EstoqueAoEditar = cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsBCD();
     HabilitaQuantidadeEstoque();
     HabilitaLotesNumerosSerie();
     if (!TSItensDI->TabVisible()) DesabilitaControlesFilhos(TSItensDI);
@@ -356,18 +356,18 @@ void TGeraNFSaidaPeloXML::ConverteQuantidadeEstoque() {
   TParams& P = cdsConverteUnidadeMedida.Params;
   P.ParamByName("iPkUnidadeOrigem").Value = TValor::Inteiro32(Unidade);
   P.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(Grade);
-  P.ParamByName("nQuantidade").Value = TValor::Real(I.FieldByName("QUANTIDADEITEM").AsFloat());
+  P.ParamByName("nQuantidade").Value = TValor::Decimal(I.FieldByName("QUANTIDADEITEM").AsBCD());
   P.ParamByName("nValorUnitario").Value = TValor::Real(0);
   cdsConverteUnidadeMedida.Abre();
   if (!cdsConverteUnidadeMedida.IsEmpty())
     I.FieldByName("QUANTIDADEESTOQUE")
-        .SetAsFloat(cdsConverteUnidadeMedida.FieldByName("NQUANTIDADECONVERTIDA").AsFloat());
+        .SetAsBCD(cdsConverteUnidadeMedida.FieldByName("NQUANTIDADECONVERTIDA").AsBCD());
 }
 
-double TGeraNFSaidaPeloXML::QuantidadeParaEstoque() {
+TDecimal TGeraNFSaidaPeloXML::QuantidadeParaEstoque() {
   const TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const double Estoque = I.FieldByName("QUANTIDADEESTOQUE").AsFloat();
-  return Estoque != 0 ? Estoque : I.FieldByName("QUANTIDADEITEM").AsFloat();
+  const TDecimal Estoque = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
+  return !Estoque.EhZero() ? Estoque : I.FieldByName("QUANTIDADEITEM").AsBCD();
 }
 
 bool TGeraNFSaidaPeloXML::Controla(const TProdutoItem& Produto, bool Lotes) {
@@ -390,7 +390,7 @@ void TGeraNFSaidaPeloXML::BtnLotesClick() {
   const auto& Abre = DialogosItensNota().Lotes;
   if (!Abre) return;
   const TEstoqueNatureza Natureza = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
-  Abre(this, !(BarraItens->Modo() != 0), cdsMovtoLoteProduto, QuantidadeParaEstoque(), Natureza.PrimeiroLancamento,
+  Abre(this, !(BarraItens->Modo() != 0), cdsMovtoLoteProduto, QuantidadeParaEstoque().ParaReal(), Natureza.PrimeiroLancamento,
        I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida", Natureza.Estoque,
        I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
 }
@@ -399,14 +399,14 @@ void TGeraNFSaidaPeloXML::BtnNumeroSerieClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const auto& Abre = DialogosItensNota().Series;
   if (!Abre) return;
-  Abre(this, !(BarraItens->Modo() != 0), cdsMovtoNumeroSerie, QuantidadeParaEstoque(), I.FieldByName("PK").AsInteger(),
+  Abre(this, !(BarraItens->Modo() != 0), cdsMovtoNumeroSerie, QuantidadeParaEstoque().ParaReal(), I.FieldByName("PK").AsInteger(),
        "FK_ItensNotaFiscalSaida", I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
 }
 
 void TGeraNFSaidaPeloXML::SaiQuantidadeEstoque() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  if (!I.EmEdicao() || I.FieldByName("QUANTIDADEESTOQUE").AsFloat() == EstoqueAoEditar) return;
-  EstoqueAoEditar = I.FieldByName("QUANTIDADEESTOQUE").AsFloat();
+  if (!I.EmEdicao() || I.FieldByName("QUANTIDADEESTOQUE").AsBCD() == EstoqueAoEditar) return;
+  EstoqueAoEditar = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
   if (ItemControlaLote()) {
     cdsMovtoLoteProduto.ApagaTodos();
     BtnLotesClick();
@@ -478,10 +478,10 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
   for (I.First(); Conferem && !I.Eof();) {
     // Each item by its own product: the lookup, its controls paused, still shows the item it showed.
     if (Controla(ProdutoDoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger()), Lotes)) {
-      double Total = 0;
+      TDecimal Total;
       if (Lotes && Linhas.Active())
-        for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("QUANTIDADE").AsFloat();
-      if (!Lotes) Total = Linhas.Active() ? Linhas.RecordCount() : 0;
+        for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("QUANTIDADE").AsBCD();
+      if (!Lotes) Total = TDecimal(Linhas.Active() ? Linhas.RecordCount() : 0, 0);
       Conferem = RegrasLotesItem::QuantidadesIguais(Lotes ? Decimais : 0, Total, QuantidadeParaEstoque());
     }
     if (Conferem) I.Next();

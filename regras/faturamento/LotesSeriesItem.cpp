@@ -34,7 +34,9 @@ std::vector<TDecimal> DistribuiLotes(const std::vector<TDecimal>& Saldos, const 
   return Dados;
 }
 
-bool QuantidadesIguais(int Decimais, double A, double B) { return Arredonda(Decimais, A) == Arredonda(Decimais, B); }
+bool QuantidadesIguais(int Decimais, const TDecimal& A, const TDecimal& B) {
+  return A.ComEscala(Decimais) == B.ComEscala(Decimais);
+}
 
 std::string TextoLotes(const std::vector<TLoteItem>& Lotes, int DecimaisQtde) {
   std::string Texto;

@@ -21,7 +21,7 @@ bool SugereLotes(const std::string& EntradaSaida, int Finalidade, bool SugereLot
 // the rest, exact; what no balance covers stays unassigned.
 std::vector<TDecimal> DistribuiLotes(const std::vector<TDecimal>& Saldos, const TDecimal& Quantidade);
 // Both sides rounded to the quantity decimals are equal.
-bool QuantidadesIguais(int Decimais, double A, double B);
+bool QuantidadesIguais(int Decimais, const TDecimal& A, const TDecimal& B);
 
 // "Lote: A12 Val.: 31/12/25"; with more than one batch each shows its
 // quantity ("A12 Qtd.: 3,00 Val.: ..."); a batch without validity

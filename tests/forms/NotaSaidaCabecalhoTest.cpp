@@ -598,7 +598,7 @@ TEST_F(NotaSaidaCredito, ClienteEscolhidoPeloCreditoDisponivel) {
     const char* Cliente;
     TTextos Mensagens;
     bool Aceito, MostraCredito;
-    double Credito;  // remembered; -1 unknown
+    int Credito;  // remembered; -1 unknown
   } Casos[] = {
       {"sem crédito e bloqueio: recusado", {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'"}, "15",
        {Excedido}, false, false, 0},
@@ -638,7 +638,7 @@ TEST_F(NotaSaidaCredito, ClienteEscolhidoPeloCreditoDisponivel) {
       EXPECT_EQ(Digita(Tela, "DbLCBCliente", C.Cliente), C.Mensagens);
       auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_ENTIDADES"));
       EXPECT_EQ(Focado(Tela) == Cliente, !C.Aceito);
-      EXPECT_EQ(Tela.CreditoDisponivel, C.Credito);
+      EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(C.Credito, 0));
     });
     EXPECT_EQ(Mostrou, C.MostraCredito);
     Ajusta({"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'N', FK_CLIENTEDEFAULTVENDA = null",
@@ -688,7 +688,7 @@ TEST_F(NotaSaidaCredito, GravacaoAcimaDoCreditoRecusada) {
   Sessao.Executa({"update NOTAFISCALSAIDA set FK_ENTIDADES = 16, VALORFRETE = 600, TOTALNOTASAIDA = 600 where PK = 100"});
   Ajusta({"update OPNOTAFISCAL set OPERACAOVENDA = 'S' where PK = 20"});
   NaNota([&](TCadNotaFiscalSaida& Tela) {
-    EXPECT_EQ(Tela.CreditoDisponivel, 1100);
+    EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(1100, 0));
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     ASSERT_GT(Roteiro.Textos().size(), Antes);

@@ -1312,6 +1312,33 @@ TEST_F(NotaSaidaLotes, SugeridosPelaValidadeMaisAntiga) {
   });
 }
 
+// Batches whose balances add up to the quantity, as decimals, are taken
+// whole and the item is saved without asking.
+TEST_F(NotaSaidaLotes, LotesDecimaisSomamAQuantidade) {
+  const struct {
+    const char *Quantidade, *SaldoB07, *SaldoA12;
+    std::vector<std::pair<std::string, double>> Lotes;
+  } Casos[] = {{"0,3", "0.1", "0.2", {{"A12", 0.2}, {"B07", 0.1}}},
+               {"10000000,3", "0.1", "10000000.2", {{"A12", 10000000.2}, {"B07", 0.1}}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Quantidade);
+    Sessao.Executa({std::string("update LOTEPRODUTO set SALDO = ") + C.SaldoB07 + " where NUMERO = 'B07'",
+                    std::string("update LOTEPRODUTO set SALDO = ") + C.SaldoA12 + " where NUMERO = 'A12'"});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaQuantidade(Tela, C.Quantidade);
+      EXPECT_EQ(Lotes(Tela), C.Lotes);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensNota");
+      EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+      Clica(Tela, "BtnCancelaItensNota");
+      EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 1);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // The batches confirmed in their dialog reach the calculated information.
 TEST_F(NotaSaidaLotes, TextoDosLotesNaInformacaoCalculada) {
   Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = 'LOTESPRODUTO' where FK_EMPRESAS = 1"});

@@ -54,10 +54,23 @@ TEST(LotesSeriesItem, DistribuiPelosSaldosNaOrdem) {
 }
 
 TEST(LotesSeriesItem, QuantidadesArredondadasAsCasas) {
-  EXPECT_TRUE(RLI::QuantidadesIguais(2, 9.999, 10));
-  EXPECT_FALSE(RLI::QuantidadesIguais(3, 9.999, 10));
-  EXPECT_FALSE(RLI::QuantidadesIguais(2, 12, 15));
-  EXPECT_TRUE(RLI::QuantidadesIguais(0, 0.4, 0));
+  const struct {
+    int Decimais;
+    const char *A, *B;
+    bool Iguais;
+  } Casos[] = {{2, "9.999", "10", true},
+               {3, "9.999", "10", false},
+               {2, "12", "15", false},
+               {0, "0.4", "0", true},
+               {2, "0.125", "0.13", true},  // half up
+               {2, "0.124999", "0.13", false},
+               {6, "0.3", "0.300000", true},
+               {6, "99999999.999999", "100000000", false},
+               {3, "0.0005", "0.001", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.A) + " " + C.B);
+    EXPECT_EQ(RLI::QuantidadesIguais(C.Decimais, QtdeLote(C.A), QtdeLote(C.B)), C.Iguais);
+  }
 }
 
 TEST(LotesSeriesItem, TextosDosLotesEDasSeries) {
