@@ -750,7 +750,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                        {.Name = "DescricaoAtributo", .DataType = TFieldType::ftString, .Size = 30},
                        {.Name = "DescricaoTipoGrade", .DataType = TFieldType::ftString, .Size = 10}};
     Grade.CreateDataSet();
-    AbreLancalQtdesGradePedidoVenda(Dono, Valores.at(0).Inteiro, Grade, TentaLeReal(Valores.at(2).Texto).value_or(0),
+    AbreLancalQtdesGradePedidoVenda(Dono, Valores.at(0).Inteiro, Grade,
+                                    TDecimal::DeDuplo(TentaLeReal(Valores.at(2).Texto).value_or(0), 6),
                                     Valores.at(1).Inteiro != 0);
   });
   // By name the schedule of that quantity, issued today, over a schedule of its own that is dropped.

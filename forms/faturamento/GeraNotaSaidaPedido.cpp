@@ -537,7 +537,7 @@ void TGeraNotaSaidaPedido::QuantidadePorGrade() {
   TKvClientDataSet& I = cdsItensPedidos;
   if (!I.Active() || I.IsEmpty() || I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() == 0) return;
   AbreLancalQtdesGradePedidoVenda(this, I.FieldByName("IFK_GRADEPRODUTO").AsInteger(), cdsItensPorGrade,
-                                  I.FieldByName("CalcQtdeFaturar").AsFloat(), false);
+                                  I.FieldByName("CalcQtdeFaturar").AsBCD(), false);
 }
 
 void TGeraNotaSaidaPedido::AlteraValor() {

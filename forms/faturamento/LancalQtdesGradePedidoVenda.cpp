@@ -1,6 +1,5 @@
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <variant>
@@ -11,8 +10,6 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
-#include "platform/base/Numero.h"
-#include "platform/base/Texto.h"
 #include "platform/data/Agregados.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
@@ -24,7 +21,7 @@
 KV_DEFINE_CLASSE(TLancalQtdesGradePedidoVenda, TForm, )
 
 TLancalQtdesGradePedidoVenda::TLancalQtdesGradePedidoVenda(TComponent* AOwner, int GradeProduto, TClientDataSet& Grade,
-                                                           long double TotalItem, bool SomenteConsulta)
+                                                           const TDecimal& TotalItem, bool SomenteConsulta)
     : TForm(AOwner),
       FGradeProduto(GradeProduto),
       FGrade(Grade),
@@ -42,7 +39,7 @@ TLancalQtdesGradePedidoVenda::TLancalQtdesGradePedidoVenda(TComponent* AOwner, i
   if (TDMClient* Cliente = DMClient()) ShCPedidoVenda.ParentConnection = &Cliente->SCGeralLoja;
   cdsAtributosGrade.RemoteServer = &ShCPedidoVenda;
   cdsAtributosGrade.ProviderName = "dspAtributosGrade";
-  cdsAtributosGrade.CriaCampo("CalcQuantidade", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
+  cdsAtributosGrade.CriaCampo("CalcQuantidade", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 6).DisplayFormat =
       FormatoDecimais(FDecimais);
   cdsAtributosGrade.CriaAgregado("TotalLancado", {TFuncaoAgregado::Soma, "CalcQuantidade", ""});
   dsAtributosGrade.SetDataSet(&cdsAtributosGrade);
@@ -66,7 +63,7 @@ TLancalQtdesGradePedidoVenda::TLancalQtdesGradePedidoVenda(TComponent* AOwner, i
     return L;
   };
   LbTotalItem = Rotulo("LbTotalItem", "Total Item");
-  LbValorTotalItem = Rotulo("LbValorTotalItem", FormataNumero(FormatoDecimais(FDecimais), TValor::Real(FTotalItem)));
+  LbValorTotalItem = Rotulo("LbValorTotalItem", FormataNumero(FormatoDecimais(FDecimais), TValor::Decimal(FTotalItem)));
   LbTotalLancado = Rotulo("LbTotalLancado", "Total Lançado");
   LbValorTotalLancado = Rotulo("LbValorTotalLancado", "");
 
@@ -114,41 +111,42 @@ void TLancalQtdesGradePedidoVenda::Carrega() {
   for (FGrade.First(); !FGrade.Eof(); FGrade.Next()) {
     if (!cdsAtributosGrade.Locate("PK", {FGrade.FieldByName("FK_AtributosTipoGrade").Value()}, 0)) continue;
     cdsAtributosGrade.Edit();
-    cdsAtributosGrade.FieldByName("CalcQuantidade").SetAsFloat(FGrade.FieldByName("Quantidade").AsFloat());
+    cdsAtributosGrade.FieldByName("CalcQuantidade").SetAsBCD(FGrade.FieldByName("Quantidade").AsBCD());
     cdsAtributosGrade.Post();
   }
   cdsAtributosGrade.First();
   MostraTotal();
 }
 
-double TLancalQtdesGradePedidoVenda::TotalLancado() const {
-  return cdsAtributosGrade.FieldByName("TotalLancado").AsFloat();
+TDecimal TLancalQtdesGradePedidoVenda::TotalLancado() const {
+  return cdsAtributosGrade.FieldByName("TotalLancado").AsBCD();
 }
 
 void TLancalQtdesGradePedidoVenda::MostraTotal() {
-  LbValorTotalLancado->SetCaption(FormataNumero(FormatoDecimais(FDecimais), TValor::Real(TotalLancado())));
+  LbValorTotalLancado->SetCaption(FormataNumero(FormatoDecimais(FDecimais), TValor::Decimal(TotalLancado())));
 }
 
 void TLancalQtdesGradePedidoVenda::LancaQuantidade() {
   if (!cdsAtributosGrade.Active() || cdsAtributosGrade.IsEmpty()) return;
-  long double Valor = cdsAtributosGrade.FieldByName("CalcQuantidade").AsFloat();
+  const TDecimal Valor = cdsAtributosGrade.FieldByName("CalcQuantidade").AsBCD();
   // What is still free plus what the row holds; negative (the attributes
   // already exceed the item) gives no limit, as 0 does.
-  long double Limite = FTotalItem - TotalLancado() + Valor;
-  if (Limite < 0) Limite = 0;
-  std::vector<TValorRotina> Valores{std::string("Quantidade"), FDecimais, Utf8::Apara(Str(30, 6, false, Limite)),
-                                    Utf8::Apara(Str(30, FDecimais, false, Valor))};
+  TDecimal Limite = FTotalItem - TotalLancado() + Valor;
+  if (Limite < TDecimal()) Limite = TDecimal();
+  // The texts with "." as decimal point, as the routine reads and answers them.
+  std::vector<TValorRotina> Valores{std::string("Quantidade"), FDecimais, Limite.ComEscala(6).ParaTexto(),
+                                    Valor.ComEscala(FDecimais).ParaTexto()};
   if (AbreRotinaNomeadaValores("AbreAlteraValor", this, Valores) == 0) return;
-  Valor = TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0);
+  const TDecimal Digitado = TDecimal::DeTexto(std::get<std::string>(Valores.at(3)));
   cdsAtributosGrade.Edit();
-  cdsAtributosGrade.FieldByName("CalcQuantidade").SetAsFloat(static_cast<double>(Arredonda(4, Valor)));
+  cdsAtributosGrade.FieldByName("CalcQuantidade").SetAsBCD(Digitado.ComEscala(4));
   cdsAtributosGrade.Post();
   MostraTotal();
   cdsAtributosGrade.Next();
 }
 
 void TLancalQtdesGradePedidoVenda::Confirma() {
-  if (std::fabs(TotalLancado() - static_cast<double>(FTotalItem)) > 1e-9) {
+  if (TotalLancado() != FTotalItem) {
     Mensagem("Quantidade lançada por grade é diferente da quantidade total do item", 1);
     return;
   }
@@ -163,9 +161,9 @@ void TLancalQtdesGradePedidoVenda::Cancela() {
 void TLancalQtdesGradePedidoVenda::Grava() {
   for (cdsAtributosGrade.First(); !cdsAtributosGrade.Eof(); cdsAtributosGrade.Next()) {
     const TValor Atributo = cdsAtributosGrade.FieldByName("PK").Value();
-    const double Quantidade = cdsAtributosGrade.FieldByName("CalcQuantidade").AsFloat();
+    const TDecimal Quantidade = cdsAtributosGrade.FieldByName("CalcQuantidade").AsBCD();
     const bool Existe = FGrade.Locate("FK_AtributosTipoGrade", {Atributo}, 0);
-    if (Quantidade == 0) {
+    if (Quantidade.EhZero()) {
       if (Existe) FGrade.Delete();
       continue;
     }
@@ -175,15 +173,15 @@ void TLancalQtdesGradePedidoVenda::Grava() {
       FGrade.Append();
       FGrade.FieldByName("FK_AtributosTipoGrade").SetValue(Atributo);
     }
-    FGrade.FieldByName("Quantidade").SetAsFloat(Quantidade);
+    FGrade.FieldByName("Quantidade").SetAsBCD(Quantidade);
     FGrade.FieldByName("DescricaoAtributo").SetValue(cdsAtributosGrade.FieldByName("DESCRICAOREDUZIDA").Value());
     FGrade.FieldByName("DescricaoTipoGrade").SetValue(cdsAtributosGrade.FieldByName("DESCRICAOREDUZIDATIPOGRADE").Value());
     FGrade.Post();
   }
 }
 
-void AbreLancalQtdesGradePedidoVenda(TComponent* Dono, int GradeProduto, TClientDataSet& Grade, long double TotalItem,
-                                     bool SomenteConsulta) {
+void AbreLancalQtdesGradePedidoVenda(TComponent* Dono, int GradeProduto, TClientDataSet& Grade,
+                                     const TDecimal& TotalItem, bool SomenteConsulta) {
   std::unique_ptr<TLancalQtdesGradePedidoVenda> Form(
       new TLancalQtdesGradePedidoVenda(Dono, GradeProduto, Grade, TotalItem, SomenteConsulta));
   if (ExibeModal(*Form) == mrOk) Form->Grava();

@@ -6,6 +6,7 @@
 // total exactly the item's.
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -13,7 +14,7 @@
 class TLancalQtdesGradePedidoVenda : public TForm {
   KV_CLASSE
 public:
-  TLancalQtdesGradePedidoVenda(TComponent* AOwner, int GradeProduto, TClientDataSet& Grade, long double TotalItem,
+  TLancalQtdesGradePedidoVenda(TComponent* AOwner, int GradeProduto, TClientDataSet& Grade, const TDecimal& TotalItem,
                                bool SomenteConsulta);
   ~TLancalQtdesGradePedidoVenda() override;
 
@@ -42,10 +43,10 @@ public:
 private:
   void Carrega();
   void MostraTotal();
-  double TotalLancado() const;
+  TDecimal TotalLancado() const;
   int FGradeProduto;
   TClientDataSet& FGrade;
-  long double FTotalItem;
+  TDecimal FTotalItem;
   bool FSomenteConsulta;
   int FDecimais;
   int FPontoSalvo;
@@ -54,5 +55,5 @@ private:
 // Grade: the caller's grid rows of the item (filtered on it where the
 // dataset holds other items' rows); TotalItem the quantity they must add
 // up to; SomenteConsulta shows them without changing anything.
-void AbreLancalQtdesGradePedidoVenda(TComponent* Dono, int GradeProduto, TClientDataSet& Grade, long double TotalItem,
-                                     bool SomenteConsulta);
+void AbreLancalQtdesGradePedidoVenda(TComponent* Dono, int GradeProduto, TClientDataSet& Grade,
+                                     const TDecimal& TotalItem, bool SomenteConsulta);

@@ -4,7 +4,6 @@
 // dialog, checked at the item's save; the tab "Desmembramento" with the
 // breakdown rows of a broken-down item; the price formation of the quotation
 // item it came from.
-#include <cmath>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -32,7 +31,7 @@ namespace {
 
 using TEIV = TEntradaItensVenda;
 
-double NaCasasQtde(double Valor) { return static_cast<double>(Arredonda(DecimaisQtdeSaidaLoja(), Valor)); }
+TDecimal NaCasasQtde(const TDecimal& Valor) { return Valor.ComEscala(DecimaisQtdeSaidaLoja()); }
 
 }  // namespace
 
@@ -64,12 +63,12 @@ void TCadPedidoVenda::ProgramacaoEntrega() {
 bool TCadPedidoVenda::ConfereEntregaItem(bool Servicos) {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   if (!TEIV::Sim("PrazoEntregaSaida") || (!Servicos && I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10)) return true;
-  const double Quantidade = I.FieldByName("QUANTIDADE").AsFloat();
+  const TDecimal Quantidade = I.FieldByName("QUANTIDADE").AsBCD();
   TKvClientDataSet& E = Registro.cdsPrazoEntregaItens;
-  while (Quantidade != 0) {
-    double Prevista = 0;
-    for (E.First(); !E.Eof(); E.Next()) Prevista += NaCasasQtde(E.FieldByName("QUANTIDADEPREVISTA").AsFloat());
-    if (std::fabs(NaCasasQtde(Prevista) - NaCasasQtde(Quantidade)) < 1e-9) return true;
+  while (!Quantidade.EhZero()) {
+    TDecimal Prevista;
+    for (E.First(); !E.Eof(); E.Next()) Prevista += NaCasasQtde(E.FieldByName("QUANTIDADEPREVISTA").AsBCD());
+    if (Prevista == NaCasasQtde(Quantidade)) return true;
     if (Mensagem("Quantidade Prevista para Entrega diferente da Quantidade do Item. Deseja acertar a definição da "
                  "Programação de Entrega ?",
                  3) != mrYes)
@@ -95,8 +94,8 @@ bool TCadPedidoVenda::ConfereNumerosSerieItem() {
   if (!NumeroSerieItem()) return true;
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   TKvClientDataSet& S = Registro.cdsMovtoNumeroSerie;
-  const double Quantidade = I.FieldByName("QUANTIDADE").AsFloat();
-  while (Quantidade != 0 && std::fabs((S.Active() ? S.RecordCount() : 0) - Quantidade) > 1e-9) {
+  const TDecimal Quantidade = I.FieldByName("QUANTIDADE").AsBCD();
+  while (!Quantidade.EhZero() && TDecimal(S.Active() ? S.RecordCount() : 0, 0) != Quantidade) {
     if (Mensagem("Quantidade dos Números de Série diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?",
                  3) != mrYes)
       return false;

@@ -4,7 +4,6 @@
 // quantity, the scale label, the maximum quantity and the stock check, the
 // grid quantities of the item's save, and the totals, weights and sellers
 // after it. The rules are those of regras/vendas/ItemPedido.
-#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -408,7 +407,7 @@ void TCadPedidoVenda::LancaGradeItem() {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   // The dialog writes the current item's rows of cdsItensPorGrade.
   AbreLancalQtdesGradePedidoVenda(this, I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), Registro.cdsItensPorGrade,
-                                  I.FieldByName("QUANTIDADE").AsFloat(), false);
+                                  I.FieldByName("QUANTIDADE").AsBCD(), false);
 }
 
 void TCadPedidoVenda::SelecaoGrade() {
@@ -418,10 +417,10 @@ void TCadPedidoVenda::SelecaoGrade() {
 
 bool TCadPedidoVenda::ConfereGradeItem() {
   if (!ItemComGrade()) return true;
-  double Grade = 0;
+  TDecimal Grade;
   TKvClientDataSet& G = Registro.cdsItensPorGrade;
   if (G.Active())
-    for (G.First(); !G.Eof(); G.Next()) Grade += G.FieldByName("QUANTIDADE").AsFloat();
-  if (std::fabs(Grade - EntradaItens->Valor("QUANTIDADE")) > 1e-9) return Mensagem(MensagemGradeDiferente, 1), false;
+    for (G.First(); !G.Eof(); G.Next()) Grade += G.FieldByName("QUANTIDADE").AsBCD();
+  if (Grade != EntradaItens->ValorDecimal("QUANTIDADE")) return Mensagem(MensagemGradeDiferente, 1), false;
   return true;
 }

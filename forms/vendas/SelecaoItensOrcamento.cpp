@@ -293,7 +293,7 @@ void TSelecaoItensOrcamento::QuantidadePorGrade() {
   FiltraGrade();
   // The dialog writes the current item's rows of cdsItensPorGrade.
   AbreLancalQtdesGradePedidoVenda(this, cdsItensOrcamento.FieldByName("FK_GRADEPRODUTO").AsInteger(), cdsItensPorGrade,
-                                  cdsItensOrcamento.FieldByName("QtdeSelecionada").AsFloat(), false);
+                                  cdsItensOrcamento.FieldByName("QtdeSelecionada").AsBCD(), false);
 }
 
 void TSelecaoItensOrcamento::Confirma() {

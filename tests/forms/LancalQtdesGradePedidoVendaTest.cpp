@@ -70,9 +70,9 @@ protected:
            " " + Grade.FieldByName("DescricaoAtributo").AsString() + "/" + Grade.FieldByName("DescricaoTipoGrade").AsString();
     return R;
   }
-  void Abre(long double Total, bool SomenteConsulta, const std::function<void(TLancalQtdesGradePedidoVenda&)>& Acao) {
+  void Abre(const char* Total, bool SomenteConsulta, const std::function<void(TLancalQtdesGradePedidoVenda&)>& Acao) {
     Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TLancalQtdesGradePedidoVenda&>(F)); });
-    AbreLancalQtdesGradePedidoVenda(nullptr, 20, Grade, Total, SomenteConsulta);
+    AbreLancalQtdesGradePedidoVenda(nullptr, 20, Grade, TDecimal::DeTexto(Total), SomenteConsulta);
   }
   static void VaiPara(TLancalQtdesGradePedidoVenda& F, int Linha) {
     Driver::Clica(*F.DBGSelQtdeGradeProduto);
@@ -116,7 +116,7 @@ protected:
 // back both attributes with their short descriptions.
 TEST_F(LancalQtdesGradePedidoVenda, LimiteDoAtributoEGravacao) {
   Preenche({{1, 4}});
-  Abre(10, false, [&](TLancalQtdesGradePedidoVenda& F) {
+  Abre("10", false, [&](TLancalQtdesGradePedidoVenda& F) {
     EXPECT_EQ(F.Caption(), "Lançamento de Quantidades por Grade");
     EXPECT_EQ(Quantidades(F), "P=4 M= G=");
     VaiPara(F, 2);
@@ -140,7 +140,7 @@ TEST_F(LancalQtdesGradePedidoVenda, LimiteDoAtributoEGravacao) {
 // the caller's rows as they were.
 TEST_F(LancalQtdesGradePedidoVenda, SemLimiteAcimaDoTotalECancela) {
   Preenche({{1, 4}, {2, 3}});
-  Abre(5, false, [&](TLancalQtdesGradePedidoVenda& F) {
+  Abre("5", false, [&](TLancalQtdesGradePedidoVenda& F) {
     VaiPara(F, 3);
     Digitara("100");
     Driver::Clica(*F.BtnQuantidade);
@@ -160,7 +160,7 @@ TEST_F(LancalQtdesGradePedidoVenda, TotalExatoZeroApagaEQuatroDecimais) {
   Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 6 where FK_EMPRESAS = 1"});
   RecarregaConfiguracaoLoja();
   Preenche({{1, 4}, {2, 6}});
-  Abre(10, false, [&](TLancalQtdesGradePedidoVenda& F) {
+  Abre("10", false, [&](TLancalQtdesGradePedidoVenda& F) {
     VaiPara(F, 1);
     Digitara("3");
     Driver::Pressiona(Teclas::VK_RETURN);
@@ -184,7 +184,7 @@ TEST_F(LancalQtdesGradePedidoVenda, TotalExatoZeroApagaEQuatroDecimais) {
 // nothing and the rows stay.
 TEST_F(LancalQtdesGradePedidoVenda, SomenteConsulta) {
   Preenche({{1, 4}});
-  Abre(4, true, [&](TLancalQtdesGradePedidoVenda& F) {
+  Abre("4", true, [&](TLancalQtdesGradePedidoVenda& F) {
     EXPECT_FALSE(F.BtnQuantidade->Visible());
     EXPECT_FALSE(F.BtnConfirma->Visible());
     EXPECT_EQ(F.BtnCancela->Caption(), "&Sair");
@@ -194,4 +194,31 @@ TEST_F(LancalQtdesGradePedidoVenda, SomenteConsulta) {
     Driver::Pressiona(Teclas::VK_ESCAPE);
   });
   EXPECT_EQ(Linhas(), "100:1=4 /");
+}
+
+// Attributes typed down to the item's total add up exactly: 0,1 + 0,2 is
+// 0,3 and 10.000.000,1 + 0,2 is 10.000.000,3, both confirmed with the total
+// shown in the quantity decimals.
+TEST_F(LancalQtdesGradePedidoVenda, TotalExatoDasQuantidadesDecimais) {
+  const struct {
+    const char *Total, *P, *M, *Lancado, *Linhas;
+  } Casos[] = {{"0.3", "0,1", "0,2", "0,3000", "-:1=0,1 P/TAM -:2=0,2 M/TAM"},
+               {"10000000.3", "10000000,1", "0,2", "10.000.000,3000", "-:1=10000000,1 P/TAM -:2=0,2 M/TAM"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Total);
+    Grade.ApagaTodos();
+    Abre(C.Total, false, [&](TLancalQtdesGradePedidoVenda& F) {
+      VaiPara(F, 1);
+      Digitara(C.P);
+      Driver::Pressiona(Teclas::VK_RETURN);
+      Digitara(C.M);
+      Driver::Pressiona(Teclas::VK_RETURN);
+      EXPECT_EQ(F.LbValorTotalLancado->Caption(), C.Lancado);
+      const size_t Antes = Roteiro.Textos().size();
+      Driver::Clica(*F.BtnConfirma);
+      EXPECT_EQ(Roteiro.Textos().size(), Antes);
+      EXPECT_EQ(F.ModalResult(), mrOk);
+    });
+    EXPECT_EQ(Linhas(), C.Linhas);
+  }
 }

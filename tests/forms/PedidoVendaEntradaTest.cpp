@@ -1670,6 +1670,40 @@ TEST_F(PedidoVendaGrades, ItemSoGravaComAGradeIgualAQuantidade) {
             (TLinhas{{"1", "4.000000"}, {"2", "6.000000"}}));
 }
 
+// Grid rows typed as decimals add up exactly to the item's quantity: 0,1 +
+// 0,2 of 0,3 and 10.000.000,1 + 0,2 of 10.000.000,3 (at 0,01 each) save the
+// item with its rows.
+TEST_F(PedidoVendaGrades, GradeDecimalIgualAQuantidadeGrava) {
+  const struct {
+    const char *Quantidade, *P, *G, *Gravada, *GravadaP, *GravadaG;
+    const char* Preco;  // the item's total within its picture
+  } Casos[] = {{"0,3", "0,1", "0,2", "0.3", "0.100000", "0.200000", "25"},
+               {"10000000,3", "10000000,1", "0,2", "10000000.3", "10000000.100000", "0.200000", "0.01"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Quantidade);
+    Sessao.Executa({std::string("update PRECOVENDA set VALOR = ") + C.Preco + " where PK = 1"});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      DialogosGrade({{C.P, C.G}});
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), C.Quantidade);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+      Sai(Tela);
+    });
+    EXPECT_EQ(Sessao.Linhas("select G.FK_ATRIBUTOSTIPOGRADE, G.QUANTIDADE from ITENSPEDIDOVENDAPORGRADE G"
+                            " join ITENSPEDIDOVENDA I on I.PK = G.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50"
+                            " and I.QUANTIDADE = " + std::string(C.Gravada) + " order by 1"),
+              (TLinhas{{"1", C.GravadaP}, {"2", C.GravadaG}}));
+    Sessao.Executa({"delete from ITENSPEDIDOVENDAPORGRADE where FK_ITENSPEDIDOVENDA in"
+                    " (select PK from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 and FK_GRADEPRODUTOS = 800)",
+                    "delete from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 and FK_GRADEPRODUTOS = 800"});
+  }
+}
+
 // "Grava" stops at the first item whose grid rows do not add up: that item
 // is changed and its grid dialog opened on its rows.
 TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
