@@ -72,6 +72,11 @@ TButton* Botao(TCadProdutos& T, const char* Pagina, const char* Nome, const char
   return B;
 }
 
+// A component's unit cost times its quantity, at the unit price's six decimals.
+TDecimal CustoComponente(const TClientDataSet& D) {
+  return TDecimal::Produto(D.FieldByName("PrecoCusto").AsBCD(), D.FieldByName("Quantidade").AsBCD(), 6);
+}
+
 bool ArquivoDeImagem(const std::string& Arquivo) {
   const std::string Nome = Utf8::Maiusculas(Utf8::Apara(Arquivo));
   for (const char* Final : {".BMP", ".JPG", ".JPEG"})
@@ -90,11 +95,10 @@ void PreparaDetalhes(TCadProdutos& T) {
     D.FieldByName("CalcOperacao").SetAsString(D.FieldByName("MultiplicacaoDivisao").AsString() == "D" ? "/" : "x");
   };
   TKvClientDataSet& Composicao = Itens(T, "ComposicaoProduto");
-  Composicao.CriaCampo("CalcCustoComponente", TFieldType::ftFloat, TFieldKind::fkCalculated).DisplayFormat =
+  Composicao.CriaCampo("CalcCustoComponente", TFieldType::ftBCD, TFieldKind::fkCalculated, 6).DisplayFormat =
       "#,##0.00####";
   Composicao.OnCalcFields = [](TClientDataSet& D) {
-    D.FieldByName("CalcCustoComponente")
-        .SetAsFloat(D.FieldByName("PrecoCusto").AsFloat() * D.FieldByName("Quantidade").AsFloat());
+    D.FieldByName("CalcCustoComponente").SetAsBCD(CustoComponente(D));
   };
   FiltraEmpresaAtual(Itens(T, "ProdutosFCI"));
   FiltraEmpresaAtual(*T.DataSetPorNome("cdsDadosProdutoEmpresa"));
@@ -441,14 +445,13 @@ void TotalizaComposicao(TTelaGenerica& Tela) {
   TCadProdutos& T = Produtos(Tela);
   TKvClientDataSet& C = Itens(Tela, "ComposicaoProduto");
   if (!T.EdCustoTotalProduto) return;
-  double Total = 0;
+  TDecimal Total;
   if (C.Active()) {
     TClientDataSet Copia;
     C.CopiaDadosPara(Copia, true);
-    for (Copia.First(); !Copia.Eof(); Copia.Next())
-      Total += Copia.FieldByName("PrecoCusto").AsFloat() * Copia.FieldByName("Quantidade").AsFloat();
+    for (Copia.First(); !Copia.Eof(); Copia.Next()) Total += CustoComponente(Copia);
   }
-  T.EdCustoTotalProduto->SetText(Utf8::Apara(Str(18, 2, true, Total)));
+  T.EdCustoTotalProduto->SetText(Utf8::Apara(Str(18, 2, true, Total.ComEscala(2).ParaReal())));
 }
 
 void NovaFase(TTelaGenerica& Tela) {

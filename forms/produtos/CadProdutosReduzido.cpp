@@ -575,11 +575,11 @@ void TCadProdutosReduzido::CriaRodape() {
 }
 
 void TCadProdutosReduzido::MostraRodape() {
-  double Saldo = 0;
+  TDecimal Saldo;
   TKvClientDataSet& S = cdsSaldoDisponivelVendaGrade;
   if (S.Active())
-    for (S.First(); !S.Eof(); S.Next()) Saldo += S.FieldByName("SaldoDisponivelVendas").AsFloat();
-  SaldoEstoque->AtribuiAsFloat(Saldo);
+    for (S.First(); !S.Eof(); S.Next()) Saldo += S.FieldByName("SaldoDisponivelVendas").AsBCD();
+  SaldoEstoque->AtribuiAsBCD(Saldo);
   ItensGrade->AtribuiAsFloat(cdsGradeProduto.Active() ? cdsGradeProduto.RecordCount() : 0);
 }
 

@@ -33,7 +33,7 @@ TConHistoricoCustoProducao::TConHistoricoCustoProducao(TComponent* AOwner, int P
   ShCProdutos.ChildName = "DMCadProdutos";
   cdsCusto.RemoteServer = &ShCProdutos;
   cdsCusto.ProviderName = "dspCustoProducaoProduto";
-  cdsCusto.CriaCampo("CalcCustoTotal", TFieldType::ftFloat, TFieldKind::fkCalculated).DisplayFormat = SeisDecimais;
+  cdsCusto.CriaCampo("CalcCustoTotal", TFieldType::ftBCD, TFieldKind::fkCalculated, 6).DisplayFormat = SeisDecimais;
   cdsCusto.CriaCampo("CalcAtualizadoEm", TFieldType::ftString, TFieldKind::fkCalculated, 21);
   cdsCusto.OnCalcFields = [this](TClientDataSet&) { CalculaCampos(); };
   cdsCusto.AfterOpen = [](TClientDataSet& D) {
@@ -70,9 +70,9 @@ TConHistoricoCustoProducao::TConHistoricoCustoProducao(TComponent* AOwner, int P
 }
 
 void TConHistoricoCustoProducao::CalculaCampos() {
-  double Total = 0;
-  for (const char* Campo : Custos) Total += cdsCusto.FieldByName(Campo).AsFloat();
-  cdsCusto.FieldByName("CalcCustoTotal").SetAsFloat(Total);
+  TDecimal Total;
+  for (const char* Campo : Custos) Total += cdsCusto.FieldByName(Campo).AsBCD();
+  cdsCusto.FieldByName("CalcCustoTotal").SetAsBCD(Total);
   const TField& Data = cdsCusto.FieldByName("DATAATUALIZACAO");
   const TField& Hora = cdsCusto.FieldByName("HORAATUALIZACAO");
   if (Data.IsNull()) return cdsCusto.FieldByName("CalcAtualizadoEm").Clear();

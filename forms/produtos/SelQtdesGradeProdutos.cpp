@@ -61,10 +61,10 @@ void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade,
   Selecao.Post();
 }
 
-long double TotalDaGrade(TKvClientDataSet& Grade) {
-  long double Total = 0;
+TDecimal TotalDaGrade(TKvClientDataSet& Grade) {
+  TDecimal Total;
   for (int I = 1; I <= Grade.RecordCount(); ++I)
-    Grade.LeRegistro(I, [&] { Total += Grade.FieldByName("CalcQuantidade").AsFloat(); });
+    Grade.LeRegistro(I, [&] { Total += Grade.FieldByName("CalcQuantidade").AsBCD(); });
   return Total;
 }
 
@@ -237,7 +237,7 @@ long double TSelQtdesGrade::ValorDaGrade(const char* Campo) const {
   return Currency::DeReal(cdsSelQtdeGradeProduto.FieldByName(Campo).AsFloat()).ParaReal();
 }
 
-void TSelQtdesGrade::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsFloat(TotalDaGrade(cdsSelQtdeGradeProduto)); }
+void TSelQtdesGrade::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsBCD(TotalDaGrade(cdsSelQtdeGradeProduto)); }
 
 void TSelQtdesGrade::AceitaPrazos(TKvClientDataSet* Prazos, bool Informa) {
   FPrazos = Prazos;

@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Disposicao.h"
@@ -31,7 +32,7 @@ void CarregaSelecaoNaGrade(TKvClientDataSet& Grade, TKvClientDataSet& Selecao, b
 void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, long double Quantidade,
                          long double Preco);
 // The sum of the grid items' quantities.
-long double TotalDaGrade(TKvClientDataSet& Grade);
+TDecimal TotalDaGrade(TKvClientDataSet& Grade);
 
 // What the delivery-schedule dialog is given for an item's quantity.
 struct TPrazosEntregaVariante {

@@ -102,6 +102,15 @@ protected:
     Tela->FocusControl(Tela->ControleDoCampo("DescricaoAlternativa"));
   }
 
+  // The text typed into the item's field by keys, the field then left with Tab.
+  void DigitaTexto(const char* Detalhe, const char* Campo, const std::string& Texto) {
+    TWinControl* C = Controle(Detalhe, Campo);
+    Tela->FocusControl(C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -259,6 +268,35 @@ TEST_F(DetalhesProduto, ProducaoComposicaoEMedidas) {
   Roteiro.Responde("Sim");
   Digita("MedidasProduto", "MINIMO", TValor::Real(1));
   EXPECT_NEAR(Itens("MedidasProduto").FieldByName("Ideal").AsFloat(), 2.5, 1e-9);
+}
+
+// A component's cost is its unit cost times the quantity typed, exact, and
+// the product's total rounds once, half up, to two decimals: 1,0025 x 2 is
+// 2,005 and shows 2,01; 0,1 x 3 is 0,30.
+TEST_F(DetalhesProduto, CustoDaComposicaoExato) {
+  const struct {
+    const char *Custo, *Quantidade;
+    TDecimal Componente;
+    const char* Total;
+  } Casos[] = {{"1.0025", "2", TDecimal(2005, 3), "2,01"},
+               {"0.1", "3", TDecimal(3, 1), "0,30"},
+               {"10.075", "1", TDecimal(10075, 3), "10,08"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Custo);
+    Sessao.Executa({std::string("update PRODUTOS set PRECOCUSTO = ") + C.Custo + " where PK = 2"});
+    Abre();
+    Clica("BtnInclueComposicaoProduto");
+    Digita("ComposicaoProduto", "FK_GRADEPRODUTO", TValor::Inteiro32(21));
+    DigitaTexto("ComposicaoProduto", "QUANTIDADE", C.Quantidade);
+    Clica("BtnGravaComposicaoProduto");
+    Clica("BtnCancelaComposicaoProduto");
+    ASSERT_EQ(Itens("ComposicaoProduto").State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Itens("ComposicaoProduto").FieldByName("CalcCustoComponente").AsBCD(), C.Componente);
+    EXPECT_EQ(Tela->EdCustoTotalProduto->Text(), C.Total);
+    Roteiro.Responde("Sim");
+    Clica("BtnCancela");
+    Tela.reset();
+  }
 }
 
 // Enter stays in the tool's observation; leaving it carries a changed

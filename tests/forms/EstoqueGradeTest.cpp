@@ -225,6 +225,29 @@ TEST_F(EstoqueGrade, HistoricoDoCustoDeProducao) {
   EXPECT_EQ(F.cdsCusto.FieldByName("NOMEUSUARIO").AsString(), "ADMINISTRADOR");
 }
 
+// The five costs add up as decimals at six places, whatever their size.
+TEST_F(EstoqueGrade, CustoTotalDoHistoricoExato) {
+  Sessao.Executa({"alter trigger T_CUSTOPRODUCAOPRODUTO inactive"});
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO) values (1, 1, '0001')"});
+  const struct {
+    const char* Custos;  // CUSTOINDIRETO, CUSTOMO, CUSTOMP, OUTRASDESPESAS, CUSTODIRETOFASE
+    const char* Total;
+  } Casos[] = {{"0.1, 0.2, 0, 0, 0", "0,300000"},
+               {"0.000001, 0.000001, 12345678901.000001, 0, 0", "12.345.678.901,000003"},
+               {"1.5, 2.25, 3.000001, 0.25, 4", "11,000001"}};
+  int Pk = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Custos);
+    Sessao.Executa({"delete from CUSTOPRODUCAOPRODUTO",
+                    "insert into CUSTOPRODUCAOPRODUTO (PK, FK_EMPRESAS, FK_PRODUTOS, DATA, CUSTOINDIRETO, CUSTOMO,"
+                    " CUSTOMP, OUTRASDESPESAS, CUSTODIRETOFASE) values (" +
+                        std::to_string(++Pk) + ", 1, 1, '2026-03-01', " + C.Custos + ")"});
+    TConHistoricoCustoProducao F(nullptr, 1);
+    ASSERT_EQ(F.cdsCusto.RecordCount(), 1);
+    EXPECT_EQ(F.cdsCusto.FieldByName("CalcCustoTotal").DisplayText(), C.Total);
+  }
+}
+
 // Each selection's title and parameter lines, as a table.
 TEST_F(EstoqueGrade, SelecoesDeImpressao) {
   Sessao.Executa({
