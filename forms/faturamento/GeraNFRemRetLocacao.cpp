@@ -16,8 +16,6 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
-#include "platform/base/Numero.h"
-#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -34,10 +32,10 @@ constexpr uint16_t TeclaEspacoLocacao = 32, TeclaEnterLocacao = 13, TeclaEscLoca
 bool LojaLocacaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 RLN::TMovimentoItemLocacao MovimentoDoItem(const TClientDataSet& I) {
-  return {.Quantidade = I.FieldByName("QUANTIDADE").AsFloat(),
-          .Remessa = I.FieldByName("NQTDREMESSA").AsFloat(),
-          .RetornoPropria = I.FieldByName("NQTDRETORNONFPROPRIA").AsFloat(),
-          .RetornoCliente = I.FieldByName("NQTDRETORNONFCLIENTE").AsFloat()};
+  return {.Quantidade = I.FieldByName("QUANTIDADE").AsBCD(),
+          .Remessa = I.FieldByName("NQTDREMESSA").AsBCD(),
+          .RetornoPropria = I.FieldByName("NQTDRETORNONFPROPRIA").AsBCD(),
+          .RetornoCliente = I.FieldByName("NQTDRETORNONFCLIENTE").AsBCD()};
 }
 
 DefinicaoCampo LookupLocacao(const char* Campo, const char* Caption, const char* Lookup, const char* Nome) {
@@ -60,17 +58,17 @@ TGeraNFRemRetLocacao::TGeraNFRemRetLocacao(TComponent* Dono)
   cdsLocacao.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
   cdsItensLocacao.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
   const std::string Formato = FormatoDecimais(FDecimaisQtde);
-  cdsItensLocacao.CriaCampo("CalcQtdeNotaFiscal", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
+  cdsItensLocacao.CriaCampo("CalcQtdeNotaFiscal", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 6).DisplayFormat =
       Formato;
   cdsItensLocacao.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
   for (const char* Campo : {"CalcQtdTotalRetorno", "CalcSaldoRem", "CalcSaldoRet"})
-    cdsItensLocacao.CriaCampo(Campo, TFieldType::ftFloat, TFieldKind::fkCalculated).DisplayFormat = Formato;
+    cdsItensLocacao.CriaCampo(Campo, TFieldType::ftBCD, TFieldKind::fkCalculated, 6).DisplayFormat = Formato;
   cdsItensLocacao.OnCalcFields = [](TClientDataSet& I) {
     if (I.State() != TDataSetState::dsCalcFields) return;
     const RLN::TMovimentoItemLocacao M = MovimentoDoItem(I);
-    I.FieldByName("CalcQtdTotalRetorno").SetAsFloat(RLN::QtdTotalRetorno(M));
-    I.FieldByName("CalcSaldoRem").SetAsFloat(RLN::SaldoRemessa(M));
-    I.FieldByName("CalcSaldoRet").SetAsFloat(RLN::SaldoRetorno(M));
+    I.FieldByName("CalcQtdTotalRetorno").SetAsBCD(RLN::QtdTotalRetorno(M));
+    I.FieldByName("CalcSaldoRem").SetAsBCD(RLN::SaldoRemessa(M));
+    I.FieldByName("CalcSaldoRet").SetAsBCD(RLN::SaldoRetorno(M));
   };
   cdsLocacao.AfterOpen = [this](TClientDataSet& L) {
     cdsItensLocacao.SetDataSetField(&L.FieldByName("QSelItemLocacaoNFRemessaRetorno"));
@@ -87,7 +85,7 @@ TGeraNFRemRetLocacao::TGeraNFRemRetLocacao(TComponent* Dono)
     cdsItensLocacao.First();
   };
   cdsItensLocacao.OnAfterMarcaLinha = [this](TKvClientDataSet& I, bool& Marca) {
-    if (Marca) I.FieldByName("CalcQtdeNotaFiscal").SetAsFloat(RLN::QuantidadeProposta(MovimentoDoItem(I), FTipo));
+    if (Marca) I.FieldByName("CalcQtdeNotaFiscal").SetAsBCD(RLN::QuantidadeProposta(MovimentoDoItem(I), FTipo));
   };
   CriaControlesSelecao();
   CriaItens();
@@ -322,11 +320,11 @@ bool TGeraNFRemRetLocacao::ItemMarcado() const {
 }
 
 bool TGeraNFRemRetLocacao::ItemIncompleto() const {
-  return ItemMarcado() && RLN::ItemIncompleto(cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").AsFloat(),
-                                              cdsItensLocacao.FieldByName("VLRUNITREMESSARETORNO").AsFloat());
+  return ItemMarcado() && RLN::ItemIncompleto(cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").AsBCD(),
+                                              cdsItensLocacao.FieldByName("VLRUNITREMESSARETORNO").AsBCD());
 }
 
-double TGeraNFRemRetLocacao::SaldoDoItem() const { return RLN::SaldoDoTipo(MovimentoDoItem(cdsItensLocacao), FTipo); }
+TDecimal TGeraNFRemRetLocacao::SaldoDoItem() const { return RLN::SaldoDoTipo(MovimentoDoItem(cdsItensLocacao), FTipo); }
 
 void TGeraNFRemRetLocacao::MarcaDesmarcaLocacao() {
   if (!cdsLocacao.Active() || cdsLocacao.IsEmpty() || !BtnMarcaDesmarcaLocacao->Enabled()) return;
@@ -348,16 +346,17 @@ void TGeraNFRemRetLocacao::MarcaTodosItens(bool Marca) {
 
 void TGeraNFRemRetLocacao::AlteraQuantidade() {
   if (!cdsItensLocacao.Active() || cdsItensLocacao.IsEmpty()) return;
-  const double Atual = cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").AsFloat();
+  const TDecimal Atual = cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").AsBCD();
+  // The texts with "." as decimal point, as the routine reads and answers them.
   std::vector<TValorRotina> Valores{std::string("Quantidade"), FDecimaisQtde, 0,
-                                    Utf8::Apara(Str(30, FDecimaisQtde, false, Atual))};
+                                    Atual.ComEscala(FDecimaisQtde).ParaTexto()};
   if (AbreRotinaNomeadaValores("AbreAlteraValor", this, Valores) == 0) return;
-  const double Nova = static_cast<double>(TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0));
+  const TDecimal Nova = TDecimal::DeTexto(std::get<std::string>(Valores.at(3)));
   if (Nova == Atual) return;
-  const double Saldo = SaldoDoItem();
+  const TDecimal Saldo = SaldoDoItem();
   if (Nova > Saldo && Mensagem(RLN::PerguntaSaldoExcedido(Nova, Saldo, FDecimaisQtde), 3, bmNao) != mrYes) return;
   cdsItensLocacao.Edit();
-  cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").SetAsFloat(Nova);
+  cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").SetAsBCD(Nova);
   cdsItensLocacao.Post();
 }
 
@@ -390,8 +389,8 @@ void TGeraNFRemRetLocacao::ConfirmaLocacao() {
     const int LinhaItem = cdsItensLocacao.RecNo();
     for (cdsItensLocacao.First(); !cdsItensLocacao.Eof(); cdsItensLocacao.Next())
       if (ItemMarcado())
-        Itens.push_back({cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").AsFloat(),
-                         cdsItensLocacao.FieldByName("VLRUNITREMESSARETORNO").AsFloat()});
+        Itens.push_back({cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").AsBCD(),
+                         cdsItensLocacao.FieldByName("VLRUNITREMESSARETORNO").AsBCD()});
     cdsItensLocacao.SetRecNo(LinhaItem);
   });
   cdsLocacao.SetRecNo(LinhaLocacao);

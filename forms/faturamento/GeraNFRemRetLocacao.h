@@ -9,6 +9,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 
@@ -70,7 +71,7 @@ private:
   void HabilitaBotoesItens();
   void Tecla(uint16_t& Key, TShiftState Shift);
   void SaiDaEdicao(TWinControl& Controle);
-  double SaldoDoItem() const;
+  TDecimal SaldoDoItem() const;
   std::string FTipo = "REMESSA";
   int FPkLocacao = 0;
   int FLocacaoExibida = 0;

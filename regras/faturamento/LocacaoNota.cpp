@@ -7,24 +7,27 @@ namespace RegrasLocacaoNota {
 
 bool EhRemessa(const std::string& Tipo) { return Tipo == "REMESSA"; }
 
-double QtdTotalRetorno(const TMovimentoItemLocacao& M) { return M.RetornoPropria + M.RetornoCliente; }
+TDecimal QtdTotalRetorno(const TMovimentoItemLocacao& M) { return M.RetornoPropria + M.RetornoCliente; }
 
-double SaldoRemessa(const TMovimentoItemLocacao& M) { return M.Quantidade - M.Remessa; }
+TDecimal SaldoRemessa(const TMovimentoItemLocacao& M) { return M.Quantidade - M.Remessa; }
 
-double SaldoRetorno(const TMovimentoItemLocacao& M) { return M.Remessa - QtdTotalRetorno(M); }
+TDecimal SaldoRetorno(const TMovimentoItemLocacao& M) { return M.Remessa - QtdTotalRetorno(M); }
 
-double SaldoDoTipo(const TMovimentoItemLocacao& M, const std::string& Tipo) {
+TDecimal SaldoDoTipo(const TMovimentoItemLocacao& M, const std::string& Tipo) {
   return EhRemessa(Tipo) ? SaldoRemessa(M) : SaldoRetorno(M);
 }
 
-double QuantidadeProposta(const TMovimentoItemLocacao& M, const std::string& Tipo) {
-  const double Saldo = SaldoDoTipo(M, Tipo);
-  return Saldo > 0 ? Saldo : 0;
+TDecimal QuantidadeProposta(const TMovimentoItemLocacao& M, const std::string& Tipo) {
+  const TDecimal Saldo = SaldoDoTipo(M, Tipo);
+  return Saldo > TDecimal() ? Saldo : TDecimal();
 }
 
-std::string PerguntaSaldoExcedido(double Valor, double Saldo, int Decimais) {
-  return "Valor:" + Utf8::Apara(Str(10, Decimais, false, Valor)) +
-         " Superior ao Saldo:" + Utf8::Apara(Str(10, Decimais, false, Saldo)) + "\rConfirma?";
+std::string PerguntaSaldoExcedido(const TDecimal& Valor, const TDecimal& Saldo, int Decimais) {
+  // Rounded exactly first, so the picture only writes the digits.
+  const auto Texto = [Decimais](const TDecimal& V) {
+    return Utf8::Apara(Str(10, Decimais, false, V.ComEscala(Decimais).ParaReal()));
+  };
+  return "Valor:" + Texto(Valor) + " Superior ao Saldo:" + Texto(Saldo) + "\rConfirma?";
 }
 
 std::string RecusaCliente(int TipoBloqueio, int Situacao, const std::string& Tipo, bool ReativaInativo) {
@@ -33,7 +36,9 @@ std::string RecusaCliente(int TipoBloqueio, int Situacao, const std::string& Tip
   return {};
 }
 
-bool ItemIncompleto(double Quantidade, double ValorUnitario) { return Quantidade == 0 || ValorUnitario == 0; }
+bool ItemIncompleto(const TDecimal& Quantidade, const TDecimal& ValorUnitario) {
+  return Quantidade.EhZero() || ValorUnitario.EhZero();
+}
 
 std::string ConfereItensMarcados(const std::vector<TItemMarcadoLocacao>& Itens) {
   for (const TItemMarcadoLocacao& I : Itens)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Decimal.h"
+
 namespace RegrasLocacaoNota {
 
 // "REMESSA" ships the goods; any other kind brings them back.
@@ -13,25 +15,25 @@ bool EhRemessa(const std::string& Tipo);
 
 // A rental item's quantity and what saved invoices moved of it.
 struct TMovimentoItemLocacao {
-  double Quantidade = 0;
-  double Remessa = 0;
-  double RetornoPropria = 0;
-  double RetornoCliente = 0;
+  TDecimal Quantidade;
+  TDecimal Remessa;
+  TDecimal RetornoPropria;
+  TDecimal RetornoCliente;
 };
 
 // Brought back on the company's and on the customer's invoices.
-double QtdTotalRetorno(const TMovimentoItemLocacao& M);
+TDecimal QtdTotalRetorno(const TMovimentoItemLocacao& M);
 // Still to ship, and still to come back.
-double SaldoRemessa(const TMovimentoItemLocacao& M);
-double SaldoRetorno(const TMovimentoItemLocacao& M);
+TDecimal SaldoRemessa(const TMovimentoItemLocacao& M);
+TDecimal SaldoRetorno(const TMovimentoItemLocacao& M);
 // The balance of the kind, and the quantity a marked item proposes (the
 // balance, 0 when none is left).
-double SaldoDoTipo(const TMovimentoItemLocacao& M, const std::string& Tipo);
-double QuantidadeProposta(const TMovimentoItemLocacao& M, const std::string& Tipo);
+TDecimal SaldoDoTipo(const TMovimentoItemLocacao& M, const std::string& Tipo);
+TDecimal QuantidadeProposta(const TMovimentoItemLocacao& M, const std::string& Tipo);
 
 // The question before a quantity over the balance is taken, both numbers
-// in a width of 10 with a point and the quantity's decimals, trimmed.
-std::string PerguntaSaldoExcedido(double Valor, double Saldo, int Decimais);
+// rounded to the quantity's decimals in a width of 10 with a point, trimmed.
+std::string PerguntaSaldoExcedido(const TDecimal& Valor, const TDecimal& Saldo, int Decimais);
 
 // The customer refused for the kind: blocked (a block above 1) for a
 // shipment, inactive (a situation above 1) unless reactivated
@@ -39,11 +41,11 @@ std::string PerguntaSaldoExcedido(double Valor, double Saldo, int Decimais);
 std::string RecusaCliente(int TipoBloqueio, int Situacao, const std::string& Tipo, bool ReativaInativo);
 
 // A marked item the invoice cannot carry: no quantity or no unit value.
-bool ItemIncompleto(double Quantidade, double ValorUnitario);
+bool ItemIncompleto(const TDecimal& Quantidade, const TDecimal& ValorUnitario);
 
 struct TItemMarcadoLocacao {
-  double Quantidade = 0;
-  double ValorUnitario = 0;
+  TDecimal Quantidade;
+  TDecimal ValorUnitario;
 };
 // The refusal of the marked items of the marked rentals, in order: the
 // first incomplete one, or none marked; empty when they may go.

@@ -175,6 +175,44 @@ TEST_F(GeraNFRemRetLocacao, QuantidadeAcimaDoSaldo) {
   }
 }
 
+// Balances are decimal: of 0,3 rented and 0,1 shipped, 0,2 is left; the
+// proposal lowered to 0,1 and then 0,2 typed takes it without a question,
+// 0,21 asks.
+TEST_F(GeraNFRemRetLocacao, SaldoDecimalSemPergunta) {
+  Sessao.Executa({"update ITENSLOCACAO set QUANTIDADE = 0.3 where PK = 100",
+                  "update ITENSNOTAFISCALSAIDA set QUANTIDADEITEM = 0.1 where PK = 1001"});
+  const struct {
+    const char* Digitado;
+    bool Pergunta;
+    const char* Fica;
+  } Casos[] = {{"0.2", false, "0,20"}, {"0.21", true, "0,21"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    std::vector<std::string> Mostrados;
+    std::vector<std::string> Respostas{"0.1", C.Digitado};
+    DefineAberturaRotinasValores([&](const std::string&, TComponent*, std::vector<TValorRotina>& V) {
+      Mostrados.push_back(std::get<std::string>(V.at(3)));
+      V.at(3) = Respostas.at(Mostrados.size() - 1);
+      return 1;
+    });
+    if (C.Pergunta) Roteiro.Responde("Sim");
+    const size_t Antes = Roteiro.Textos().size();
+    Abre("REMESSA", 10, [&](TGeraNFRemRetLocacao& F) {
+      VaiParaItem(F, 1);
+      EXPECT_EQ(F.cdsItensLocacao.FieldByName("CalcSaldoRem").DisplayText(), "0,20");
+      DriverLocacao::Pressiona(Teclas::VK_RETURN);
+      DriverLocacao::Pressiona(Teclas::VK_RETURN);
+      EXPECT_EQ(F.cdsItensLocacao.FieldByName("CalcQtdeNotaFiscal").DisplayText(), C.Fica);
+      DriverLocacao::Clica(*F.BtnSair);
+    });
+    EXPECT_EQ(Mostrados, (std::vector<std::string>{"0.20", "0.10"}));
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + (C.Pergunta ? 1 : 0));
+    if (C.Pergunta) {
+      EXPECT_EQ(UltimoTexto(), "Valor:0.21 Superior ao Saldo:0.20\rConfirma?");
+    }
+  }
+}
+
 // A rental typed: its customer chosen and the search run at once, the
 // rental marked; the search then locked.
 TEST_F(GeraNFRemRetLocacao, LocacaoDigitadaPesquisa) {
