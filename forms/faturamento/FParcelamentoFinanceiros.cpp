@@ -102,7 +102,7 @@ TFParcelamentoFinanceiros::TLinha TFParcelamentoFinanceiros::CriaLinha(size_t In
   L.EnValor = EditLinha<TKvEditNum>(*this, *SbParcelas, "EnValor" + K, 217, 173, Topo);
   L.EnValor->AtribuiPicture("9.999.999.999.999,99");
   L.EnValor->SetAceitaNegativos(false);
-  L.EnValor->AtribuiAsFloat(FParcelas.FieldByName("VALORTOTAL").AsFloat());
+  L.EnValor->AtribuiAsBCD(FParcelas.FieldByName("VALORTOTAL").AsBCD());
   for (TWinControl* Edit : {static_cast<TWinControl*>(L.EdVencimento), static_cast<TWinControl*>(L.EdPrevisao),
                             static_cast<TWinControl*>(L.EnValor)})
     Edit->OnEnter = [this, Indice](TComponent*) { EditaParcela(Indice); };
@@ -126,7 +126,7 @@ bool TFParcelamentoFinanceiros::DataAceita(const TKvEditDate& Edit) const {
 }
 
 bool TFParcelamentoFinanceiros::ValorAceito(size_t Indice) const {
-  return Arredonda(2, Linhas[Indice].EnValor->LeAsFloat()) <= Resto(Indice);
+  return Linhas[Indice].EnValor->LeAsBCD().ComEscala(2) <= Resto(Indice);
 }
 
 bool TFParcelamentoFinanceiros::Recusa(const std::string& Texto) {
@@ -139,15 +139,15 @@ bool TFParcelamentoFinanceiros::ConfereData(const TKvEditDate& Edit) {
   return DataAceita(Edit) || Recusa("A Data de Vencimento não pode ser inferior a Data de Emissão do Título.");
 }
 
-long double TFParcelamentoFinanceiros::Resto(size_t Indice) const {
+TDecimal TFParcelamentoFinanceiros::Resto(size_t Indice) const {
   TDecimal Resto = FTotal;
-  for (size_t I = 0; I < Indice; ++I) Resto -= TDecimal::DeDuplo(Linhas[I].EnValor->LeAsFloat(), 6);
-  return Resto.ComEscala(2).ParaReal();
+  for (size_t I = 0; I < Indice; ++I) Resto -= Linhas[I].EnValor->LeAsBCD();
+  return Resto.ComEscala(2);
 }
 
 bool TFParcelamentoFinanceiros::ConfereValor(size_t Indice) {
   return ValorAceito(Indice) ||
-         Recusa("Valor não pode ser maior que " + Utf8::Apara(StrPicture(20, 2, Resto(Indice))) + ".");
+         Recusa("Valor não pode ser maior que " + Utf8::Apara(StrPicture(20, 2, Resto(Indice).ParaReal())) + ".");
 }
 
 void TFParcelamentoFinanceiros::SaiVencimento(size_t Indice) {
@@ -181,19 +181,22 @@ void TFParcelamentoFinanceiros::SaiPrevisao(size_t Indice) {
 void TFParcelamentoFinanceiros::SaiValor(size_t Indice) {
   const TLinha& L = Linhas[Indice];
   if (!ConfereValor(Indice)) return;
-  const long double Valor = Arredonda(2, L.EnValor->LeAsFloat());
+  const TDecimal Valor = L.EnValor->LeAsBCD().ComEscala(2);
+  const TDecimal Entrada = TDecimal::DeReal(L.EnValor->ValorEntrada(), 2);
   const bool Ultima = Indice + 1 == Linhas.size();
-  if (Valor != Arredonda(2, L.EnValor->ValorEntrada()) && Ultima) L.EnValor->AtribuiAsFloat(Resto(Indice));
+  if (Valor != Entrada && Ultima) L.EnValor->AtribuiAsBCD(Resto(Indice));
   GravaLinha(Indice);
-  if (Valor == Arredonda(2, L.EnValor->ValorEntrada()) || Ultima) return;
-  // The later installments share what this one leaves of the rest, the last the remainder.
-  const long double Sobra = Resto(Indice) - Valor;
-  const long double Parte = Arredonda(2, Sobra / static_cast<long double>(Linhas.size() - Indice - 1));
-  long double Repartido = 0;
+  if (Valor == Entrada || Ultima) return;
+  // The later installments share what this one leaves of the rest, each
+  // rounded to cents, the last the remainder.
+  const TDecimal Sobra = Resto(Indice) - Valor;
+  const TDecimal Parte =
+      TDecimal::Quociente(Sobra, TDecimal(static_cast<int64_t>(Linhas.size() - Indice - 1), 0), 2);
+  TDecimal Repartido;
   for (size_t I = Indice + 1; I < Linhas.size(); ++I) {
-    const long double Sua = I + 1 == Linhas.size() ? Arredonda(2, Sobra - Repartido) : Parte;
+    const TDecimal Sua = I + 1 == Linhas.size() ? Sobra - Repartido : Parte;
     Repartido += Sua;
-    Linhas[I].EnValor->AtribuiAsFloat(Sua);
+    Linhas[I].EnValor->AtribuiAsBCD(Sua);
     GravaLinha(I);
   }
 }
@@ -205,7 +208,7 @@ void TFParcelamentoFinanceiros::GravaLinha(size_t Indice) {
   for (const char* Campo : {"DATAPREVISAO", "DATAPRAZODESCONTO", "DATAPRAZOMULTA"})
     AtribuiData(FParcelas.FieldByName(Campo), L.EdPrevisao->LeValorData());
   for (const char* Campo : {"VALORTOTAL", "VALORPARCELA", "VALOREMABERTOPARCELA"})
-    FParcelas.FieldByName(Campo).SetAsFloat(Arredonda(2, L.EnValor->LeAsFloat()));
+    FParcelas.FieldByName(Campo).SetAsBCD(L.EnValor->LeAsBCD().ComEscala(2));
   FParcelas.Post();
 }
 

@@ -45,7 +45,7 @@ private:
   bool DataAceita(const TKvEditDate& Edit) const;
   bool ValorAceito(size_t Indice) const;
   // The installments' total less those numbered before the row's.
-  long double Resto(size_t Indice) const;
+  TDecimal Resto(size_t Indice) const;
   // Told, the focus kept in the edit being left.
   bool Recusa(const std::string& Texto);
   bool ConfereData(const TKvEditDate& Edit);

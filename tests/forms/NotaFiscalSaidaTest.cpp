@@ -1781,6 +1781,8 @@ TEST_F(ParcelamentoNotaSaida, ValoresRepartemOResto) {
     const char* Mensagem;
   } Casos[] = {
       {"the first set to 150", 0, "150", {150, 75, 75}, ""},
+      // 199,99 over two: 99,995 rounds half up to 100,00, the last 99,99.
+      {"the first set to 100,01", 0, "100,01", {100.01, 100, 99.99}, ""},
       {"the last typed", 2, "10", {100, 100, 100}, ""},
       {"above the rest", 1, "250", {100, 100, 100}, "Valor não pode ser maior que 200,00."},
   };
