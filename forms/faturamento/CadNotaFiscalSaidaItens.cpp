@@ -448,7 +448,7 @@ void TItensNota::SaiProduto() {
 // The new item's quantity (at least 1) goes to the earlier item of its
 // product, which is put in edit; the new item is dropped.
 void TItensNota::AgrupaProdutoRepetido() {
-  const double Quantidade = Item("QUANTIDADEITEM").AsFloat();
+  const TDecimal Quantidade = Item("QUANTIDADEITEM").AsBCD();
   const TValor Grade = Item("FK_GRADEPRODUTOS").Value();
   const bool Inserindo = I.State() == TDataSetState::dsInsert;
   const TValor Chave = Item("PK").Value();
@@ -458,7 +458,8 @@ void TItensNota::AgrupaProdutoRepetido() {
   Barra->RecarregaCopia(true);
   if (!I.Locate("FK_GRADEPRODUTOS", {Grade}, 0)) return;
   Barra->BotaoAltera()->Click();
-  Item("QUANTIDADEITEM").SetAsFloat(Item("QUANTIDADEITEM").AsFloat() + (Quantidade > 1 ? Quantidade : 1));
+  const TDecimal Um(1, 0);
+  Item("QUANTIDADEITEM").SetAsBCD(Item("QUANTIDADEITEM").AsBCD() + (Quantidade > Um ? Quantidade : Um));
   ProdutoAgrupado = true;
   if (!LojaNotaSim("EditaQuantidadeItem")) return;
   if (TWinControl* Edit = Controle("DbENQuantidadeItem"); Edit && Edit->CanFocus()) Edit->SetFocus();
@@ -663,13 +664,14 @@ void TCadNotaFiscalSaida::CarregaDadosProdutoItem(bool RecarregaFiscais, bool Su
     Copia("FK_SITUACAOTRIBUTARIAIPI", "iFK_SituacaoTributariaIpi");
     if (NormalOuDevolucao) Copia("ALIQUOTAIPI", "nAliquotaIpi");
   }
-  const double Q = Campo("QUANTIDADEESTOQUE").AsFloat() != 0 ? Campo("QUANTIDADEESTOQUE").AsFloat()
-                                                              : Campo("QUANTIDADEITEM").AsFloat();
-  // The earlier ST of the product times the quantity; a null value stays null.
+  const TDecimal Estoque = Campo("QUANTIDADEESTOQUE").AsBCD();
+  const TDecimal Q = !Estoque.EhZero() ? Estoque : Campo("QUANTIDADEITEM").AsBCD();
+  // The earlier ST of the product times the quantity, rounded once to
+  // cents; a null value stays null.
   const auto PorQuantidade = [&](const char* Para, const char* De) {
     const TField& Valor = N.FieldByName(De);
     if (Valor.IsNull()) Campo(Para).Clear();
-    else Campo(Para).SetAsFloat(Valor.AsFloat() * Q);
+    else Campo(Para).SetAsBCD(TDecimal::Produto(Valor.AsBCD(), Q, 2));
   };
   if (Reler("FK_SITUACAOTRIBUTARIAICMS")) {
     Copia("CEST", "sCEST");

@@ -749,7 +749,7 @@ TEST_F(NotaSaidaItens, ProdutoRepetidoAgrupado) {
   const struct {
     const char* Segunda;
     double Quantidade;
-  } Casos[] = {{"0", 3}, {"0,5", 3}, {"1", 3}, {"3", 5}};
+  } Casos[] = {{"0", 3}, {"0,5", 3}, {"1", 3}, {"3", 5}, {"1,1", 3.1}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Segunda);
     NaTela([&](TCadNotaFiscalSaida& Tela) {
