@@ -1,7 +1,5 @@
 #include "forms/cadastros/CadRateio.h"
 
-#include <cmath>
-
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -15,7 +13,11 @@
 
 namespace {
 
-constexpr double Tolerancia = 0.0000005;
+// Percentages have six decimals.
+constexpr int CasasPercentual = 6;
+const TDecimal Cem(100, 0);
+
+bool Completo(const TDecimal& Total) { return Total.ComEscala(CasasPercentual) == Cem; }
 constexpr int AlturaTotal = 28;
 
 bool Editando(const TClientDataSet& D) {
@@ -64,12 +66,12 @@ TCadRateio::TCadRateio(TComponent* Dono, const DefinicaoTela& Definicao, const D
 
 TTelaGenerica::TDetalhe& TCadRateio::Linhas() { return *Detalhe(FRateio.Detalhe); }
 
-double TCadRateio::TotalRateado() {
+TDecimal TCadRateio::TotalRateado() {
   const TField* Total = Linhas().DataSet.FindField("CalcTotalRateado");
-  return Total ? Total->AsFloat() : 0;
+  return Total ? Total->AsBCD() : TDecimal();
 }
 
-void TCadRateio::MostraTotal() { EdTotalRateado->AtribuiAsFloat(TotalRateado()); }
+void TCadRateio::MostraTotal() { EdTotalRateado->AtribuiAsBCD(TotalRateado()); }
 
 // Nothing left to apportion: the line is not added.
 void TCadRateio::Inclusao() {
@@ -79,13 +81,13 @@ void TCadRateio::Inclusao() {
     Inclue->InterrompeProcesso();
     return;
   }
-  if (std::fabs(TotalRateado() - 100) > Tolerancia) return;
+  if (!Completo(TotalRateado())) return;
   Mensagem("O desmembramento do Rateio já atingiu 100 %", 2);
   Inclue->InterrompeProcesso();
 }
 
 void TCadRateio::NovaLinha() {
-  Linhas().DataSet.FieldByName(FRateio.Percentual).SetAsFloat(100 - TotalRateado());
+  Linhas().DataSet.FieldByName(FRateio.Percentual).SetAsBCD(Cem - TotalRateado());
 }
 
 // The total with the line as it was when the field was entered, less that
@@ -94,16 +96,16 @@ void TCadRateio::ConferePercentual() {
   TDetalhe& L = Linhas();
   if (!Editando(L.DataSet)) return;
   auto& Edit = dynamic_cast<TKvDbEditNum&>(*L.Controles.at(Utf8::Maiusculas(FRateio.Percentual)));
-  const double Entrada = static_cast<double>(Edit.ValorEntrada());
-  const double Total = TotalRateado() + (L.DataSet.State() == TDataSetState::dsInsert ? Entrada : 0);
-  if (static_cast<double>(Edit.LeAsFloat()) + Total - Entrada <= 100 + Tolerancia) return;
+  const TDecimal Entrada = TDecimal::DeReal(Edit.ValorEntrada(), CasasPercentual);
+  const TDecimal Total = TotalRateado() + (L.DataSet.State() == TDataSetState::dsInsert ? Entrada : TDecimal());
+  if ((Edit.LeAsBCD() + Total - Entrada).ComEscala(CasasPercentual) <= Cem) return;
   Mensagem("O Total do Rateio utrapassou 100%", 1);
   MantemFoco();
 }
 
 void TCadRateio::LinhaGravada() {
   MostraTotal();
-  FEncerraInclusao = Linhas().Barra->InclusaoContinua() && std::fabs(TotalRateado() - 100) <= Tolerancia;
+  FEncerraInclusao = Linhas().Barra->InclusaoContinua() && Completo(TotalRateado());
 }
 
 void TCadRateio::CopiaEscolha() {

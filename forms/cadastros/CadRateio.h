@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
 
 class TKvEditNum;
 
@@ -24,7 +25,7 @@ public:
   TCadRateio(TComponent* Dono, const DefinicaoTela& Definicao, const DefinicaoRateio& Rateio);
 
   // The sum of the lines' percentages as saved in the template's lines.
-  double TotalRateado();
+  TDecimal TotalRateado();
   TKvEditNum* EdTotalRateado;
 
 private:

@@ -186,7 +186,7 @@ protected:
   void LinhaArea(TTelaGenerica& Tela, const std::string& Area, const std::string& Percentual) {
     Linha(Tela, "PercRateioAreas", "FK_AreasEmpresa", Area, Percentual);
   }
-  static double Total(TTelaGenerica& Tela) { return dynamic_cast<TCadRateio&>(Tela).TotalRateado(); }
+  static TDecimal Total(TTelaGenerica& Tela) { return dynamic_cast<TCadRateio&>(Tela).TotalRateado(); }
   static double Percentual(TTelaGenerica& Tela) {
     return Tela.Detalhe("PercRateioAreas")->DataSet.FieldByName("PercentualRateio").AsFloat();
   }
@@ -203,7 +203,7 @@ TEST_F(Rateios, ModeloDeAreasAte100) {
   auto Tela = NovoModelo("1");
   LinhaArea(*Tela, "1", "60");
   LinhaArea(*Tela, "2", "40");
-  EXPECT_DOUBLE_EQ(Total(*Tela), 100);
+  EXPECT_EQ(Total(*Tela), TDecimal(100, 0));
   EXPECT_EQ(Utf8::Apara(dynamic_cast<TCadRateio&>(*Tela).EdTotalRateado->Text()), "100,000000");
   Clica(*Tela, "BtnIncluePercRateioAreas");
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"O desmembramento do Rateio já atingiu 100 %"});
@@ -234,7 +234,7 @@ TEST_F(Rateios, NovaLinhaComecaNoQueFaltaEORestoNaoPassaDe100) {
   Digita(*Tela, "DBEDPercentualRateioPercRateioAreas", "70");
   Clica(*Tela, "BtnGravaPercRateioAreas");
   SemMensagens();
-  EXPECT_DOUBLE_EQ(Total(*Tela), 100);
+  EXPECT_EQ(Total(*Tela), TDecimal(100, 0));
 
   // Back to 60: a template of 90 % saves.
   Clica(*Tela, "BtnAlteraPercRateioAreas");
@@ -243,6 +243,36 @@ TEST_F(Rateios, NovaLinhaComecaNoQueFaltaEORestoNaoPassaDe100) {
   Clica(*Tela, "BtnGrava");
   SemMensagens();
   EXPECT_EQ(Sessao.Valor("select sum(PERCENTUALRATEIO) from PERCRATEIOAREASEMPRESA"), "90");
+}
+
+// Thirds of six decimals add up exactly: 33,333333 twice and 33,333334
+// make 100 and end the lines; three times 33,333333 leaves 0,000001 for
+// a new line.
+TEST_F(Rateios, TercosSomamExatos) {
+  const struct {
+    const char *Codigo, *Terceira, *Total;
+    bool Completo;
+  } Casos[] = {{"3", "33,333334", "100,000000", true}, {"4", "33,333333", "99,999999", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Terceira);
+    auto Tela = NovoModelo(C.Codigo);
+    LinhaArea(*Tela, "1", "33,333333");
+    LinhaArea(*Tela, "2", "33,333333");
+    LinhaArea(*Tela, "3", C.Terceira);
+    EXPECT_EQ(Utf8::Apara(dynamic_cast<TCadRateio&>(*Tela).EdTotalRateado->Text()), C.Total);
+    Mensagens();
+    Clica(*Tela, "BtnIncluePercRateioAreas");
+    if (C.Completo) {
+      EXPECT_EQ(Mensagens(), std::vector<std::string>{"O desmembramento do Rateio já atingiu 100 %"});
+      EXPECT_EQ(Tela->Detalhe("PercRateioAreas")->DataSet.State(), TDataSetState::dsBrowse);
+    } else {
+      SemMensagens();
+      EXPECT_EQ(Tela->Detalhe("PercRateioAreas")->DataSet.FieldByName("PercentualRateio").AsBCD(), TDecimal(1, 6));
+      Clica(*Tela, "BtnCancelaPercRateioAreas");
+    }
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancela");
+  }
 }
 
 TEST_F(Rateios, ModeloDeCentroDeCustoCom100) {
@@ -256,7 +286,7 @@ TEST_F(Rateios, ModeloDeCentroDeCustoCom100) {
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"O desmembramento do Rateio já atingiu 100 %"});
   Roteiro.Responde("Sim");
   Clica(*Tela, "BtnExcluePercRateioCentro");
-  EXPECT_DOUBLE_EQ(Total(*Tela), 0);
+  EXPECT_EQ(Total(*Tela), TDecimal());
   Clica(*Tela, "BtnIncluePercRateioCentro");
   EXPECT_NEAR(Tela->Detalhe("PercRateioCentro")->DataSet.FieldByName("Percentual").AsFloat(), 100, 1e-9);
 }
