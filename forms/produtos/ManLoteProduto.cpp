@@ -1,7 +1,6 @@
 #include "forms/produtos/ManLoteProduto.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -21,13 +20,14 @@ KV_DEFINE_CLASSE(TManLoteProduto, TManMovimentoProduto, )
 
 namespace {
 
-long double Numero(const TField* F) { return F && !F->IsNull() ? F->AsFloat() : 0; }
+TDecimal Numero(const TField* F) { return F && !F->IsNull() ? F->AsBCD() : TDecimal(); }
 
-long double ValorReal(const TValor& V) {
-  if (V.EhInteiro()) return static_cast<long double>(V.ComoInteiro());
-  if (V.Tipo() == TTipoValor::Real) return V.ComoReal();
-  if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal().ParaReal();
-  return 0;
+// The quantities have six decimals at most.
+TDecimal ValorDecimal(const TValor& V) {
+  if (V.EhInteiro()) return TDecimal(V.ComoInteiro(), 0);
+  if (V.Tipo() == TTipoValor::Real) return TDecimal::DeDuplo(V.ComoReal(), 6);
+  if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal();
+  return TDecimal();
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ TManLoteProduto::TManLoteProduto(TComponent* AOwner, bool Leitura, TKvClientData
                                  const std::string& EntradaSaida, int PkLinha, const std::string& CampoLigacao,
                                  int PkEstoque, int PkGradeProduto)
     : TManMovimentoProduto(AOwner, Lotes, Leitura),
-      Quantidade(Qtde),
+      // Through its decimal text: the callers hand over a decimal of six places at most.
+      Quantidade(TDecimal::DeReal(Qtde, 6)),
       Decimais(DecimaisQuantidadesLoja()),
       FEntradaSaida(EntradaSaida),
       FCampoLigacao(CampoLigacao),
@@ -88,44 +89,40 @@ TManLoteProduto::TManLoteProduto(TComponent* AOwner, bool Leitura, TKvClientData
     FLoteAnterior = ChaveLinha("FK_LOTEPRODUTO");
     if (KvToolBarDetalhe->Modo() != 1) return;
     Linhas.FieldByName(FCampoLigacao).SetAsInteger(FPkLinha);
-    Linhas.FieldByName("QUANTIDADE").SetAsFloat(Restante());
+    Linhas.FieldByName("QUANTIDADE").SetAsBCD(Restante());
     Linhas.FieldByName("ENTRADASAIDA").SetAsString(FEntradaSaida);
     Linhas.FieldByName("FK_ESTOQUE").SetAsInteger(FPkEstoque);
     Linhas.FieldByName("ORDEMLANCAMENTO").SetAsInteger(1);
   };
 }
 
-long double TManLoteProduto::Arredonda(long double Valor) const {
-  const long double Fator = std::pow(10.0L, Decimais);
-  return std::round(Valor * Fator) / Fator;
-}
+TDecimal TManLoteProduto::NasCasas(const TDecimal& Valor) const { return Valor.ComEscala(Decimais); }
 
-long double TManLoteProduto::TotalLinhas(bool SemAtual) const {
-  long double Total = 0;
+TDecimal TManLoteProduto::TotalLinhas(bool SemAtual) const {
+  TDecimal Total;
   const int Atual = Linhas.RecNo();
   for (int I = 1; I <= Linhas.RecordCount(); ++I)
     if (!SemAtual || I != Atual) Linhas.LeRegistro(I, [&] { Total += Numero(Linhas.FindField("QUANTIDADE")); });
   return Total;
 }
 
-long double TManLoteProduto::Restante() const {
-  const long double Total = KvToolBarDetalhe->EditandoItem()
-                                ? FOutros + Numero(Linhas.FindField("QUANTIDADE"))
-                                : TotalLinhas(false);
-  return Arredonda(Quantidade) - Arredonda(Total);
+TDecimal TManLoteProduto::Restante() const {
+  const TDecimal Total = KvToolBarDetalhe->EditandoItem() ? FOutros + Numero(Linhas.FindField("QUANTIDADE"))
+                                                          : TotalLinhas(false);
+  return NasCasas(Quantidade) - NasCasas(Total);
 }
 
-long double TManLoteProduto::Saldo(int PkLote) const {
+TDecimal TManLoteProduto::Saldo(int PkLote) const {
   auto Consulta = ConsultaTela("Produtos.SaldoLote");
   Consulta->Params.ParamByName("L").Value = TValor::Inteiro32(PkLote);
   Consulta->Params.ParamByName("E").Value = TValor::Inteiro32(FPkEstoque);
   Consulta->Abre();
-  long double S = Consulta->IsEmpty() ? 0 : Numero(Consulta->FindField("SALDO"));
+  TDecimal S = Consulta->IsEmpty() ? TDecimal() : Numero(Consulta->FindField("SALDO"));
   // A stored exit is already counted in the balance.
   const TField* Lote = Linhas.FindField("FK_LOTEPRODUTO");
   if (Linhas.UpdateStatus() != TUpdateStatus::usInserted && Lote && Lote->OldValue().EhInteiro() &&
       Lote->OldValue().ComoInteiro() == PkLote)
-    S += ValorReal(Linhas.FieldByName("QUANTIDADE").OldValue());
+    S += ValorDecimal(Linhas.FieldByName("QUANTIDADE").OldValue());
   return S;
 }
 
@@ -136,38 +133,38 @@ void TManLoteProduto::LoteEscolhido() {
   FLoteAnterior = Lote;
   for (const char* Campo : {"NUMERO", "VALIDADE"})
     if (TField* F = Linhas.FindField(Campo)) F->SetValue(ValorCampoPorPk("LOTEPRODUTO", Campo, Lote));
-  const long double Livre = Arredonda(Quantidade) - Arredonda(FOutros);
-  long double Sugerida = Livre;
+  const TDecimal Livre = NasCasas(Quantidade) - NasCasas(FOutros);
+  TDecimal Sugerida = Livre;
   if (FEntradaSaida == "S") {
-    const long double S = Arredonda(Saldo(Lote));
-    if (S > 0) Sugerida = std::min(S, Livre);
+    const TDecimal S = NasCasas(Saldo(Lote));
+    if (S > TDecimal()) Sugerida = std::min(S, Livre);
   }
-  Linhas.FieldByName("QUANTIDADE").SetAsFloat(Sugerida);
+  Linhas.FieldByName("QUANTIDADE").SetAsBCD(Sugerida);
 }
 
 void TManLoteProduto::AntesDeAlterar() { FOutros = TotalLinhas(true); }
 
 bool TManLoteProduto::RecusaInclusao() {
   FOutros = TotalLinhas(false);
-  if (Restante() != 0) return false;
+  if (!Restante().EhZero()) return false;
   Mensagem("Total dos lotes é igual a quantidade do Lançamento.", 1);
   return true;
 }
 
 bool TManLoteProduto::ConfereLinha() {
-  const long double Nova = Arredonda(Numero(Linhas.FindField("QUANTIDADE")));
-  if (FEntradaSaida == "S" && Nova > Arredonda(Saldo(ChaveLinha("FK_LOTEPRODUTO")))) {
+  const TDecimal Nova = NasCasas(Numero(Linhas.FindField("QUANTIDADE")));
+  if (FEntradaSaida == "S" && Nova > NasCasas(Saldo(ChaveLinha("FK_LOTEPRODUTO")))) {
     Mensagem("Saldo do Lote insuficiente.", 1);
     return false;
   }
-  if (Restante() < 0) {
+  if (Restante() < TDecimal()) {
     Mensagem("Quantidade Total do Lote maior que a quantidade do Lançamento.", 1);
     return false;
   }
   return true;
 }
 
-bool TManLoteProduto::Completo() { return Restante() == 0; }
+bool TManLoteProduto::Completo() { return Restante().EhZero(); }
 
 std::string TManLoteProduto::MensagemIncompleto() const {
   return "Total dos lotes diferente da quantidade do Lançamento.";

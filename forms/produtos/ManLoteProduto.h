@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "forms/produtos/ManMovimentoProduto.h"
+#include "platform/base/Decimal.h"
 
 class TManLoteProduto : public TManMovimentoProduto {
   KV_CLASSE
@@ -19,15 +20,15 @@ public:
   TKvDbLookupComboBox* DBLCLoteProduto;
   TKvDbEditNum* DBEQuantidade;
   // The line's quantity; the caller may change it while the rows stay.
-  long double Quantidade;
+  TDecimal Quantidade;
   // The quantity decimals (D).
   int Decimais;
 
   // The line's quantity less the rows' total, both rounded to D.
-  long double Restante() const;
+  TDecimal Restante() const;
   // The batch's balance in the stock, with the row's stored exit added back
   // when the stored batch is the one now chosen.
-  long double Saldo(int PkLote) const;
+  TDecimal Saldo(int PkLote) const;
   // Leaving the batch field with another batch: its number, validity and
   // the quantity it can take.
   void LoteEscolhido();
@@ -41,13 +42,14 @@ protected:
 
 private:
   // The rows' quantities, all or all but the current one (in browse).
-  long double TotalLinhas(bool SemAtual) const;
-  long double Arredonda(long double Valor) const;
+  TDecimal TotalLinhas(bool SemAtual) const;
+  // Rounded half up to D.
+  TDecimal NasCasas(const TDecimal& Valor) const;
   std::string FEntradaSaida, FCampoLigacao;
   int FPkLinha, FPkEstoque, FPkGradeProduto;
   int FLoteAnterior = 0;
   // While a row is edited: the other rows' total.
-  long double FOutros = 0;
+  TDecimal FOutros;
 };
 
 // True when the user confirmed a complete distribution.

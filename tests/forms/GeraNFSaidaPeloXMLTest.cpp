@@ -1049,7 +1049,7 @@ TEST_F(GeraNFSaidaPeloXMLLotes, QuantidadeEstoqueMudadaRefazOsLotes) {
     DriverPeloXML::Pressiona(Teclas::VK_TAB);
     EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 2);
     // Typed again: the two rows dropped, the dialog opened on 4.
-    long double Pedida = 0;
+    TDecimal Pedida;
     int Linhas = -1;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
       auto& L = dynamic_cast<TManLoteProduto&>(Form);
@@ -1062,7 +1062,7 @@ TEST_F(GeraNFSaidaPeloXMLLotes, QuantidadeEstoqueMudadaRefazOsLotes) {
     F.DBENQuantidadeEstoque->SelectAll();
     DriverPeloXML::Digita("4");
     DriverPeloXML::Pressiona(Teclas::VK_TAB);
-    EXPECT_DOUBLE_EQ(static_cast<double>(Pedida), 4);
+    EXPECT_EQ(Pedida, TDecimal(4, 0));
     EXPECT_EQ(Linhas, 0);
     EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
     GravaItem(F);

@@ -125,6 +125,31 @@ TEST_F(ManLoteProduto, SaidaDistribuidaPelosSaldos) {
   EXPECT_EQ(F.ModalResult(), mrOk);
 }
 
+// With three decimals a line of 1,0035 is 1,004 (half up, exactly) and a
+// batch of 1,004 completes it; 0,0005 is 0,001.
+TEST_F(ManLoteProduto, QuantidadeArredondadaExata) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 3 where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char* Linha;
+    double Lote;
+    const char* Linhas;
+  } Casos[] = {{"1.0035", 1.004, "L8=1,004"}, {"0.0005", 0.001, "L8=0,001"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Linha);
+    auto D = Lotes(600);
+    TManLoteProduto F(nullptr, false, *D, TDecimal::DeTexto(C.Linha).ParaReal(), "E", 600, "FK_LANCAMENTOESTOQUE", 7,
+                      31);
+    F.Show();
+    const size_t Antes = Roteiro.Textos().size();
+    Lote(F, "L8", C.Lote);
+    EXPECT_EQ(Linhas(*D), C.Linhas);
+    F.Confirma();
+    EXPECT_EQ(Roteiro.Textos().size(), Antes);
+    EXPECT_EQ(F.ModalResult(), mrOk);
+  }
+}
+
 // The refusals, each keeping the dialog open: a quantity over the balance,
 // over the line, a repeated batch, a total that no longer matches a
 // changed line quantity; quantities compared after rounding to D.
@@ -147,7 +172,7 @@ TEST_F(ManLoteProduto, Recusas) {
   F.SetModalResult(mrNone);
   Clica(F, "BtnInclue");
   EXPECT_EQ(Roteiro.Textos().back(), "Total dos lotes é igual a quantidade do Lançamento.");
-  F.Quantidade = 6;
+  F.Quantidade = TDecimal(6, 0);
   Lote(F, "L8", 1);
   EXPECT_EQ(Roteiro.Textos().back(), "Código repetido !!!");
   Clica(F, "BtnCancelaItem");
@@ -162,8 +187,8 @@ TEST_F(ManLoteProduto, SaidaGravadaVoltaAoSaldo) {
   auto D = Lotes(500);
   TManLoteProduto F(nullptr, false, *D, 3, "S", 500, "FK_LANCAMENTOESTOQUE", 7, 31);
   F.Show();
-  EXPECT_EQ(F.Saldo(43), 3);
-  EXPECT_EQ(F.Saldo(41), 4);
+  EXPECT_EQ(F.Saldo(43), TDecimal(3, 0));
+  EXPECT_EQ(F.Saldo(41), TDecimal(4, 0));
   Clica(F, "BtnAltera");
   D->FieldByName("QUANTIDADE").SetAsFloat(3);
   Clica(F, "BtnGravaItem");
