@@ -2,7 +2,6 @@
 // button "Números de Série do Produto" following the current item, the
 // serial-number window it opens, the window opened again as a changed
 // quantity is left, and the question of an item saved with another count.
-#include <cmath>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -24,8 +23,8 @@ bool TCadOrcamento::ItemUsaNumeroSerie() {
 
 bool TCadOrcamento::NumerosSerieConferem() {
   TKvClientDataSet& Series = Registro.cdsMovtoNumeroSerie;
-  const double Numeros = Series.Active() ? Series.RecordCount() : 0;
-  return std::fabs(Numeros - Registro.cdsItensOrcamento.FieldByName("QUANTIDADE").AsFloat()) < 1e-9;
+  const TDecimal Numeros(Series.Active() ? Series.RecordCount() : 0, 0);
+  return Numeros == Registro.cdsItensOrcamento.FieldByName("QUANTIDADE").AsBCD();
 }
 
 void TCadOrcamento::CriaNumerosSerie() {

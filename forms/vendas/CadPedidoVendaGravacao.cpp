@@ -2,7 +2,6 @@
 // order, each stopping the save with its message and focus, what every save
 // writes before the packet, the order printed after a new one is saved and
 // "Imprime".
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,11 +46,11 @@ bool ParaCadaItem(TKvClientDataSet& Itens, F Acao) {
   return true;
 }
 
-double Soma(TKvClientDataSet& D, const char* Campo) {
+TDecimal Soma(TKvClientDataSet& D, const char* Campo) {
   TDecimal Total;
-  if (!D.Active()) return 0;
+  if (!D.Active()) return Total;
   for (D.First(); !D.Eof(); D.Next()) Total += D.FieldByName(Campo).AsBCD();
-  return static_cast<double>(Total.ParaReal());
+  return Total;
 }
 
 }  // namespace
@@ -82,8 +81,7 @@ bool TCadPedidoVenda::ConfereGradesGravacao() {
   TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
   return ParaCadaItem(Itens, [&] {
     if (Itens.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() == 0) return true;
-    if (std::fabs(Soma(Registro.cdsItensPorGrade, "QUANTIDADE") - Itens.FieldByName("QUANTIDADE").AsFloat()) < 1e-9)
-      return true;
+    if (Soma(Registro.cdsItensPorGrade, "QUANTIDADE") == Itens.FieldByName("QUANTIDADE").AsBCD()) return true;
     TBarDItensPedido->BotaoAltera()->Click();
     LancaGradeItem();
     return false;
@@ -95,8 +93,8 @@ bool TCadPedidoVenda::ConfereNumerosSerieGravacao() {
   TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
   return ParaCadaItem(Itens, [&] {
     if (Itens.FieldByName("CONTROLANUMEROSERIE").AsString() != "S") return true;
-    const double Numeros = Registro.cdsMovtoNumeroSerie.Active() ? Registro.cdsMovtoNumeroSerie.RecordCount() : 0;
-    if (std::fabs(Numeros - Itens.FieldByName("QUANTIDADE").AsFloat()) < 1e-9) return true;
+    const TDecimal Numeros(Registro.cdsMovtoNumeroSerie.Active() ? Registro.cdsMovtoNumeroSerie.RecordCount() : 0, 0);
+    if (Numeros == Itens.FieldByName("QUANTIDADE").AsBCD()) return true;
     Mensagem("Quantidade dos Número Séries diferente da Quantidade do Item.", 1);
     return false;
   });

@@ -1,7 +1,6 @@
 #include "forms/vendas/EntradaItensVenda.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -866,17 +865,17 @@ void TEntradaItensVenda::SelecaoGrade() {
 
 bool TEntradaItensVenda::GeraItemDaSelecao(TKvClientDataSet& Selecao) {
   const TValor Grade = Selecao.FieldByName("CalcFK_GradeProduto").Value();
-  const double Quantidade = Selecao.FieldByName("CalcQuantidade").AsFloat();
+  const TDecimal Quantidade = Selecao.FieldByName("CalcQuantidade").AsBCD();
   if (Itens.Locate(Nomes.CampoProduto, {Grade}, 0)) {
-    if (Quantidade == 0) {
+    if (Quantidade.EhZero()) {
       Itens.Delete();
       if (Passos.ItemExcluido) Passos.ItemExcluido();
       return true;
     }
-    if (std::fabs(Valor("QUANTIDADE") - Quantidade) < 1e-9) return true;
+    if (ValorDecimal("QUANTIDADE") == Quantidade) return true;
     Itens.Edit();
   } else {
-    if (Quantidade == 0) return true;
+    if (Quantidade.EhZero()) return true;
     Itens.Append();
     Itens.FieldByName(Nomes.CampoProduto).SetValue(Grade);
   }
@@ -888,7 +887,7 @@ bool TEntradaItensVenda::GeraItemDaSelecao(TKvClientDataSet& Selecao) {
   PoeProduto();
   Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(Selecao.FieldByName("CalcPrecoUnitario").AsFloat());
   Itens.FieldByName(Nomes.CampoDesconto).SetAsFloat(Selecao.FieldByName("CalcPercDesconto").AsFloat());
-  Itens.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+  Itens.FieldByName("QUANTIDADE").SetAsBCD(Quantidade);
   ValorUnitarioPorDesconto();
   LePreco(false);
   LeInformacoesProduto(true, true);
