@@ -273,10 +273,7 @@ void TKvCustomToolBarDetalhe::GuardaPontoSalvo() {
 }
 
 void TKvCustomToolBarDetalhe::VoltaAoPontoSalvo() {
-  if (!FDataSet) return;
-  if (FDataSet->State() == TDataSetState::dsInsert || FDataSet->State() == TDataSetState::dsEdit)
-    FDataSet->Cancel();
-  FDataSet->SetSavePoint(FPontoSalvo);
+  if (FDataSet) FDataSet->DesfazProprias(FPontoSalvo);
 }
 
 std::vector<TValor> TKvCustomToolBarDetalhe::ValoresDoItem() const {

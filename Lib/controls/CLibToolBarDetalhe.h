@@ -81,6 +81,8 @@ public:
   bool EditandoItem() const { return FEditandoItem; }
   bool InclusaoContinua() const { return FInclusaoContinua; }
   void GuardaPontoSalvo();
+  // Takes back the item's changes since the save point, its own items'
+  // included; the master's and the other details' stay.
   void VoltaAoPontoSalvo();
   // The new item as its insert left it, defaults included.
   void GuardaItemIncluido();

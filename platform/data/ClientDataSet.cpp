@@ -1098,8 +1098,12 @@ void TClientDataSet::Cancel() {
     if (D->Active()) D->Cancel();
   const bool Inclusao = FEstado == TDataSetState::dsInsert;
   if (Inclusao) Dispara(BeforeScroll);
-  const bool Desfez = FNinho->Diario.Tamanho() > FMarcaEdicao;
-  FNinho->Diario.Desfaz(FMarcaEdicao);
+  // A detail's record takes back its own details' changes: the rest of the
+  // nest may have changed meanwhile.
+  bool Desfez = FNinho->Diario.Tamanho() > FMarcaEdicao;
+  if (!FDataSetField) FNinho->Diario.Desfaz(FMarcaEdicao);
+  else if (const TRegistro* Editado = Inclusao ? FNovo.get() : Atual(); Desfez && Editado)
+    Desfez = FNinho->Diario.DesfazNas(FMarcaEdicao, AlcanceDoRegistro(*Editado, FMarcaEdicao));
   FNovo.reset();
   FBuffer.clear();
   FEstado = TDataSetState::dsBrowse;
@@ -1274,6 +1278,81 @@ void TClientDataSet::SetSavePoint(int Valor) {
   CancelaEdicoes();
   FNinho->Diario.Desfaz(Valor);
   RessincronizaNinho();
+}
+
+void TClientDataSet::DesfazProprias(int Valor) {
+  VerificaAtivo();
+  if (!FDataSetField) return SetSavePoint(Valor);
+  if (Valor < 0 || Valor > FNinho->Diario.Tamanho()) throw EDatabaseError("Ponto de gravação inválido");
+  CancelaEdicoes();
+  FNinho->Diario.DesfazNas(Valor, AlcanceProprio(Valor));
+  RessincronizaNinho();
+}
+
+std::unordered_map<const TTabela*, std::vector<const TRegistro*>> TClientDataSet::RegistrosForaDasTabelas(
+    int Desde) const {
+  std::unordered_map<const TTabela*, std::vector<const TRegistro*>> Fora;
+  FNinho->Diario.ParaCada(Desde, [&](const TTabela& Tabela, const TRegistro& Registro) {
+    if (!Registro.NaTabela) Fora[&Tabela].push_back(&Registro);
+  });
+  for (const TClientDataSet* D : FNinho->Conjuntos)
+    if (D->FEstado == TDataSetState::dsInsert && D->FNovo) Fora[D->FTabela.get()].push_back(D->FNovo.get());
+  return Fora;
+}
+
+namespace {
+
+using TForaDasTabelas = std::unordered_map<const TTabela*, std::vector<const TRegistro*>>;
+
+// Acao for each record of Tabela, those out of it that Fora names included.
+template <typename TAcao>
+void ParaCadaRegistro(const TTabela& Tabela, const TForaDasTabelas& Fora, TAcao&& Acao) {
+  for (const TRegistro* R : Tabela.Registros) Acao(*R);
+  if (const auto It = Fora.find(&Tabela); It != Fora.end())
+    for (const TRegistro* R : It->second) Acao(*R);
+}
+
+void AcrescentaAbaixo(const TTabela& Tabela, const TForaDasTabelas& Fora, std::unordered_set<const TTabela*>& Alcance);
+
+void AcrescentaDetalhes(const TRegistro& Registro, const TForaDasTabelas& Fora,
+                        std::unordered_set<const TTabela*>& Alcance) {
+  if (Registro.Extra)
+    for (const auto& Detalhe : Registro.Extra->Detalhes)
+      if (Detalhe) AcrescentaAbaixo(*Detalhe, Fora, Alcance);
+}
+
+void AcrescentaAbaixo(const TTabela& Tabela, const TForaDasTabelas& Fora, std::unordered_set<const TTabela*>& Alcance) {
+  if (!Alcance.insert(&Tabela).second) return;
+  ParaCadaRegistro(Tabela, Fora, [&](const TRegistro& R) { AcrescentaDetalhes(R, Fora, Alcance); });
+}
+
+}  // namespace
+
+std::unordered_set<const TTabela*> TClientDataSet::AlcanceDoRegistro(const TRegistro& Registro, int Desde) const {
+  std::unordered_set<const TTabela*> Alcance;
+  AcrescentaDetalhes(Registro, RegistrosForaDasTabelas(Desde), Alcance);
+  return Alcance;
+}
+
+std::unordered_set<const TTabela*> TClientDataSet::AlcanceProprio(int Desde) const {
+  std::vector<int> Caminho;
+  for (const TClientDataSet* D = this; D->FDataSetField; D = &D->FDataSetField->DataSet())
+    Caminho.insert(Caminho.begin(), D->FDataSetField->FAninhado);
+  const TForaDasTabelas Fora = RegistrosForaDasTabelas(Desde);
+  std::vector<const TTabela*> Nivel{FNinho->Raiz.get()};
+  for (const int Coluna : Caminho) {
+    std::vector<const TTabela*> Abaixo;
+    const size_t K = static_cast<size_t>(Coluna);
+    for (const TTabela* T : Nivel)
+      ParaCadaRegistro(*T, Fora, [&](const TRegistro& R) {
+        if (R.Extra && K < R.Extra->Detalhes.size() && R.Extra->Detalhes[K])
+          Abaixo.push_back(R.Extra->Detalhes[K].get());
+      });
+    Nivel = std::move(Abaixo);
+  }
+  std::unordered_set<const TTabela*> Alcance;
+  for (const TTabela* T : Nivel) AcrescentaAbaixo(*T, Fora, Alcance);
+  return Alcance;
 }
 
 TValor TClientDataSet::DataRequest(const TValor& Data) {

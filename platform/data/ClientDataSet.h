@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/data/DataLink.h"
@@ -172,7 +173,8 @@ public:
 
   // Editing. A change in a nested detail puts its master in edit first and
   // counts as a change of the master's record: the master's Post keeps it,
-  // its Cancel takes it back.
+  // its Cancel takes it back. A detail's Cancel takes back its record's
+  // details' changes only, not what the rest of the nest changed meanwhile.
   void Insert();
   void Append();
   void Edit();
@@ -200,6 +202,12 @@ public:
   void RevertRecord();
   int SavePoint() const;
   void SetSavePoint(int Valor);  // undoes every change made since that save point
+  // Undoes, of the changes made since that save point, only those of this
+  // dataset's records (under every record of its master) and of their nested
+  // details' records, their pending edits cancelled; the changes of the
+  // master and of the other details stay, whenever they were made. On a
+  // master, what SetSavePoint does.
+  void DesfazProprias(int Valor);
   TValor DataRequest(const TValor& Data);
   void Execute();
 
@@ -274,6 +282,14 @@ private:
   void VerificaEstadoDoMestre();
   void MarcaMestreAlterado();
   void CancelaEdicoes();
+  // The records a table holds in the journal since Desde but no longer in
+  // itself (taken out of it meanwhile), and the one being inserted into it.
+  std::unordered_map<const TTabela*, std::vector<const TRegistro*>> RegistrosForaDasTabelas(int Desde) const;
+  // This dataset's tables (its nested column's under every record of its
+  // master's) and every table under their records.
+  std::unordered_set<const TTabela*> AlcanceProprio(int Desde) const;
+  // The tables of Registro's nested details and every table under their records.
+  std::unordered_set<const TTabela*> AlcanceDoRegistro(const TRegistro& Registro, int Desde) const;
   int Reconcilia(const std::vector<TErroAplicacao>& Erros, int MaxErrors);
   void Avisa(TDataEvent Evento, TField* Campo = nullptr);
   void AvisaDetalhes();

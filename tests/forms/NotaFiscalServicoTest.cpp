@@ -1455,6 +1455,62 @@ TEST_F(NotaFiscalServico, TituloEParcelasSeguemOTotal) {
             (TLinhas{{"1", "551.10", "551.10"}, {"2", "551.10", "551.10"}}));
 }
 
+// S1 of 1,000.00 (918.50 after its withholdings) saved with its title in 3
+// installments; then the item's price changed to 500,00 (466.75: ISS 10.00,
+// PIS 3.25, COFINS 15.00 and CSLL 5.00 withheld, the IR of 7.50 below its
+// minimum) and, without saving the item, the client's order typed and the
+// title's installments made 2 on the financial tab: 233.38 and the rest
+// 233.37. The save asks about the item: "Não" takes back only the item's
+// change, and the invoice is saved with S1 at 1,000.00, the order and the
+// title in 2 installments following the total back at 918.50, rescaled by
+// 918.50 / 466.75: 459.26 (233.38 x 1.96786... = 459.2598) and the rest 459.24.
+TEST_F(NotaFiscalServico, NaoDoItemGuardaOTituloDigitadoDepois) {
+  TituloDaOperacao(Sessao, "S");
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Financeiro = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    auto* Itens = DriverServico::Procura<TTabSheet>(Tela, "TSItens");
+    Financeiro->PageControl()->SetActivePage(Financeiro);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    ASSERT_EQ(Tela.cdsParcelasReceber().RecordCount(), 3);
+
+    Itens->PageControl()->SetActivePage(Itens);
+    Clica(Tela, "BtnAlteraItensNota");
+    ASSERT_TRUE(Tela.Detalhe("ItensNota")->Barra->EditandoItem());
+    DigitaEm(Tela, "DbENValorUnitario", "500,00");
+    EXPECT_EQ(Tela.cdsItensNotaFiscalSaida().FieldByName("VALORUNITARIO").AsBCD(), TDecimal(500, 0));
+    const size_t Antes = Roteiro.Textos().size();
+    DigitaEm(Tela, "DbECPedidoCliente", "PC-77");
+    Financeiro->PageControl()->SetActivePage(Financeiro);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "2");
+    ASSERT_EQ(Tela.cdsParcelasReceber().RecordCount(), 2);
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+    Roteiro.Responde("&Não");
+    Clica(Tela, "BtnGrava");
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + 1) << ::testing::PrintToString(Textos);
+    EXPECT_EQ(Textos.back(), "As informações de Itens não foram salvas. Deseja salvá-las ?");
+    EXPECT_EQ(Roteiro.RespostasPendentes(), 0u);
+  });
+  EXPECT_EQ(Sessao.Linhas("select I.CODITEM, I.VALORUNITARIO, I.VALORTOTAL, N.PEDIDOCLIENTE, N.TOTALNOTASAIDA"
+                          " from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA"),
+            (TLinhas{{"1", "1000.000000", "1000.00", "PC-77", "918.50"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.QUANTIDADEPARCELAS, P.NUMERODAPARCELA, P.VALORPARCELA"
+                          " from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"918.50", "2", "1", "459.26"}, {"918.50", "2", "2", "459.24"}}));
+}
+
 // An operation that makes no receivables closes the title's tabs: the
 // invoice of S1 is saved without a title.
 TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {

@@ -1,7 +1,8 @@
 // The detail toolbar on a form of report layouts whose areas are items of the
 // layout and whose fields are items of an area, against a real server on
-// 127.0.0.1: numbering and order of the items, the save point, repeated
-// items, the pending-changes question and the master's keys.
+// 127.0.0.1: numbering and order of the items, the save point (which takes
+// back the item's own changes only), repeated items, the pending-changes
+// question and the master's keys.
 #include "Lib/controls/CLibToolBarDetalhe.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,77 @@ TEST_F(BarraDetalhe, SairDoGroupBoxComItemEditadoPergunta) {
     if (C.Modo != 0) Clica(Tela.Areas, TB::bCancela);
     Roteiro.Responde("Sim");
     Tela.BtnCancela->Click();
+  }
+}
+
+// An area changed (edited, inserted, or edited with its field deleted and
+// another added), then the layout's description changed and an order of the
+// layout, another detail, added: the save by Alt+G asks about the area and
+// "Não" takes back only the area's changes; the layout is stored with the
+// description and the order typed after them.
+TEST_F(BarraDetalhe, NaoDesfazSoOItemENaoOQueVeioDepois) {
+  const struct {
+    const char* Nome;
+    void (*Altera)(BarraDetalhe&, TTelaLayouts&);
+  } Casos[] = {
+      {"área alterada",
+       [](BarraDetalhe& T, TTelaLayouts& Tela) {
+         Tela.VaiParaArea(1);
+         T.Clica(Tela.Areas, TB::bAltera);
+         Tela.cdsAreas.FieldByName("ALTURALINHA").SetAsInteger(55);
+       }},
+      {"área incluída",
+       [](BarraDetalhe& T, TTelaLayouts& Tela) {
+         T.Clica(Tela.Areas, TB::bInclue);
+         Tela.cdsAreas.FieldByName("FK_TIPOAREARELATORIO").SetAsInteger(7);
+         Tela.cdsAreas.FieldByName("ALTURALINHA").SetAsInteger(70);
+       }},
+      {"área alterada com seu campo excluído e outro incluído",
+       [](BarraDetalhe& T, TTelaLayouts& Tela) {
+         Tela.VaiParaArea(1);
+         T.Clica(Tela.Areas, TB::bAltera);
+         Tela.cdsAreas.FieldByName("ALTURALINHA").SetAsInteger(55);
+         T.Roteiro.Responde("Sim");
+         T.Clica(Tela.Campos, TB::bExclue);
+         ASSERT_TRUE(Tela.cdsCampos.IsEmpty());
+         T.Clica(Tela.Campos, TB::bInclue);
+         Tela.cdsCampos.FieldByName("NOMECAMPO").SetAsString("NOVO");
+         T.Clica(Tela.Campos, TB::bGrava);
+         if (Tela.Campos->Modo() != 0) T.Clica(Tela.Campos, TB::bCancela);
+         ASSERT_EQ(Tela.cdsCampos.RecordCount(), 1);
+       }},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Servidor.Executa({"delete from CAMPOSRELATORIO", "delete from ORDEMRELATORIO", "delete from AREASRELATORIO",
+                      "update LAYOUTSCUSTOMIZADOS set DESCRICAO = 'Layout' where PK = 1"});
+    CriaAreas(2);
+    Servidor.Executa({"insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, NOMECAMPO) values (1, 1, 'CAMPO')"});
+    AbreEmEdicao();
+    TKvClientDataSet Ordens;
+    Ordens.SetDataSetField(&Tela.cdsLayout.FieldByName("qOrdemRelatorio"));
+    C.Altera(*this, Tela);
+    ASSERT_TRUE(Tela.Areas->EditandoItem());
+    Tela.cdsLayout.FieldByName("DESCRICAO").SetAsString("Layout novo");
+    Ordens.Append();
+    Ordens.FieldByName("PK").SetAsInteger(5);
+    Ordens.FieldByName("NOMECAMPO").SetAsString("CODIGO");
+    Ordens.FieldByName("ORDEM").SetAsInteger(1);
+    Ordens.Post();
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("&Não");
+    Driver::Pressiona('G', ssAlt);
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), "As informações de Áreas não foram salvas. Deseja salvá-las ?");
+    EXPECT_EQ(Tela.Areas->Modo(), 0);
+    EXPECT_EQ(Tela.Barra->Modo(), 0);
+    EXPECT_EQ(Servidor.Linhas("select DESCRICAO from LAYOUTSCUSTOMIZADOS where PK = 1"), (TLinhas{{"Layout novo"}}));
+    EXPECT_EQ(Servidor.Linhas("select FK_LAYOUTSCUSTOMIZADOS, NOMECAMPO, ORDEM from ORDEMRELATORIO"),
+              (TLinhas{{"1", "CODIGO", "1"}}));
+    EXPECT_EQ(Servidor.Linhas("select CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA from AREASRELATORIO order by CODIGO"),
+              (TLinhas{{"1", "1", "10"}, {"2", "2", "20"}}));
+    EXPECT_EQ(Servidor.Linhas("select PK, FK_AREASRELATORIO, NOMECAMPO from CAMPOSRELATORIO"),
+              (TLinhas{{"1", "1", "CAMPO"}}));
   }
 }
 

@@ -633,3 +633,164 @@ TEST(Alteracoes, ControleDoItemCanceladoNaoEditaDuranteOAvisoDoMestre) {
   EXPECT_EQ(Item.FieldByName("PRODUTO").AsString(), "Caneta");
   EXPECT_TRUE(Lote.IsEmpty());
 }
+
+namespace {
+
+// A master with two details, items (each with its lots) and titles: N-1 with
+// the items Caneta (lot L0) and Lápis, and the title T-1.
+struct TMestreDoisDetalhes {
+  TProvedorTeste Provedor;
+  TClientDataSet Mestre, Itens, Lotes, Titulos;
+
+  TMestreDoisDetalhes() {
+    TFieldDef QItens = Coluna("QItens", TFieldType::ftDataSet), QLotes = Coluna("QLotes", TFieldType::ftDataSet),
+              QTitulos = Coluna("QTitulos", TFieldType::ftDataSet);
+    QLotes.ChildDefs = {Coluna("LOTE", TFieldType::ftString, 10)};
+    QItens.ChildDefs = {Coluna("PRODUTO", TFieldType::ftString, 20), QLotes};
+    QTitulos.ChildDefs = {Coluna("DOC", TFieldType::ftString, 10)};
+    Provedor.Dados.Campos = {Coluna("NUMERO", TFieldType::ftString, 10), QItens, QTitulos};
+    const auto Linha = [](const char* Texto) { return TLinhaPacote{{TValor::Texto(Texto)}, {}}; };
+    TLinhaPacote Caneta{{TValor::Texto("Caneta"), TValor()}, {{Linha("L0")}}};
+    TLinhaPacote Lapis{{TValor::Texto("Lápis"), TValor()}, {{}}};
+    Provedor.Dados.Linhas = {{{TValor::Texto("N-1"), TValor(), TValor()}, {{Caneta, Lapis}, {Linha("T-1")}}}};
+    Mestre.RemoteServer = &Provedor;
+    Mestre.ProviderName = "dspPedidos";
+    Mestre.CriaCampo("QItens", TFieldType::ftDataSet, TFieldKind::fkData);
+    Mestre.CriaCampo("QTitulos", TFieldType::ftDataSet, TFieldKind::fkData);
+    Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+    Titulos.SetDataSetField(&Mestre.FieldByName("QTitulos"));
+    Mestre.Open();
+    Lotes.SetDataSetField(&Itens.FieldByName("QLotes"));
+  }
+  // The items with their lots, as "Caneta[L0] Lápis[]".
+  std::string ItensELotes() {
+    std::string R;
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+      R += (R.empty() ? "" : " ") + Itens.FieldByName("PRODUTO").AsString() + "[";
+      for (Lotes.First(); !Lotes.Eof(); Lotes.Next())
+        R += (Lotes.RecNo() > 1 ? "," : "") + Lotes.FieldByName("LOTE").AsString();
+      R += "]";
+    }
+    return R;
+  }
+  void NovoLote(const char* Lote) {
+    Lotes.Append();
+    Lotes.FieldByName("LOTE").SetAsString(Lote);
+    Lotes.Post();
+  }
+  void MudaTitulo(const char* Doc) {
+    Titulos.Edit();
+    Titulos.FieldByName("DOC").SetAsString(Doc);
+    Titulos.Post();
+  }
+};
+
+}  // namespace
+
+// The items changed after a save point, then the title posted and the master's
+// number typed: taking the items back to the point (or cancelling the item still
+// in edit) leaves the title's and the master's changes, which the master's save
+// then carries; the master's own cancel still takes everything back.
+TEST(Alteracoes, DetalheVoltaAoPontoSemDesfazerOMestreNemOutroDetalhe) {
+  const struct {
+    const char* Nome;
+    void (*Altera)(TMestreDoisDetalhes&);
+    bool PeloCancel;  // the item left in edit and cancelled
+  } Casos[] = {
+      {"item alterado com um lote novo",
+       [](TMestreDoisDetalhes& P) {
+         P.Itens.First();
+         P.Itens.Edit();
+         P.Itens.FieldByName("PRODUTO").SetAsString("Caneta azul");
+         P.NovoLote("L1");
+         P.Itens.Post();
+       },
+       false},
+      {"item incluído com seu lote",
+       [](TMestreDoisDetalhes& P) {
+         P.Itens.Append();
+         P.Itens.FieldByName("PRODUTO").SetAsString("Régua");
+         P.NovoLote("L2");
+         P.Itens.Post();
+       },
+       false},
+      {"item excluído",
+       [](TMestreDoisDetalhes& P) {
+         P.Itens.First();
+         P.Itens.Delete();
+       },
+       false},
+      {"lote excluído do item",
+       [](TMestreDoisDetalhes& P) {
+         P.Itens.First();
+         P.Lotes.First();
+         P.Lotes.Delete();
+       },
+       false},
+      {"item ainda em edição com um lote novo",
+       [](TMestreDoisDetalhes& P) {
+         P.Itens.First();
+         P.Itens.Edit();
+         P.Itens.FieldByName("PRODUTO").SetAsString("Caneta azul");
+         P.NovoLote("L1");
+       },
+       true},
+  };
+  for (const auto& C : Casos) {
+    for (const bool PeloCancel : C.PeloCancel ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+      SCOPED_TRACE(std::string(C.Nome) + (PeloCancel ? " (Cancel)" : ""));
+      TMestreDoisDetalhes P;
+      P.Mestre.Edit();
+      const int Ponto = P.Itens.SavePoint();
+      C.Altera(P);
+      P.MudaTitulo("T-2");
+      P.Mestre.FieldByName("NUMERO").SetAsString("A-1");
+      if (C.PeloCancel) {
+        EXPECT_EQ(P.Itens.State(), TDataSetState::dsEdit);
+      }
+      if (PeloCancel) P.Itens.Cancel();
+      else P.Itens.DesfazProprias(Ponto);
+      EXPECT_EQ(P.Itens.State(), TDataSetState::dsBrowse);
+      EXPECT_EQ(P.Mestre.State(), TDataSetState::dsEdit);
+      EXPECT_EQ(P.ItensELotes(), "Caneta[L0] Lápis[]");
+      EXPECT_EQ(P.Titulos.FieldByName("DOC").AsString(), "T-2");
+      EXPECT_EQ(P.Mestre.FieldByName("NUMERO").AsString(), "A-1");
+
+      P.Mestre.Cancel();
+      EXPECT_EQ(P.Mestre.FieldByName("NUMERO").AsString(), "N-1");
+      EXPECT_EQ(P.Titulos.FieldByName("DOC").AsString(), "T-1");
+      EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+
+      P.Mestre.Edit();
+      const int Outro = P.Itens.SavePoint();
+      C.Altera(P);
+      P.MudaTitulo("T-3");
+      P.Mestre.FieldByName("NUMERO").SetAsString("A-2");
+      if (PeloCancel) P.Itens.Cancel();
+      else P.Itens.DesfazProprias(Outro);
+      P.Mestre.Post();
+      ASSERT_EQ(P.Mestre.ApplyUpdates(0), 0);
+      ASSERT_EQ(P.Provedor.Recebidos.size(), 1u);
+      const TDelta& D = P.Provedor.Recebidos.back();
+      ASSERT_EQ(D.Linhas.size(), 1u);
+      EXPECT_EQ(Texto(D.Campos, D.Linhas[0].Novos, "NUMERO"), "A-2");
+      EXPECT_TRUE(D.Linhas[0].Aninhados[0].empty()) << "no item goes";
+      ASSERT_EQ(D.Linhas[0].Aninhados[1].size(), 1u);
+      EXPECT_EQ(Texto(D.Campos[2].ChildDefs, D.Linhas[0].Aninhados[1][0].Novos, "DOC"), "T-3");
+    }
+  }
+}
+
+// On a master the detail's own undo is the save point's.
+TEST(Alteracoes, DesfazPropriasNoMestreDesfazTudo) {
+  TMestreDoisDetalhes P;
+  const int Ponto = P.Mestre.SavePoint();
+  P.Mestre.Edit();
+  P.MudaTitulo("T-2");
+  P.Mestre.FieldByName("NUMERO").SetAsString("A-1");
+  P.Mestre.DesfazProprias(Ponto);
+  EXPECT_EQ(P.Mestre.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(P.Mestre.FieldByName("NUMERO").AsString(), "N-1");
+  EXPECT_EQ(P.Titulos.FieldByName("DOC").AsString(), "T-1");
+  EXPECT_THROW(P.Itens.DesfazProprias(P.Itens.SavePoint() + 1), EDatabaseError);
+}
