@@ -169,7 +169,10 @@ TEST_F(NotaSaidaLocacao, RemessaPeloMenuERetornoPelaLocacao) {
   ASSERT_TRUE(Abriu);
   EXPECT_EQ(Sessao.Linhas("select count(*) from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
             (TLinhas{{"4"}}));
-  for (const auto& [Item, Esperado] : {std::pair{100, "10 0 0"}, {101, "4 0 0"}, {110, "3 0 0"}, {111, "2 0 0"}})
+  for (const auto& [Item, Esperado] : {std::pair{100, "10.000000 0.000000 0.000000"},
+                                       {101, "4.000000 0.000000 0.000000"},
+                                       {110, "3.000000 0.000000 0.000000"},
+                                       {111, "2.000000 0.000000 0.000000"}})
     EXPECT_EQ(Movimentos(Item), Esperado) << Item;
 
   // The return of rental 10 from the rental form: searched and marked at
@@ -191,7 +194,9 @@ TEST_F(NotaSaidaLocacao, RemessaPeloMenuERetornoPelaLocacao) {
   });
   AbreCadNotaFiscalSaida(nullptr, 0, 10, "RETORNO");
   ASSERT_TRUE(Retorno);
-  for (const auto& [Item, Esperado] : {std::pair{100, "10 10 0"}, {101, "4 4 0"}, {110, "3 0 0"}})
+  for (const auto& [Item, Esperado] : {std::pair{100, "10.000000 10.000000 0.000000"},
+                                       {101, "4.000000 4.000000 0.000000"},
+                                       {110, "3.000000 0.000000 0.000000"}})
     EXPECT_EQ(Movimentos(Item), Esperado) << Item;
 }
 

@@ -79,15 +79,26 @@ std::string QuantidadesMovidas(TKvDataBase& Banco, int Item) {
 
 }  // namespace
 
-// Each movement in its own column; a cancelled or denied shipment moved
-// nothing; an item without ties answers zeros.
+// Each movement in its own column, with the quantities' six decimals; a
+// cancelled or denied shipment moved nothing; an item without ties answers
+// zeros; shipments of 0,1 and 0,2 add up to exactly 0,3.
 TEST(CadLocacao, QuantidadesDeRemessaERetorno) {
   TBancoTeste B(CopiaBancoModelo());
   GravaLocacao(B.Banco);
-  Executa(B.Banco, {"insert into ITENSLOCACAO (PK, FK_LOCACAO, QUANTIDADE) values (101, 10, 4)"});
-  EXPECT_EQ(QuantidadesMovidas(B.Banco, 100), "6 2 1");
-  EXPECT_EQ(QuantidadesMovidas(B.Banco, 101), "0 0 0");
-  const struct { const char *Status, *Esperado; } Casos[] = {{"C", "0 2 1"}, {"D", "0 2 1"}, {"N", "6 2 1"}};
+  Executa(B.Banco, {"insert into ITENSLOCACAO (PK, FK_LOCACAO, QUANTIDADE) values (101, 10, 4)",
+                    "insert into ITENSLOCACAO (PK, FK_LOCACAO, QUANTIDADE) values (102, 10, 1)",
+                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (1004, 2, 0.1)",
+                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (1005, 2, 0.2)",
+                    "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA)"
+                    " values (4, 102, 1004)",
+                    "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA)"
+                    " values (5, 102, 1005)"});
+  EXPECT_EQ(QuantidadesMovidas(B.Banco, 100), "6.000000 2.000000 1.000000");
+  EXPECT_EQ(QuantidadesMovidas(B.Banco, 101), "0.000000 0.000000 0.000000");
+  EXPECT_EQ(QuantidadesMovidas(B.Banco, 102), "0.300000 0.000000 0.000000");
+  const struct { const char *Status, *Esperado; } Casos[] = {{"C", "0.000000 2.000000 1.000000"},
+                                                             {"D", "0.000000 2.000000 1.000000"},
+                                                             {"N", "6.000000 2.000000 1.000000"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Status);
     Executa(B.Banco, {std::string("update NOTAFISCALSAIDA set STATUSNOTA = '") + C.Status + "' where PK = 1"});

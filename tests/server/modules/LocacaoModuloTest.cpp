@@ -94,7 +94,7 @@ TEST(CadLocacaoModulo, LocacaoItensEPeriodos) {
             (std::vector<std::string>{"3"}));
   EXPECT_EQ(LeLocacao(B.Banco, "QItensLocacao", {{"Pk", I(10)}},
                       {"DESCRICAO", "CODUNIDADEMEDIDA", "QTDREMESSA", "QTDRETORNONFPROPRIA", "QTDRETORNONFCLIENTE"}),
-            (std::vector<std::string>{"ANDAIME TUBULAR|PC|5|2|1"}));
+            (std::vector<std::string>{"ANDAIME TUBULAR|PC|5.000000|2.000000|1.000000"}));
   EXPECT_EQ(LeLocacao(B.Banco, "QPeriodoCobranca", {{"Pk", I(10)}}, {"PK", "NAOCOBRADO", "CODIGONOTA"}),
             (std::vector<std::string>{"31|N|106", "32|S|null", "33|N|null"}));
 }

@@ -195,6 +195,66 @@ TEST(GeraNotaSaidaPedido, ComponentesEServicos) {
   EXPECT_TRUE(Oferta(*B, 99, "N", "N").empty());
 }
 
+// Worked by hand: what order item 11 still offers of its freight, discount
+// and gross weight after its deliveries, each delivery having taken its
+// quantity's part of what was open, exactly and rounded once, half up, so
+// the parts taken and the offer add up to the item's value.
+TEST(GeraNotaSaidaPedido, ParteAbertaSomaOValorDoItem) {
+  const struct {
+    const char* Caso;
+    const char *Quantidade, *Frete, *Desconto, *Peso;
+    std::vector<const char*> Entregas;
+    TLinhas Esperado;
+  } Casos[] = {
+      {"nothing delivered", "3", "10", "5", "1", {}, {{"10.00", "5.00", "1.000"}}},
+      // 10,00: a third 3,33, half of 6,67 is 3,335 = 3,34, 3,33 left; the
+      // largest discount: a third ...586,0233 = ...586,02, half of
+      // ...172,05 is ...586,025 = ...586,03; 1 kg: 0,333, 0,334, 0,333.
+      {"two of 3 units one at a time", "3", "10", "92233720368547758.07", "1", {"1", "1"},
+       {{"3.33", "30744573456182586.02", "0.333"}}},
+      // 0,10: a quarter 0,025 = 0,03, a third of 0,07 = 0,02, half of 0,05 is
+      // 0,025 = 0,03, 0,02 left: 0,10 in all, where four quarters rounded
+      // apart would make 0,12; 900.000.000.000.000,10 and 0,010 kg alike.
+      {"three of 4 units one at a time", "4", "0.10", "900000000000000.10", "0.010", {"1", "1", "1"},
+       {{"0.02", "225000000000000.02", "0.002"}}},
+      // Half of 0,45 is 0,225 = 0,23, of 0,35 0,175 = 0,18, of 0,003 0,0015 = 0,002.
+      {"one of 2 units", "2", "0.45", "0.35", "0.003", {"1"}, {{"0.22", "0.17", "0.001"}}},
+      // Two thirds of 10,00 = 6,67, of 5,00 = 3,33, of 1 kg = 0,667.
+      {"two of 3 units at once", "3", "10", "5", "1", {"2"}, {{"3.33", "1.67", "0.333"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto B = BancoDosPedidos();
+    Executa(B->Banco, {std::string("update ITENSPEDIDOVENDA set QUANTIDADE = ") + C.Quantidade +
+                       ", FRETEPROPORCIONAL = " + C.Frete + ", DESCONTOPROPORCIONAL = " + C.Desconto +
+                       ", PESOBRUTO = " + C.Peso + " where PK = 11"});
+    int Nota = 700;
+    for (const char* Entrega : C.Entregas) FaturaNaNota(*B, Nota++, "FK_ITENSPEDIDOVENDA", 11, Entrega);
+    EXPECT_EQ(Linhas(B->Banco, "select NFRETEPROPORCIONAL, NDESCONTOPROPORCIONAL, NPESOBRUTO"
+                               " from P_ITENSPEDIDOVENDAPARAFATURAR(1, 1, 'N', 'N') where IFK_ITENSPEDIDOVENDA = 11"),
+              C.Esperado);
+  }
+}
+
+// Components of 33,33 %, 33,33 % and 33,34 % of a freight of 10,00 share it
+// as 3,33 (3,333), 3,34 (6,666 = 6,67 less 3,33) and 3,33 (10,00 less 6,67),
+// adding up to the item; one of the item's 10 units delivered by the second
+// leaves it 3,34 less 0,334 = 0,33, and the item as a whole 10,00 less 1,00.
+TEST(GeraNotaSaidaPedido, ComponentesSomamOValorDoItem) {
+  auto B = BancoDosPedidos();
+  Executa(B->Banco,
+          {"update ITENSPEDIDOVENDA set FRETEPROPORCIONAL = 10 where PK = 21",
+           "update DESMEMBROITENSPEDVENDA set PERCENTUAL = 33.33",
+           "insert into DESMEMBROITENSPEDVENDA (PK, FK_ITENSPEDIDOVENDA, FK_GRADEPRODUTO, DESCRICAO, PERCENTUAL,"
+           " VALORUNITARIO, VALORUNITARIOBRUTO) values (33, 21, 104, 'PARTE C', 33.34, 1, 1)"});
+  const std::string Componentes = "select NFRETEPROPORCIONAL from P_ITENSPEDIDOVENDAPARAFATURAR(2, 1, 'S', 'N')";
+  EXPECT_EQ(Linhas(B->Banco, Componentes), (TLinhas{{"3.33"}, {"3.34"}, {"3.33"}}));
+  FaturaNaNota(*B, 700, "FK_DESMEMBROITENSPEDVENDA", 32, "1");
+  EXPECT_EQ(Linhas(B->Banco, Componentes), (TLinhas{{"3.33"}, {"3.01"}, {"3.33"}}));
+  EXPECT_EQ(Linhas(B->Banco, "select NFRETEPROPORCIONAL from P_ITENSPEDIDOVENDAPARAFATURAR(2, 1, 'N', 'N')"),
+            (TLinhas{{"9.00"}}));
+}
+
 // The FCP and interstate rates the order's item holds go to the invoice with
 // it; an item without them (saved before it had them) takes the product's.
 TEST(GeraNotaSaidaPedido, TaxasDaPartilhaDoItemDoPedido) {
@@ -1089,6 +1149,42 @@ TEST(GeraNotaSaidaPedido, EntregasConfirmadasFaturadas) {
                              " where FK_ITENSPEDIDOVENDA = 11"),
             (TLinhas{{"10.000000"}}));
   EXPECT_EQ(Situacao(*B, 1), "6");
+}
+
+// Item 11 delivered one unit at a time, each confirmed and invoiced by the
+// database, its freight shared so that the invoices add up to it: 10,00 over
+// 3 units is a third 3,33, half of the 6,67 left 3,335 = 3,34, and the 3,33
+// left; 0,10 over 4 is a quarter 0,025 = 0,03, a third of 0,07 = 0,02, half
+// of 0,05 = 0,03 and the 0,02 left.
+TEST(GeraNotaSaidaPedido, EntregasUmaAUmaSomamOFrete) {
+  const struct {
+    const char *Quantidade, *Frete;
+    std::vector<std::string> Esperado;
+  } Casos[] = {{"3", "10", {"1|3.33", "1|3.34", "1|3.33"}},
+               {"4", "0.10", {"1|0.03", "1|0.02", "1|0.03", "1|0.02"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Frete);
+    auto B = BancoDoProcedimento();
+    Executa(B->Banco, {"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_SERIENOTACAIXA) values (900, 1, 1)"
+                       " matching (FK_EMPRESAS)",
+                       std::string("update ITENSPEDIDOVENDA set QUANTIDADE = ") + C.Quantidade +
+                           ", FRETEPROPORCIONAL = " + C.Frete + " where PK = 11"});
+    std::vector<std::string> Fretes;
+    for (size_t Entrega = 1; Entrega <= C.Esperado.size(); ++Entrega) {
+      const std::string Pk = std::to_string(900 + Entrega);
+      Executa(B->Banco, {"insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+                         " ENTREGACONFIRMADA) values (" + Pk + ", 11, " + std::to_string(Entrega) + ", 1, 'S')"});
+      const std::vector<std::string> Notas = NotasDasEntregas(*B);
+      ASSERT_EQ(Notas.size(), 1u) << Pk;
+      for (const std::string& Frete : LinhasDaNotaNoBanco(*B, "select QUANTIDADEITEM, FRETEPROPORCIONAL"
+                                                              " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+                                                                  Notas[0]))
+        Fretes.push_back(Frete);
+    }
+    EXPECT_EQ(Fretes, C.Esperado);
+    EXPECT_TRUE(Linhas(B->Banco, "select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(1, 1, 'N', 'N')"
+                                 " where IFK_ITENSPEDIDOVENDA = 11").empty());
+  }
 }
 
 // A cancelled order's confirmed deliveries are not invoiced; with nothing

@@ -374,11 +374,18 @@ TEST_F(Procedimentos, SaldoEstoque) {
 }
 
 // Product 1 (stock unit UN, 0,5 kg gross and 0,4 kg net per unit) sold in
-// boxes of 12 (CX, "M") and in quarters (PC, "D" 4); product 3 kept in
-// dozens (1,2 kg per dozen); a dozen is 12 units.
+// boxes of 12 (CX, "M"), in quarters (PC, "D" 4), by a factor of 0,29 (FR,
+// "M") and over 0,00000096 (MI, "D"); product 3 kept in dozens (1,2 kg per
+// dozen); a dozen is 12 units.
 TEST_F(Procedimentos, ConversaoParaUnidadeDeEstoque) {
   Executa(Banco.Banco, {
       "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (4, 'PC', 'PECA')",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (5, 'FR', 'FRACAO')",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (6, 'MI', 'MICRO')",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+      " values (3, 1, 5, 0.29, 'M')",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+      " values (4, 1, 6, 0.00000096, 'D')",
       "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
       " values (1, 1, 2, 12, 'M')",
       "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
@@ -405,6 +412,20 @@ TEST_F(Procedimentos, ConversaoParaUnidadeDeEstoque) {
       // Lines of more than 9.223.372,03: 10.000.000,00 over 12.000 units.
       {"a thousand boxes at ten thousand", 2, 101, "1000", "10000", "12000 833,333333 4800 6000"},
       {"a hundred thousand units at a hundred", 1, 101, "100000", "100", "100000 100 40000 50000"},
+      // Worked by hand, each figure rounded once at the sixth decimal, half up:
+      // 8.181,27745 x 0,29 = 2.372,5704605; 2,9 x 8.181,27745 / 2.372,570461 =
+      // 9,9999999979; 0,4 and 0,5 x 2.372,570461 = 949,0281844 and 1.186,2852305.
+      {"a factor of 0,29", 5, 101, "8181,27745", "2,9", "2372,570461 10 949,028184 1186,285231"},
+      // 987,21896 / 0,00000096 = 1.028.353.083,3333333; 0,96 x 987,21896 over
+      // it is 0,0000009216; half of it 514.176.541,6666665.
+      {"over 0,00000096", 6, 101, "987,21896", "0,96", "1028353083,333333 0,000001 411341233,333333 514176541,666667"},
+      // 9.000.000.000,000001 dozens are 108.000.000.000,000012 units (every
+      // digit kept), at 12 / 12 = 1; 0,4 x it = 43.200.000.000,0000048.
+      {"nine billion dozens and a millionth", 3, 101, "9000000000,000001", "12",
+       "108000000000,000012 1 43200000000,000005 54000000000,000006"},
+      // 0,000002 / 4 = 0,0000005 goes up to 0,000001; 1 x 0,000002 / 0,000001 = 2;
+      // 0,4 x 0,000001 = 0,0000004 goes down, 0,5 x 0,000001 up.
+      {"half a millionth", 4, 101, "0,000002", "1", "0,000001 2 0 0,000001"},
       {"unknown grid item", 2, 999, "3", "5", ""},
   };
   for (const auto& C : Casos) {
