@@ -104,6 +104,7 @@ void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<voi
       QPointer<QWidget> Janela(J);
       Espera([&Janela] { return !Janela || Janela->isActiveWindow(); }, 2000);
       if (Janela) Acao(*Janela);
+      if (Janela && Janela->isVisible() && ::testing::Test::HasFailure()) Janela->close();
       return;
     }
   });

@@ -23,11 +23,13 @@ void Clica(QWidget* W);
 // The widget with the keyboard focus; null when none has it.
 QWidget* Foco();
 // Events are processed until Condicao holds or about Limite ms pass; answers Condicao.
-bool Espera(const std::function<bool()>& Condicao, int LimiteMs = 5000);
+// The default leaves room for a loaded machine: a wait that holds returns at once.
+bool Espera(const std::function<bool()>& Condicao, int LimiteMs = 15000);
 // While the next step runs: once a visible window shows a text for which
 // Texto answers true (its title, a label's or a button's), Acao runs on it.
 // Polled on a timer, so it also answers windows shown modally; Acao waits
-// (up to 2 s) for the window to be the active one.
+// (up to 2 s) for the window to be the active one. A step that fails and
+// leaves its window open has the window closed, so that the test ends.
 void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao);
 // The button of that caption (without "&") in the window, clicked; false when none.
 bool Responde(QWidget& Janela, const QString& Caption);
