@@ -818,14 +818,14 @@ TEST_F(NotaSaidaItens, PrecosRepartidosPeloTotal) {
     ASSERT_EQ(I.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 1000);
     I.First();
-    Tela.RepartePrecoPorTotal(1234.56);
+    Tela.RepartePrecoPorTotal(TDecimal::DeTexto("1234.56"));
     std::vector<std::pair<double, double>> Valores;
     for (I.First(); !I.Eof(); I.Next())
       Valores.emplace_back(I.FieldByName("VALORUNITARIO").AsFloat(), I.FieldByName("VALORTOTAL").AsFloat());
     EXPECT_EQ(Valores, (std::vector<std::pair<double, double>>{{123.46, 370.38}, {123.46, 864.22}}));
     // From the last item on (the goods still 1,000.00): the first keeps its price.
     I.Last();
-    Tela.RepartePrecoPorTotal(500);
+    Tela.RepartePrecoPorTotal(TDecimal::DeTexto("500"));
     EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 61.73);
     I.First();
     EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 123.46);
