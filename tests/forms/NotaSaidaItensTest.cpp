@@ -1691,6 +1691,19 @@ TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
   }
 }
 
+// Quantities at 3 decimals: a new grade is added when its quantity rounded
+// half up to 2 decimals is not 0 (0,005 is 0,01; 0,004 is 0,00).
+TEST_F(NotaSaidaGrade, QuantidadesDecimaisNaSelecao) {
+  Configura("CASASDECIMAISQTDESAIDA = 3");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    LancaGrade(Tela, {"0,005", "0,004", "1,125"});
+    EXPECT_EQ(Itens(Tela), (std::vector<std::string>{"1 090G 0,005 CAMISA GRANDE", "2 090P 1,125 CAMISA PEQUENA"}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 }  // namespace
 
 TEST_F(NotaSaidaItens, CasasDecimaisDaLoja) {
