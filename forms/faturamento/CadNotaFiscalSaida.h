@@ -56,7 +56,7 @@ public:
   bool ExcluiItemEntradaDevolvido = true;
   // The discount of the item saved last: repeated on new items by
   // RepeteDescontoPorItem and offered for all items.
-  double UltimoDescontoItem = 0;
+  TDecimal UltimoDescontoItem;
   // The customer's available credit as last read; -1 unknown.
   TDecimal CreditoDisponivel{-1, 0};
 
@@ -254,7 +254,7 @@ public:
   void HabilitaQuantidadeEstoque();
   // Whether it changed an item's shares.
   bool RateiaValoresProporcionais();
-  void RepartePrecoPorTotal(double Total);
+  void RepartePrecoPorTotal(const TDecimal& Total);
   // The processing item's labour and, when not typed, its raw material's
   // percentage, as each item row is read or saved.
   void CalculaCamposItem();

@@ -58,7 +58,7 @@ void TCadNotaFiscalSaida::SelecionaItensDevolucao() {
 void TCadNotaFiscalSaida::PorNotaFiscaldeEntrada1Click() {
   TKvClientDataSet& Selecao = cdsItensNotasEntrada();
   RecriaCdsMemoria(Selecao);
-  double Total = 0;
+  TDecimal Total;
   if (!AbreGeraNFSaidaPorNFEntrada(this, Total, Selecao, 0)) return;
   ClicaNaNota(*this, *Barra().BotaoInclue());
   if (!DataSet().EmEdicao()) return;
@@ -85,7 +85,7 @@ void TCadNotaFiscalSaida::PorNotaFiscaldeEntrada1Click() {
   if (const auto& Enderecos = RotinasNotaSaida().CarregaEnderecosEntidade) Enderecos(*this);
   GeraItensPelasNotasEntrada();
   TotalizaNota(false, false, false);
-  if (Total == 0) return;
+  if (Total.EhZero()) return;
   RepartePrecoPorTotal(Total);
   TotalizaNota(true, false, false);
 }

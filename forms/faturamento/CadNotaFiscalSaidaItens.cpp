@@ -359,7 +359,7 @@ bool TItensNota::PodeIniciarItem() {
 void TItensNota::NovoItem() {
   Item("CODITEM").SetAsInteger(ProximoItem);
   Item("QUANTIDADEITEM").SetAsFloat(RIN::QuantidadeInicialItem(LojaNotaSim("EditaQuantidadeItem"), T.NotaGeradaDePedido));
-  if (LojaNotaSim("RepeteDescontoPorItem")) Item("PERCENTUALDESCONTO").SetAsFloat(T.UltimoDescontoItem);
+  if (LojaNotaSim("RepeteDescontoPorItem")) Item("PERCENTUALDESCONTO").SetAsBCD(T.UltimoDescontoItem);
 }
 
 void TItensNota::ModoEdicao() {
@@ -533,7 +533,7 @@ bool TItensNota::ConfereGravacao() {
   if ((T.ControlaLoteItem() && !T.ConfereQuantidadeLotes()) ||
       (T.ControlaNumeroSerieItem() && !T.ConfereQuantidadeNumerosSerie()))
     return false;
-  T.UltimoDescontoItem = Item("PERCENTUALDESCONTO").AsFloat();
+  T.UltimoDescontoItem = Item("PERCENTUALDESCONTO").AsBCD();
   return true;
 }
 

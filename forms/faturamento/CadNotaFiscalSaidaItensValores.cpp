@@ -305,15 +305,14 @@ void TValoresItens::SaiValorTotal() {
 void TValoresItens::DescontoTodosItens() {
   if (I.EmEdicao() || I.IsEmpty()) return;
   std::vector<TValorRotina> Valores{std::string("Percentual de Desconto"), 4, 99,
-                                    Utf8::Apara(Str(30, 4, false, T.UltimoDescontoItem))};
+                                    T.UltimoDescontoItem.ComEscala(4).ParaTexto()};
   if (AbreRotinaNomeadaValores("AbreAlteraValor", &T, Valores) == 0) return;
-  const double Percentual = static_cast<double>(TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0));
+  const TDecimal Percentual = TDecimal::DeReal(TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0), 4);
   T.UltimoDescontoItem = Percentual;
   I.DisableControls();
   for (I.First(); !I.Eof(); I.Next()) {
     I.Edit();
-    Item("PERCENTUALDESCONTO")
-        .SetAsBCD(RIPV::DescontoParaTodos(TDecimal::DeDuplo(Percentual, 4), Item("PERCDESCONTOMAXIMO").AsBCD()));
+    Item("PERCENTUALDESCONTO").SetAsBCD(RIPV::DescontoParaTodos(Percentual, Item("PERCDESCONTOMAXIMO").AsBCD()));
     T.AplicaDescontoItem();
     T.CalculaValorTotalItem();
     T.RecalculaImpostosItem();
@@ -537,7 +536,7 @@ bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
   return Mudou;
 }
 
-void TCadNotaFiscalSaida::RepartePrecoPorTotal(double Total) {
+void TCadNotaFiscalSaida::RepartePrecoPorTotal(const TDecimal& Total) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   if (!I.Active() || I.IsEmpty()) return;
   const int Inicio = I.RecNo();
@@ -548,8 +547,8 @@ void TCadNotaFiscalSaida::RepartePrecoPorTotal(double Total) {
                      .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD(),
                      .ValorTotal = I.FieldByName("VALORTOTAL").AsBCD()});
   }
-  const auto Precos = RINV::RepartePrecoPorTotal(Itens, DataSet().FieldByName("TOTALMERCADORIAS").AsBCD(),
-                                                 TDecimal::DeDuplo(Total, 2), DecimaisValoresNota());
+  const auto Precos = RINV::RepartePrecoPorTotal(Itens, DataSet().FieldByName("TOTALMERCADORIAS").AsBCD(), Total,
+                                                 DecimaisValoresNota());
   I.SetRecNo(Inicio);
   if (!Precos) return;
   for (size_t K = 0; K < Precos->size(); ++K) {

@@ -355,7 +355,7 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Habilita(T, "BtnGeraNota", false);
   Habilita(T, "BtnDescontoItens", ConfiguracaoSim("DescontoPorItem"));
   if (const TKvClientDataSet& Itens = T.cdsItensNotaFiscalSaida; Itens.Active() && !Itens.IsEmpty())
-    T.UltimoDescontoItem = Itens.FieldByName("PERCENTUALDESCONTO").AsFloat();
+    T.UltimoDescontoItem = Itens.FieldByName("PERCENTUALDESCONTO").AsBCD();
   if (D.State() != TDataSetState::dsInsert) {
     T.NotaGeradaDePedido = !D.FieldByName("PEDIDOSVENDA").AsString().empty();
     TWinControl* Emissao = T.ControleDoCampo("DATAEMISSAO");

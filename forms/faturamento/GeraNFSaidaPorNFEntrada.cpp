@@ -517,8 +517,8 @@ void TGeraNFSaidaPorNFEntrada::Conforma() {
   SetModalResult(mrOk);
 }
 
-double TGeraNFSaidaPorNFEntrada::TotalMercadorias() {
-  return static_cast<double>(DataSet().FieldByName("ValorTotal").AsFloat());
+TDecimal TGeraNFSaidaPorNFEntrada::TotalMercadorias() {
+  return DataSet().FieldByName("ValorTotal").AsBCD().ComEscala(2);
 }
 
 void TGeraNFSaidaPorNFEntrada::GravaSelecao() {
@@ -601,7 +601,7 @@ void TGeraNFSaidaPorNFEntrada::Tecla(uint16_t& Key, TShiftState Shift) {
   Key = 0;
 }
 
-bool AbreGeraNFSaidaPorNFEntrada(TComponent* Dono, double& Total, TKvClientDataSet& Selecao, int PkNotaSaida) {
+bool AbreGeraNFSaidaPorNFEntrada(TComponent* Dono, TDecimal& Total, TKvClientDataSet& Selecao, int PkNotaSaida) {
   TGeraNFSaidaPorNFEntrada Tela(Dono);
   Tela.Prepara(Selecao, PkNotaSaida);
   if (!Tela.Abre(0)) return false;
@@ -637,7 +637,7 @@ extern const DefinicaoTela GeraNFSaidaPorNFEntrada{
           TKvClientDataSet Selecao;
           Selecao.FieldDefs = TCadNotaFiscalSaida::CamposItensNotasEntrada();
           Selecao.CreateDataSet();
-          double Total = 0;
+          TDecimal Total;
           return AbreGeraNFSaidaPorNFEntrada(Dono, Total, Selecao, 0) ? 1 : 0;
         },
 };

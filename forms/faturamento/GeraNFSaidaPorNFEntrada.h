@@ -9,6 +9,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 
@@ -52,7 +53,7 @@ public:
   bool Confirmado() const { return FConfirmado; }
   bool SelecaoAlterada() const { return FSelecaoAlterada; }
   // The value of "Valor Total Mercadorias da NF a gerar".
-  double TotalMercadorias();
+  TDecimal TotalMercadorias();
   // The marked items of every line written into the selection.
   void GravaSelecao();
 
@@ -80,4 +81,4 @@ private:
 // The dialog over the selection for the invoice PkNotaSaida, after its access
 // right; true when confirmed and changed, Total then holding the goods total
 // typed (0 keeps the incoming values) and the selection the marked items.
-bool AbreGeraNFSaidaPorNFEntrada(TComponent* Dono, double& Total, TKvClientDataSet& Selecao, int PkNotaSaida);
+bool AbreGeraNFSaidaPorNFEntrada(TComponent* Dono, TDecimal& Total, TKvClientDataSet& Selecao, int PkNotaSaida);

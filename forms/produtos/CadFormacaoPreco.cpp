@@ -23,6 +23,7 @@
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -689,18 +690,18 @@ void TCadFormacaoPreco::ComposicaoDoProduto() {
     Campos->Params.ParamByName("PK").Value = TValor::Inteiro32(Grade);
     Campos->Abre();
     const bool SemCamposMD = Campos->IsEmpty() || Campos->FieldByName("FK_CAMPOSMD").AsInteger() == 0;
-    const double Custo = Numero(Estrutura.FieldByName("PrecoCusto"));
+    const TDecimal Custo = Estrutura.FieldByName("PrecoCusto").AsBCD();
     NovaLinhaComposicao();
     cdsComposicao.FieldByName("FK_GradeProduto").SetAsInteger(Grade);
     cdsComposicao.FieldByName("FK_UnidadeMedida").SetValue(Estrutura.FieldByName("FK_UnidadeMedida").Value());
     cdsComposicao.FieldByName("DescricaoProduto").SetAsString(Estrutura.FieldByName("Descricao").AsString());
-    cdsComposicao.FieldByName("ValorUnitario").SetAsFloat(Custo);
+    cdsComposicao.FieldByName("ValorUnitario").SetAsBCD(Custo);
     cdsComposicao.FieldByName("CodigoProduto").SetAsString(Estrutura.FieldByName("CodigoProduto").AsString());
     cdsComposicao.FieldByName("CodigoUnidade").SetAsString(Estrutura.FieldByName("CodigoUnidade").AsString());
     if (SemCamposMD) {
-      const double Quantidade = Numero(Estrutura.FieldByName("Quantidade"));
-      cdsComposicao.FieldByName("Quantidade").SetAsFloat(Quantidade);
-      cdsComposicao.FieldByName("ValorTotal").SetAsFloat(static_cast<double>(Arredonda(2, Quantidade * Custo)));
+      const TDecimal Quantidade = Estrutura.FieldByName("Quantidade").AsBCD();
+      cdsComposicao.FieldByName("Quantidade").SetAsBCD(Quantidade);
+      cdsComposicao.FieldByName("ValorTotal").SetAsBCD(TDecimal::Produto(Quantidade, Custo, 2));
     }
     CamposDaLinha(true);
     cdsComposicao.Post();

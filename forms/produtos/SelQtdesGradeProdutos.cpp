@@ -13,7 +13,6 @@
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/AlteraValor.h"
-#include "platform/base/Currency.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Criacao.h"
@@ -43,18 +42,18 @@ void CarregaSelecaoNaGrade(TKvClientDataSet& Grade, TKvClientDataSet& Selecao, b
   }
 }
 
-void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, long double Quantidade,
-                         long double Preco) {
+void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, const TDecimal& Quantidade,
+                         const TDecimal& Preco) {
   const TValor Item = Grade.FieldByName("PK").Value();
   if (Selecao.Locate("CalcFK_GradeProduto", {Item}, 0))
     Selecao.Edit();
-  else if (Arredonda(2, Quantidade) != 0)
+  else if (!Quantidade.ComEscala(2).EhZero())
     Selecao.Append();
   else
     return;
   Selecao.FieldByName("CalcFK_GradeProduto").SetValue(Item);
-  Selecao.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
-  Selecao.FieldByName("CalcPrecoUnitario").SetAsFloat(Preco);
+  Selecao.FieldByName("CalcQuantidade").SetAsBCD(Quantidade);
+  Selecao.FieldByName("CalcPrecoUnitario").SetAsBCD(Preco);
   Selecao.FieldByName("CalcCodigoProduto").SetValue(Grade.FieldByName("CODIGOPRODUTO").Value());
   Selecao.FieldByName("CalcDescricaoProduto").SetValue(Grade.FieldByName("DESCRICAOALTERNATIVA").Value());
   Selecao.FieldByName("CalcFk_TipoCodigoBarras").SetValue(Grade.FieldByName("FK_TIPOCODIGOBARRAS").Value());
@@ -221,20 +220,20 @@ void TSelQtdesGrade::Pesquisa() {
   AtualizaTotal();
 }
 
-void TSelQtdesGrade::GravaLancamento(long double Quantidade, long double Preco, bool Lancada) {
+void TSelQtdesGrade::GravaLancamento(const TDecimal& Quantidade, const TDecimal& Preco, bool Lancada) {
   TKvClientDataSet& G = cdsSelQtdeGradeProduto;
   G.Edit();
-  G.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
-  G.FieldByName("PRECOVENDA").SetAsFloat(Preco);
+  G.FieldByName("CalcQuantidade").SetAsBCD(Quantidade);
+  G.FieldByName("PRECOVENDA").SetAsBCD(Preco);
   LancaNaSelecaoGrade(FSelecao, G, Quantidade, Preco);
-  if (FInformaPrazos && Quantidade != 0 && FPrazos) ProgramaEntrega(Quantidade);
+  if (FInformaPrazos && !Quantidade.EhZero() && FPrazos) ProgramaEntrega(Quantidade.ParaReal());
   G.Post();
   if (Lancada) G.Next();
   AtualizaTotal();
 }
 
-long double TSelQtdesGrade::ValorDaGrade(const char* Campo) const {
-  return Currency::DeReal(cdsSelQtdeGradeProduto.FieldByName(Campo).AsFloat()).ParaReal();
+TDecimal TSelQtdesGrade::ValorDaGrade(const char* Campo) const {
+  return cdsSelQtdeGradeProduto.FieldByName(Campo).AsBCD().ComEscala(4);
 }
 
 void TSelQtdesGrade::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsBCD(TotalDaGrade(cdsSelQtdeGradeProduto)); }
@@ -343,9 +342,10 @@ bool TSelQtdesGradeProdutos::PermiteInformarPreco() const {
 void TSelQtdesGradeProdutos::LancaQuantidade() {
   TKvClientDataSet& G = cdsSelQtdeGradeProduto;
   if (!G.Active() || G.IsEmpty()) return;
-  long double Quantidade = ValorDaGrade("CalcQuantidade");
-  long double Preco = ValorDaGrade("PRECOVENDA");
-  if (Preco == 0) Preco = FUltimoPreco;
+  TDecimal Valor = ValorDaGrade("PRECOVENDA");
+  if (Valor.EhZero()) Valor = FUltimoPreco;
+  long double Quantidade = ValorDaGrade("CalcQuantidade").ParaReal();
+  long double Preco = Valor.ParaReal();
   bool Lancada;
   if (PermiteInformarPreco()) {
     AbreAlteraQtdeValor(this, Quantidade, Preco, FDecimaisValor, FDecimaisQuantidade);
@@ -354,10 +354,9 @@ void TSelQtdesGradeProdutos::LancaQuantidade() {
     AbreAlteraValor(this, Quantidade, FDecimaisQuantidade, 0, "Quantidade");
     Lancada = Quantidade != 0;
   }
-  Quantidade = Arredonda(4, Quantidade);
-  Preco = Arredonda(4, Preco);
-  FUltimoPreco = Preco;
-  GravaLancamento(Quantidade, Preco, Lancada);
+  // Kept as currency values, 4 decimals.
+  FUltimoPreco = TDecimal::DeReal(Preco, 4);
+  GravaLancamento(TDecimal::DeReal(Quantidade, 4), FUltimoPreco, Lancada);
 }
 
 bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,

@@ -29,8 +29,8 @@ void CarregaSelecaoNaGrade(TKvClientDataSet& Grade, TKvClientDataSet& Selecao, b
 // The current grid item's launch written into the selection: its row
 // updated, even to 0, or appended when the quantity rounded to 2 decimals
 // is not 0.
-void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, long double Quantidade,
-                         long double Preco);
+void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, const TDecimal& Quantidade,
+                         const TDecimal& Preco);
 // The sum of the grid items' quantities.
 TDecimal TotalDaGrade(TKvClientDataSet& Grade);
 
@@ -100,12 +100,12 @@ protected:
   void CriaGrade();
   // Writes a launch asked for the current variant into it and the
   // selection; Lancada moves to the next variant.
-  void GravaLancamento(long double Quantidade, long double Preco, bool Lancada);
+  void GravaLancamento(const TDecimal& Quantidade, const TDecimal& Preco, bool Lancada);
   // With Informa, each launch of a quantity opens the variant's delivery
   // schedule in Prazos (may be null); "C&ancela" takes it back too.
   void AceitaPrazos(TKvClientDataSet* Prazos, bool Informa);
   // The current variant's quantity or price, as the currency value it is kept as.
-  long double ValorDaGrade(const char* Campo) const;
+  TDecimal ValorDaGrade(const char* Campo) const;
   void AtualizaTotal();
 
   TKvClientDataSet& FSelecao;
@@ -146,7 +146,7 @@ private:
   int FFkOpNotaFiscal, FFkTabelaPrecoVenda;
   bool FPermitePrecoComTabela;
   int FFkProduto;
-  long double FUltimoPreco = 0;
+  TDecimal FUltimoPreco;
 };
 
 // True only when the user confirmed; Selecao (made by CriaSelecaoGrade)

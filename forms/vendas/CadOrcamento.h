@@ -10,6 +10,7 @@
 
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
+#include "platform/base/Decimal.h"
 #include "forms/vendas/OrcamentoRegistro.h"
 #include "regras/vendas/TributacaoItem.h"
 
@@ -46,7 +47,7 @@ public:
   // The value of the field whose control has the focus, as it got it.
   std::string ValorAoEntrar;
   // The customer's available credit for the save's check (-1: not read).
-  double CreditoDisponivel = -1;
+  TDecimal CreditoDisponivel = TDecimal(-1, 0);
 
   // The items (CadOrcamentoItens.cpp) on the tab "Produtos".
   TDataSource dsItensOrcamento{&Registro.cdsItensOrcamento};

@@ -137,15 +137,15 @@ void TCadOrcamento::RefazItensDoCliente() {
 void TCadOrcamento::VerificaLimiteCredito() {
   TKvClientDataSet& O = DataSet();
   const int Cliente = O.FieldByName("FK_ENTIDADES").AsInteger();
-  CreditoDisponivel = -1;
+  CreditoDisponivel = TDecimal(-1, 0);
   if (O.State() != TDataSetState::dsInsert || Cancelando || Cliente == 0 ||
       Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger())
     return;
   const bool Exibe = LojaCabecalhoSim("ExibeLimiteCreditoPedido");
   if (!Exibe && !LojaCabecalhoSim("BloqueiaOrcamSemLimiteCredito")) return;
   const double Resposta = AbreConLimiteCredito(this, Cliente, Exibe);
-  CreditoDisponivel = Resposta < 0 ? 0 : Resposta;
-  if (CreditoDisponivel > 0) return;
+  CreditoDisponivel = Resposta < 0 ? TDecimal() : TDecimal::DeDuplo(Resposta, 2);
+  if (CreditoDisponivel > TDecimal()) return;
   Mensagem(std::string(RegrasConferenciaPedido::MensagemCreditoExcedido) + LPC::ClientePedido(Cliente).Nome, 2);
   MantemFoco();
 }

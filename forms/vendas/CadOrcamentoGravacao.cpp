@@ -111,7 +111,7 @@ bool TCadOrcamento::ValidaLimiteCredito() {
        .TemCliente = Cliente != 0,
        .ClientePadrao = Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger(),
        .Disponivel = CreditoDisponivel,
-       .TotalPagar = O.FieldByName("TOTALPAGAR").AsFloat()});
+       .TotalPagar = O.FieldByName("TOTALPAGAR").AsBCD()});
   if (!Recusa) return true;
   Mensagem(*Recusa, 1);
   return false;

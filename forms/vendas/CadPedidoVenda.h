@@ -132,7 +132,7 @@ public:
 
   // The available credit for saving; -1 when not read (no customer, the
   // store's default one, or settings that ask for no check).
-  double CreditoDisponivel = -1;
+  TDecimal CreditoDisponivel = TDecimal(-1, 0);
   // The customer order number accepted after the question.
   std::string PedidoClienteAceito;
 

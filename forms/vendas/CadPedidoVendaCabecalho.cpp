@@ -232,7 +232,7 @@ void TCadPedidoVenda::VerificaClienteCredito(bool Orcamento) {
   const LPC::TClientePedido C = LPC::ClientePedido(Cliente);
   AtribuiSeHouver(P.FieldByName("FK_ENTIDADESTRANSPORTADORA"), C.Transportadora);
   AtribuiSeHouver(P.FieldByName("FK_TIPOFRETE"), C.TipoFrete);
-  CreditoDisponivel = -1;
+  CreditoDisponivel = TDecimal(-1, 0);
   if (PulaVerificacaoCredito || Cliente == 0 || Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger())
     return;
   const bool Bloqueia = ConfiguracaoSimCabecalho("BloqueiaPedidoSemLimiteCredito");
@@ -244,20 +244,19 @@ void TCadPedidoVenda::VerificaClienteCredito(bool Orcamento) {
   const bool Exibe = ConfiguracaoSimCabecalho("ExibeLimiteCreditoPedido");
   if (!Exibe && !Bloqueia) return;
   const double Resposta = AbreConLimiteCredito(this, Cliente, Exibe);
-  CreditoDisponivel = Resposta < 0 ? 0 : Resposta;
-  if (CreditoDisponivel > 0 || !Bloqueia) return;
+  CreditoDisponivel = Resposta < 0 ? TDecimal() : TDecimal::DeDuplo(Resposta, 2);
+  if (CreditoDisponivel > TDecimal() || !Bloqueia) return;
   Mensagem(std::string(RCC::MensagemCreditoExcedido) + C.Nome, 2);
   if (!Orcamento) MantemFoco();
 }
 
 void TCadPedidoVenda::LeCreditoGravacao(bool Alteracao) {
-  CreditoDisponivel = -1;
+  CreditoDisponivel = TDecimal(-1, 0);
   if (!ConfiguracaoSimCabecalho("BloqueiaPedidoSemLimiteCredito")) return;
   const int Cliente = DataSet().FieldByName("FK_ENTIDADES").AsInteger();
   if (Cliente == 0) return;
   CreditoDisponivel = RCC::CreditoDisponivel(TDecimal::DeDuplo(AbreConLimiteCredito(this, Cliente, false), 2),
-                                             Alteracao, DataSet().FieldByName("TOTALLIQUIDO").AsBCD())
-                          .ParaReal();
+                                             Alteracao, DataSet().FieldByName("TOTALLIQUIDO").AsBCD());
 }
 
 bool TCadPedidoVenda::ConferePedidoCliente() {

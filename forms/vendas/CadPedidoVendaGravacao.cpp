@@ -63,7 +63,7 @@ bool TCadPedidoVenda::ConfereCreditoGravacao() {
        .LimiteCredito =
            Cliente != 0 ? TDecimal::DeDuplo(LeiturasPedidoVenda::ClientePedido(Cliente).LimiteCredito, 2) : TDecimal(),
        .ClientePadrao = Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger(),
-       .Disponivel = TDecimal::DeDuplo(CreditoDisponivel, 2),
+       .Disponivel = CreditoDisponivel,
        .TotalLiquido = P.FieldByName("TOTALLIQUIDO").AsBCD()});
   if (!Recusa) return true;
   Mensagem(*Recusa, 1);

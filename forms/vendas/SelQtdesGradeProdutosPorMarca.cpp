@@ -62,14 +62,15 @@ bool TSelQtdesGradeProdutosPorMarca::PermiteInformarPreco() const {
 void TSelQtdesGradeProdutosPorMarca::LancaQuantidade() {
   TKvClientDataSet& G = cdsSelQtdeGradeProduto;
   if (!G.Active() || G.IsEmpty()) return;
-  long double Quantidade = ValorDaGrade("CalcQuantidade");
-  long double Preco = ValorDaGrade("PRECOVENDA");
+  long double Quantidade = ValorDaGrade("CalcQuantidade").ParaReal();
+  long double Preco = ValorDaGrade("PRECOVENDA").ParaReal();
   const bool ComPreco = PermiteInformarPreco();
   if (ComPreco)
     AbreAlteraQtdeValor(this, Quantidade, Preco, FDecimaisValor, FDecimaisQuantidade);
   else
     AbreAlteraValor(this, Quantidade, FDecimaisQuantidade, 0, "Quantidade");
-  GravaLancamento(Quantidade, Preco, Quantidade != 0 && (!ComPreco || Preco != 0));
+  GravaLancamento(TDecimal::DeReal(Quantidade, FDecimaisQuantidade), TDecimal::DeReal(Preco, FDecimaisValor),
+                  Quantidade != 0 && (!ComPreco || Preco != 0));
 }
 
 bool AbreSelQtdesGradeProdutosPorMarca(TComponent* Dono, TKvClientDataSet& Selecao, int TabelaPreco,

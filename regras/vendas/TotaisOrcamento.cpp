@@ -1,6 +1,5 @@
 #include "regras/vendas/TotaisOrcamento.h"
 
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "regras/vendas/ConferenciaPedido.h"
 #include "regras/vendas/TotaisPedido.h"
 
@@ -34,10 +33,10 @@ TDecimal TotalPagarOrcamento(const TValoresTotalPagar& V) {
 }
 
 std::optional<std::string> RecusaCreditoOrcamento(const TCreditoOrcamento& Orcamento) {
-  if (!Orcamento.Bloqueia || !Orcamento.TemCliente || Orcamento.ClientePadrao || Orcamento.Disponivel == -1 ||
-      Arredonda(2, Orcamento.TotalPagar) <= Arredonda(2, Orcamento.Disponivel))
+  if (!Orcamento.Bloqueia || !Orcamento.TemCliente || Orcamento.ClientePadrao ||
+      Orcamento.Disponivel == TDecimal(-1, 0) || Orcamento.TotalPagar.ComEscala(2) <= Orcamento.Disponivel.ComEscala(2))
     return std::nullopt;
-  return RegrasConferenciaPedido::MensagemCreditoMenorQueTotal(TDecimal::DeDuplo(Orcamento.Disponivel, 2));
+  return RegrasConferenciaPedido::MensagemCreditoMenorQueTotal(Orcamento.Disponivel.ComEscala(2));
 }
 
 }  // namespace RegrasTotaisOrcamento

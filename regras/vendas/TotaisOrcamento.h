@@ -57,8 +57,8 @@ struct TCreditoOrcamento {
   bool Bloqueia = false;
   bool TemCliente = false;
   bool ClientePadrao = false;
-  double Disponivel = -1;
-  double TotalPagar = 0;
+  TDecimal Disponivel = TDecimal(-1, 0);
+  TDecimal TotalPagar;
 };
 std::optional<std::string> RecusaCreditoOrcamento(const TCreditoOrcamento& Orcamento);
 inline const char* const MensagemSemItensOrcamento = "Não existem itens para o Orçamento.";

@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -217,6 +218,23 @@ TEST_F(FormacaoPrecoProduto, ComposicaoDoProduto) {
   EXPECT_EQ(Vazio->cdsFasesFormacao.RecordCount(), 0);
   EXPECT_EQ(Valor(*Vazio, "MATERIAPRIMA"), "0");
   EXPECT_EQ(Valor(*Vazio, "VALORMAOOBRA"), "0");
+}
+
+// A registered line's total is its quantity times its cost, exact, rounded
+// once half up to cents: 3 x 1.005 = 3.015 gives 3.02, 3 x 0.335 = 1.005
+// gives 1.01.
+TEST_F(FormacaoPrecoProduto, TotalDaComposicaoExato) {
+  for (const auto& [Custo, Total] : {std::pair{"1.005", "3.02"}, std::pair{"0.335", "1.01"}}) {
+    SCOPED_TRACE(Custo);
+    Sessao.Executa({std::string("update PRODUTOS set PRECOCUSTO = ") + Custo + " where PK = 2"});
+    auto F = Abre("ARM01");
+    TDriverSemJanela::Clica(*F->BtnComposicaoProduto);
+    ASSERT_EQ(F->cdsComposicao.RecordCount(), 1);
+    F->cdsComposicao.First();
+    EXPECT_EQ(F->cdsComposicao.FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto(Total));
+    EXPECT_EQ(Campo(*F, "MATERIAPRIMA").AsBCD(), TDecimal::DeTexto(Total));
+    F->BtnCancela->Click();
+  }
 }
 
 // A line typed: the grid item brings its description, cost and unit; the

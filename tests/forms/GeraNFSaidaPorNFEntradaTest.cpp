@@ -17,6 +17,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -108,7 +109,7 @@ protected:
       if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == F.DBLCBEntidade) return L->Caption();
     return "";
   }
-  bool Abre(double& Total, const std::function<void(TGeraNFSaidaPorNFEntrada&)>& Acao) {
+  bool Abre(TDecimal& Total, const std::function<void(TGeraNFSaidaPorNFEntrada&)>& Acao) {
     Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TGeraNFSaidaPorNFEntrada&>(F)); });
     return AbreGeraNFSaidaPorNFEntrada(nullptr, Total, Selecao, 0);
   }
@@ -127,7 +128,7 @@ protected:
 // loads unmarked with 0 and is hidden while "Somente com saldo disponível
 // para retorno" is checked; the same invoice on a second line is refused.
 TEST_F(GeraNFSaidaPorNFEntrada, SaldosMarcasELinhaRepetida) {
-  double Total = -1;
+  TDecimal Total(-1, 0);
   EXPECT_TRUE(Abre(Total, [&](TGeraNFSaidaPorNFEntrada& F) {
     IncluiNota503(F);
     EXPECT_EQ(Rotulo(F), "Fornecedor - Destinatário");
@@ -153,7 +154,7 @@ TEST_F(GeraNFSaidaPorNFEntrada, SaldosMarcasELinhaRepetida) {
     EXPECT_EQ(F.cdsNotasDevolvidas.RecordCount(), 2);
     DriverPorEntrada::Clica(*F.BtnConfirma);
   }));
-  EXPECT_EQ(Total, 0);
+  EXPECT_EQ(Total, TDecimal());
   EXPECT_EQ(Selecao.RecordCount(), 2);
 }
 
@@ -169,7 +170,7 @@ TEST_F(GeraNFSaidaPorNFEntrada, SelecaoGravada) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Marcadas);
     Selecao.ApagaTodos();
-    double Total = 0;
+    TDecimal Total;
     ASSERT_TRUE(Abre(Total, [&](TGeraNFSaidaPorNFEntrada& F) {
       IncluiNota503(F);
       DriverPorEntrada::Clica(*F.BtnGravaNota);
@@ -196,7 +197,7 @@ TEST_F(GeraNFSaidaPorNFEntrada, SelecaoGravada) {
 // A selection given comes back as lines with its items marked, the
 // operation and the recipient preset.
 TEST_F(GeraNFSaidaPorNFEntrada, SelecaoRecarregada) {
-  double Total = 0;
+  TDecimal Total;
   ASSERT_TRUE(Abre(Total, [&](TGeraNFSaidaPorNFEntrada& F) {
     IncluiNota503(F);
     DriverPorEntrada::Clica(*F.DBGItens);
@@ -218,7 +219,7 @@ TEST_F(GeraNFSaidaPorNFEntrada, SelecaoRecarregada) {
 // Confirmed without a line posted or deleted, or cancelled: false, the
 // selection and the total untouched.
 TEST_F(GeraNFSaidaPorNFEntrada, SemMudancaNaoGrava) {
-  double Total = 7;
+  TDecimal Total(7, 0);
   EXPECT_FALSE(Abre(Total, [&](TGeraNFSaidaPorNFEntrada& F) {
     Digita(*F.DbLCBOpNotaFiscal, "40");
     Digita(*F.DBLCBEmitenteNFEntrada, "10");
@@ -230,7 +231,7 @@ TEST_F(GeraNFSaidaPorNFEntrada, SemMudancaNaoGrava) {
     DriverPorEntrada::Clica(*F.BtnGravaNota);
     DriverPorEntrada::Clica(*F.BtnCancela);
   }));
-  EXPECT_EQ(Total, 7);
+  EXPECT_EQ(Total, TDecimal(7, 0));
   EXPECT_TRUE(Selecao.IsEmpty());
 }
 

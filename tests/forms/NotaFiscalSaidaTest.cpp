@@ -30,6 +30,7 @@
 #include "forms/faturamento/SelDevolucaoNSEntrada.h"
 #include "forms/faturamento/SelEmissaoNotaSaida.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -725,7 +726,7 @@ TEST_F(NotaFiscalSaida, EdicaoPelasConfiguracoesEPelaSerie) {
       Clica(Tela, "BtnAltera");
       ASSERT_EQ(Tela.Barra().Modo(), 2);
       EXPECT_EQ(BotaoDesconto->Enabled(), Desconto);
-      EXPECT_EQ(Tela.UltimoDescontoItem, 7.5);
+      EXPECT_EQ(Tela.UltimoDescontoItem, TDecimal::DeTexto("7.5"));
       EXPECT_FALSE(NaOrdem(Tela));
       EXPECT_EQ(Driver::Procura<TCustomEdit>(Tela, "DBECDescricaoProduto")->MaxLength(), C.Descricao);
       Roteiro.Responde("Sim");

@@ -818,14 +818,14 @@ TEST_F(NotaSaidaItens, PrecosRepartidosPeloTotal) {
     ASSERT_EQ(I.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 1000);
     I.First();
-    Tela.RepartePrecoPorTotal(1234.56);
+    Tela.RepartePrecoPorTotal(TDecimal::DeTexto("1234.56"));
     std::vector<std::pair<double, double>> Valores;
     for (I.First(); !I.Eof(); I.Next())
       Valores.emplace_back(I.FieldByName("VALORUNITARIO").AsFloat(), I.FieldByName("VALORTOTAL").AsFloat());
     EXPECT_EQ(Valores, (std::vector<std::pair<double, double>>{{123.46, 370.38}, {123.46, 864.22}}));
     // From the last item on (the goods still 1,000.00): the first keeps its price.
     I.Last();
-    Tela.RepartePrecoPorTotal(500);
+    Tela.RepartePrecoPorTotal(TDecimal::DeTexto("500"));
     EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 61.73);
     I.First();
     EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 123.46);
@@ -1689,6 +1689,19 @@ TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
       Clica(Tela, "BtnCancela");
     });
   }
+}
+
+// Quantities at 3 decimals: a new grade is added when its quantity rounded
+// half up to 2 decimals is not 0 (0,005 is 0,01; 0,004 is 0,00).
+TEST_F(NotaSaidaGrade, QuantidadesDecimaisNaSelecao) {
+  Configura("CASASDECIMAISQTDESAIDA = 3");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    LancaGrade(Tela, {"0,005", "0,004", "1,125"});
+    EXPECT_EQ(Itens(Tela), (std::vector<std::string>{"1 090G 0,005 CAMISA GRANDE", "2 090P 1,125 CAMISA PEQUENA"}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -486,7 +487,7 @@ TEST_F(OrcamentoTotais, LimiteDeCreditoNaGravacao) {
       Clica(Tela, "BtnInclue");
       auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"));
       DigitaEm(*Cliente->Edit(), "11");
-      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 500);
+      EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(500, 0));
       MostraAba(Tela, "TabProdutos");
       Clica(Tela, "BtnInclueItensOrcamento");
       DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");

@@ -35,6 +35,7 @@
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -330,9 +331,9 @@ TEST_F(PedidoVendaEntrada, ClientePadraoNuncaConsultaOCredito) {
     EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "10");
     FechaJanelaCredito(Vistas);
     Digita(Tela, "FK_Entidades", "15");
-    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 500);
+    EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(500, 0));
     Digita(Tela, "FK_Entidades", "10");
-    EXPECT_EQ(Tela.CreditoDisponivel, -1);
+    EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(-1, 0));
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
@@ -347,7 +348,7 @@ TEST_F(PedidoVendaEntrada, CreditoExcedidoAvisaEVoltaAoCliente) {
   const struct {
     int Cliente;
     const char *Nome, *Limite;
-    double Disponivel;
+    int Disponivel;
     std::vector<std::string> Mensagens;
   } Casos[] = {
       {16, "DEVEDOR", "100", 0, {"Cliente com Limite de Crédito excedido.\r\nDEVEDOR"}},
@@ -362,7 +363,7 @@ TEST_F(PedidoVendaEntrada, CreditoExcedidoAvisaEVoltaAoCliente) {
       const size_t Antes = Roteiro.Textos().size();
       Digita(Tela, "FK_Entidades", std::to_string(C.Cliente));
       EXPECT_EQ(Novas(Antes), C.Mensagens);
-      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, C.Disponivel);
+      EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(C.Disponivel, 0));
       auto* Edit = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit();
       EXPECT_EQ(Tela.ControleFocado() == Edit, !C.Mensagens.empty());
       Roteiro.Responde("Sim");
@@ -586,7 +587,7 @@ TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
     SCOPED_TRACE(C.Frete);
     NaTela(50, [&](TCadPedidoVenda& Tela) {
       Clica(Tela, "BtnAltera");
-      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 1200);
+      EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(1200, 0));
       Digita(Tela, "ValorFrete", C.Frete);
       const size_t Antes = Roteiro.Textos().size();
       Clica(Tela, "BtnGrava");
@@ -606,7 +607,7 @@ TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
   NaTela(50, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnAltera");
     Digita(Tela, "FK_Entidades", "17");
-    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 200);
+    EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(200, 0));
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{

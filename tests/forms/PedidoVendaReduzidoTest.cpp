@@ -16,6 +16,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -326,7 +327,7 @@ TEST_F(PedidoVendaReduzido, CreditoAoEscolherOCliente) {
   const struct {
     const char* Bloqueia;
     std::vector<std::string> Mensagens;
-    double Disponivel;
+    int Disponivel;
   } Casos[] = {{"S", {"Cliente com Limite de Crédito excedido.\r\nDEVEDOR"}, 0}, {"N", {}, -1}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Bloqueia);
@@ -337,7 +338,7 @@ TEST_F(PedidoVendaReduzido, CreditoAoEscolherOCliente) {
       const size_t Antes = Roteiro.Textos().size();
       Digita(Tela.ControleDoCampo("FK_Entidades"), "16");
       EXPECT_EQ(Novas(Antes), C.Mensagens);
-      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, C.Disponivel);
+      EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(C.Disponivel, 0));
       auto* Edit = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit();
       EXPECT_EQ(Tela.ControleFocado() == Edit, !C.Mensagens.empty());
     });
@@ -357,7 +358,7 @@ TEST_F(PedidoVendaReduzido, ClienteTrocadoNoPedidoGravadoLeSeuCredito) {
     const size_t Antes = Roteiro.Textos().size();
     Digita(Tela.ControleDoCampo("FK_Entidades"), "17");
     EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 200);
+    EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(200, 0));
     TDriverSemJanela::Clica(*Tela.Barra().BotaoGrava());
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{
                                 "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"

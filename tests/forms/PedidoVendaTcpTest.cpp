@@ -19,6 +19,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConLimiteCredito.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -171,7 +172,7 @@ TEST_F(PedidoVendaDigitadoPeloServidor, DigitadoGravadoESegundoAlemDoCreditoRecu
     FechaJanelaCredito(Vistas);
     Digita(Tela, "FK_Entidades", "700");
     EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), Cliente);
-    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 700);
+    EXPECT_EQ(Tela.CreditoDisponivel, TDecimal(700, 0));
     Mostra(Tela, "TabItens");
     // Twelve tubes are more than the stock the check reads.
     Clica(Tela, "BtnInclueItensPedido");

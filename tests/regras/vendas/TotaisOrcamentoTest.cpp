@@ -103,7 +103,8 @@ TEST(TotaisOrcamento, TotalPagar) {
 }
 
 TEST(TotaisOrcamento, CreditoNaGravacao) {
-  const RTO::TCreditoOrcamento Base{.Bloqueia = true, .TemCliente = true, .Disponivel = 500, .TotalPagar = 500};
+  const RTO::TCreditoOrcamento Base{
+      .Bloqueia = true, .TemCliente = true, .Disponivel = D("500"), .TotalPagar = D("500")};
   const std::string Mensagem =
       "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
       "          500,00";
@@ -113,19 +114,24 @@ TEST(TotaisOrcamento, CreditoNaGravacao) {
     bool Recusa;
   } Casos[] = {
       {"igual ao disponível", Base, false},
-      {"um centavo acima", {.Bloqueia = true, .TemCliente = true, .Disponivel = 500, .TotalPagar = 500.01}, true},
-      {"sem bloqueio", {.Bloqueia = false, .TemCliente = true, .Disponivel = 500, .TotalPagar = 900}, false},
-      {"sem cliente", {.Bloqueia = true, .TemCliente = false, .Disponivel = 500, .TotalPagar = 900}, false},
+      {"um centavo acima",
+       {.Bloqueia = true, .TemCliente = true, .Disponivel = D("500"), .TotalPagar = D("500.01")},
+       true},
+      {"sem bloqueio", {.Bloqueia = false, .TemCliente = true, .Disponivel = D("500"), .TotalPagar = D("900")}, false},
+      {"sem cliente", {.Bloqueia = true, .TemCliente = false, .Disponivel = D("500"), .TotalPagar = D("900")}, false},
       {"cliente padrão",
-       {.Bloqueia = true, .TemCliente = true, .ClientePadrao = true, .Disponivel = 500, .TotalPagar = 900}, false},
-      {"crédito não lido", {.Bloqueia = true, .TemCliente = true, .Disponivel = -1, .TotalPagar = 900}, false},
-      {"crédito zero", {.Bloqueia = true, .TemCliente = true, .Disponivel = 0, .TotalPagar = 0.01}, true},
+       {.Bloqueia = true, .TemCliente = true, .ClientePadrao = true, .Disponivel = D("500"), .TotalPagar = D("900")},
+       false},
+      {"crédito não lido",
+       {.Bloqueia = true, .TemCliente = true, .Disponivel = D("-1"), .TotalPagar = D("900")},
+       false},
+      {"crédito zero", {.Bloqueia = true, .TemCliente = true, .Disponivel = D("0"), .TotalPagar = D("0.01")}, true},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     const auto Recusa = RTO::RecusaCreditoOrcamento(C.Orcamento);
     EXPECT_EQ(Recusa.has_value(), C.Recusa);
-    if (Recusa && C.Orcamento.Disponivel == 500) {
+    if (Recusa && C.Orcamento.Disponivel == D("500")) {
       EXPECT_EQ(*Recusa, Mensagem);
     }
   }
