@@ -1187,6 +1187,50 @@ TEST(GeraNotaSaidaPedido, EntregasUmaAUmaSomamOFrete) {
   }
 }
 
+// Item 11 delivered in confirmed parts, each invoiced by the database, its
+// values and weights taken as the open quantity's part, exactly and rounded
+// once, so the invoices add up to the item. 6 units of 75,00, freight 10,00,
+// weighing 9,003 and 0,003: 5 take five sixths, 62,50, 8,33 (8,333...),
+// 7,503 (7,5025) and 0,003 (0,0025), the last unit the rest. 10.000.000
+// units (beyond 9.223.372, whose millionths once scaled pass 2^63) of
+// 100.000,00, freight 10,00, weights 1.000 and 900: 3.333.333 units take
+// 0,3333333 of each, 33.333,33, 3,33 (3,333333), 333,333 (333,3333) and
+// 300,000 (299,99997), the other 6.666.667 the rest.
+TEST(GeraNotaSaidaPedido, EntregasGrandesEPesosSomamOItem) {
+  const struct {
+    const char *Quantidade, *Total, *Frete, *PesoBruto, *PesoLiquido;
+    std::vector<const char*> Entregas;
+    std::vector<std::string> Esperado;  // quantity|total|freight|gross|net of each invoice
+  } Casos[] = {{"6", "75", "10", "9.003", "0.003", {"5", "1"}, {"5|62.5|8.33|7.503|0.003", "1|12.5|1.67|1.5|0"}},
+               {"10000000", "100000", "10", "1000", "900", {"3333333", "6666667"},
+                {"3333333|33333.33|3.33|333.333|300", "6666667|66666.67|6.67|666.667|600"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Quantidade);
+    auto B = BancoDoProcedimento();
+    Executa(B->Banco, {"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_SERIENOTACAIXA) values (900, 1, 1)"
+                       " matching (FK_EMPRESAS)",
+                       std::string("update ITENSPEDIDOVENDA set QUANTIDADE = ") + C.Quantidade + ", VALORTOTAL = " +
+                           C.Total + ", FRETEPROPORCIONAL = " + C.Frete + ", PESOBRUTO = " + C.PesoBruto +
+                           ", PESOLIQUIDO = " + C.PesoLiquido + " where PK = 11"});
+    std::vector<std::string> Partes;
+    for (size_t Entrega = 1; Entrega <= C.Entregas.size(); ++Entrega) {
+      const std::string Pk = std::to_string(900 + Entrega);
+      Executa(B->Banco, {"insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+                         " ENTREGACONFIRMADA) values (" + Pk + ", 11, " + std::to_string(Entrega) + ", " +
+                         C.Entregas[Entrega - 1] + ", 'S')"});
+      const std::vector<std::string> Notas = NotasDasEntregas(*B);
+      ASSERT_EQ(Notas.size(), 1u) << Pk;
+      for (const std::string& Parte :
+           LinhasDaNotaNoBanco(*B, "select QUANTIDADEITEM, VALORTOTAL, FRETEPROPORCIONAL, PESOBRUTO, PESOLIQUIDO"
+                                   " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Notas[0]))
+        Partes.push_back(Parte);
+    }
+    EXPECT_EQ(Partes, C.Esperado);
+    EXPECT_TRUE(Linhas(B->Banco, "select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(1, 1, 'N', 'N')"
+                                 " where IFK_ITENSPEDIDOVENDA = 11").empty());
+  }
+}
+
 // A cancelled order's confirmed deliveries are not invoiced; with nothing
 // confirmed the run answers no row even without a series, and with
 // something to invoice and no series it refuses, leaving no invoice.

@@ -560,4 +560,74 @@ TEST(MotorEstoque, SaldoNegativoSegueOLancamentoDaOperacao) {
   }
 }
 
+// Products and quotients the engine takes, worked by hand, for operands
+// above 9.223.372,04 (their millionths beyond 2^63 once scaled), each
+// rounded once, half away from zero, failing only when the answer does not
+// fit its type (numeric(18,2) ends at 92.233.720.368.547.758,07).
+TEST(MotorEstoque, ProdutosEQuocientesExatosAcimaDeNoveMilhoes) {
+  const auto Banco = BancoComEstoques();
+  const struct {
+    const char* Expressao;
+    const char* Esperado;
+  } Casos[] = {
+      {"F_DIVIDEVALOR(9300000, 2)", "4650000.000000"},
+      {"F_DIVIDEVALOR(10000000, 3)", "3333333.333333"},            // 3.333.333,3333333...
+      {"F_DIVIDEVALOR(-20000000, 0.000003)", "-6666666666666.666667"},  // ...666,666666666...
+      {"F_DIVIDEVALOR(12345678.9, 0)", "0.000000"},
+      {"F_MULTIPLICAVALOR(10, 1000000)", "10000000.00"},
+      {"F_MULTIPLICAVALOR(2, 10000000.003333)", "20000000.01"},     // 20.000.000,006666
+      {"F_MULTIPLICAVALOR(-3, 9999999.995)", "-29999999.99"},       // -29.999.999,985
+      {"F_MULTIPLICAVALOR(9300000.000001, 9300000.000001)", "86490000000018.60"},  // ...018,6000000000001
+      {"F_MULTIPLICAVALOR(92233720368.547758, 1000000)", "92233720368547758.00"},
+      {"F_MULTIPLICAQUANTIDADE(9300000.5, 0.000003)", "27.900002"},  // 27,9000015
+      {"F_MULTIPLICAQUANTIDADE(1000000, 9000000.000001)", "9000000000001.000000"},
+      {"F_MULTIPLICAQUANTIDADE(-9300000.000001, 0.5)", "-4650000.000001"},  // -4.650.000,0000005
+  };
+  for (const auto& C : Casos)
+    EXPECT_EQ(Linhas(Banco->Banco, std::string("select ") + C.Expressao + " from RDB$DATABASE"),
+              TLinhas{{C.Esperado}})
+        << C.Expressao;
+  for (const char* Estouro : {"F_MULTIPLICAVALOR(92233720368.547759, 1000000)",
+                              "F_MULTIPLICAQUANTIDADE(9300000, 9300000)", "F_DIVIDEVALOR(10000000, 0.000001)"}) {
+    std::string Erro;
+    try {
+      Linhas(Banco->Banco, std::string("select ") + Estouro + " from RDB$DATABASE");
+    } catch (const EKvErroBanco& E) {
+      Erro = E.what();
+    }
+    EXPECT_NE(Erro.find("overflow"), std::string::npos) << Estouro << ": " << Erro;
+  }
+}
+
+// Stock of millions posted and valued exactly. X in A: 10 units of
+// 1.000.000,00 (10.000.000,00, average 1.000.000); 2 of 30.000.000,01 (12,
+// 40.000.000,01, average 3.333.333,334166...); an exit of 5 (7 x
+// 3.333.333,334167 = 23.333.333,339169). Y in A: 3 of 30.000.000,01
+// (average 10.000.000,003333...); an exit of 1 (2 x 10.000.000,003333 =
+// 20.000.000,006666); 4 entered without value at the average (40.000.000,013332
+// more, 60.000.000,02).
+TEST(MotorEstoque, ValoresAcimaDeNoveMilhoesPostadosExatos) {
+  const auto Banco = BancoComEstoques();
+  TBancoTeste& B = *Banco;
+  const struct {
+    int Pk, Operacao, Grade;
+    const char *Data, *Quantidade, *Total, *Esperado;
+  } Passos[] = {
+      {1, 1, 900, "2024-03-01", "10", "10000000", "A 10.000000 / 10000000.00 / 1000000.000000"},
+      {2, 1, 900, "2024-03-02", "2", "30000000.01", "A 12.000000 / 40000000.01 / 3333333.334167"},
+      {3, 2, 900, "2024-03-03", "5", "0", "A 7.000000 / 23333333.34 / 3333333.334167"},
+      {4, 1, 901, "2024-03-01", "3", "30000000.01", "A 3.000000 / 30000000.01 / 10000000.003333"},
+      {5, 2, 901, "2024-03-02", "1", "0", "A 2.000000 / 20000000.01 / 10000000.003333"},
+      {6, 1, 901, "2024-03-03", "4", "0", "A 6.000000 / 60000000.02 / 10000000.003333"},
+  };
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(P.Pk);
+    EXPECT_EQ(ErroDe(B, Movimento(P.Pk, P.Operacao, P.Grade, P.Data, P.Quantidade, P.Total)), "");
+    EXPECT_EQ(Figuras(B, P.Pk), std::vector<std::string>{P.Esperado});
+  }
+  // The valued entries' unit values: 10.000.000,00 / 10 and 30.000.000,01 / 3.
+  EXPECT_EQ(Postagens(B, 1)[0][4], "1000000.000000");
+  EXPECT_EQ(Postagens(B, 4)[0][4], "10000000.003333");
+}
+
 }  // namespace

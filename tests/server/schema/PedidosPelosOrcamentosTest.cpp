@@ -215,12 +215,77 @@ TEST(PedidosPelosOrcamentos, ProporcaoExata) {
   } Casos[] = {{"100", "2", "3", 2, "66.670000"},     {"2.01", "5", "10", 2, "1.010000"},
                {"7.5", "116.67", "150", 2, "5.830000"}, {"-10", "1", "3", 2, "-3.330000"},
                {"1", "2", "3", 3, "0.667000"},         {"5", "1", "0", 2, "0.000000"},
-               {"1000000", "7", "9", 2, "777777.780000"}};
+               {"1000000", "7", "9", 2, "777777.780000"},
+               // Above 9.223.372 every operand: 10.000.000,00 x 2/3 = 6.666.666,666...;
+               // 1.000.000,01 x 10.000.000/12.000.000 = x 5/6 = 833.333,341666...;
+               // 2.500.000 x 7.000.000/9.000.000 = x 7/9 = 1.944.444,444...
+               {"10000000", "2", "3", 2, "6666666.670000"},
+               {"1000000.01", "10000000", "12000000", 2, "833333.340000"},
+               {"2500000", "7000000", "9000000", 2, "1944444.440000"},
+               {"-9300000", "1", "2", 2, "-4650000.000000"},
+               // A value with more decimals than the answer: 6.666.666,666666 -> ,67;
+               // halves away from zero.
+               {"3333333.333333", "2", "1", 2, "6666666.670000"},
+               {"0.125", "1", "1", 2, "0.130000"},
+               {"-0.125", "1", "1", 2, "-0.130000"},
+               // 8.000.000,000001 x 7.000.000,000001 = 56.000.000.000.015,000001, over
+               // 9.000.000,000001 = 6.222.222,22222319... (no common factor).
+               {"8000000.000001", "7000000.000001", "9000000.000001", 6, "6222222.222223"},
+               {"9223372036854.775807", "3", "3", 6, "9223372036854.775807"}};
   for (const auto& C : Casos)
     EXPECT_EQ(Valor(*B, std::string("select NRESULTADO from P_KV_PROPORCAO(") + C.Valor + ", " + C.Parte + ", " +
                             C.Todo + ", " + std::to_string(C.Casas) + ")"),
               C.Esperado)
         << C.Valor << " " << C.Parte << "/" << C.Todo;
+}
+
+// A quotation in the millions turned into an order (1 of item 501's 3 and
+// 2.000.000 of item 502's 12.000.000 already ordered; the old millionths
+// cast overflowed above 9.223.372):
+//   501, 2 of 3: total 10.000.000,00 -> 6.666.666,666... -> 6.666.666,67 (base
+//     the same); ICMS 1.800.000,00 -> 1.200.000,00; freight share 909.090,91 ->
+//     606.060,606... -> 606.060,61; weight 10.000.000,001 -> 6.666.666,667333...
+//     -> 6.666.666,667.
+//   502, 10.000.000 of 12.000.000 = 5/6: 1.000.000,01 -> 833.333,341666... ->
+//     833.333,34.
+// Goods 7.500.000,01 of 11.000.000,01 (0,68181818...): freight 1.000.000,00 ->
+// 681.818,1821... -> 681.818,18; weight 10.000.000,001 -> 6.818.181,8217... ->
+// 6.818.181,822; net 7.500.000,01 + 681.818,18 = 8.181.818,19. Installments:
+// 6.000.000,00 x 8.181.818,19 / 12.000.000,01 = 4.090.909,0915... -> 4.090.909,09,
+// the last 8.181.818,19 - 4.090.909,09 = 4.090.909,10.
+TEST(PedidosPelosOrcamentos, OrcamentoAcimaDeNoveMilhoes) {
+  auto B = Orcamentos();
+  Executa(B->Banco,
+          {"insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_SITUACAOORCAMENTO, VALORBRUTO,"
+           " VALORFRETE, TOTALPAGAR, NUMEROPARCELAS, PESOBRUTO)"
+           " values (50, 1, 10, 50, 2, 11000000.01, 1000000, 12000000.01, 2, 10000000.001)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO,"
+           " VALORTOTALITEM, BASEICMS, ALIQUOTAICMS, VALORICMS, FRETEPROPORCIONAL, PESOBRUTO)"
+           " values (501, 50, 1, 'TORNO', 3, 3333333.333333, 10000000, 10000000, 18, 1800000, 909090.91,"
+           " 10000000.001)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO,"
+           " VALORTOTALITEM) values (502, 50, 2, 'PARAFUSO', 12000000, 0.083333, 1000000.01)",
+           "insert into DEFINICAOPAGTOORCAMENTO (PK, FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR)"
+           " values (6, 50, 1, 30, 6000000)",
+           "insert into DEFINICAOPAGTOORCAMENTO (PK, FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR)"
+           " values (7, 50, 2, 60, 6000000.01)",
+           "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (7, 1, 3, 1)",
+           "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (8, 1, 4, 2000000)",
+           "insert into ITENSORCAMITENSPEDVENDA (FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (501, 7, 1)",
+           "insert into ITENSORCAMITENSPEDVENDA (FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE)"
+           " values (502, 8, 2000000)"});
+  ASSERT_EQ(Gera(*B, "50;"), "100;");
+  EXPECT_EQ(Linhas(B->Banco, "select CODIGOITEM, QUANTIDADE, VALORTOTAL, BASEICMS, VALORICMS, FRETEPROPORCIONAL,"
+                             " PESOBRUTO from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 100 order by CODIGOITEM"),
+            (TLinhas{{"1", "2.000000", "6666666.67", "6666666.67", "1200000.00", "606060.61", "6666666.667"},
+                     {"2", "10000000.000000", "833333.34", "0.00", "0.00", "0.00", "0.000"}}));
+  EXPECT_EQ(Linhas(B->Banco, "select TOTALBRUTO, TOTALICMS, VALORFRETE, PESOBRUTO, TOTALLIQUIDO from PEDIDOVENDA"
+                             " where PK = 100"),
+            (TLinhas{{"7500000.01", "1200000.00", "681818.18", "6818181.822", "8181818.19"}}));
+  EXPECT_EQ(Linhas(B->Banco, "select P.NUMEROPARCELA, P.VALOR from DEFINICAOPARCELASPEDIDO P"
+                             " join DEFINICAOTITULOPEDIDO T on T.PK = P.FK_DEFINICAOTITULOPEDIDO"
+                             " where T.FK_PEDIDOVENDA = 100 order by 1"),
+            (TLinhas{{"1", "4090909.09"}, {"2", "4090909.10"}}));
 }
 
 // Delivery days counted as the order form counts them: calendar days, or
