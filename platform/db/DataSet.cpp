@@ -173,6 +173,9 @@ auto Vigiado(TKvDataBase& Banco, F&& Chamada) {
   }
 }
 
+// The database's answer to a write in a read-only transaction.
+constexpr int SQLCodeTransacaoSoLeitura = -817;
+
 // A cancelled statement takes its transaction back.
 void Desfaz(TKvTransaction& Transacao) {
   if (Transacao.InTransaction()) Transacao.Rollback();
@@ -321,7 +324,7 @@ void TKvDataSet::ValidaFechado() const {
   if (FAtivo) throw EKvErroBanco("Cannot perform this operation on an open dataset");
 }
 
-void TKvDataSet::Conecta(bool& Iniciou) {
+void TKvDataSet::Conecta(bool& Iniciou, bool* Instantaneo) {
   if (!FBanco) throw EKvErroBanco("Database not assigned");
   TKvTransaction* T = TransacaoEmUso();
   if (!T) throw EKvErroBanco("Transaction not assigned");
@@ -331,7 +334,10 @@ void TKvDataSet::Conecta(bool& Iniciou) {
     throw EKvErroBanco(FNome + ": a transação " + T->Name() + " é de outro banco de dados");
   FBanco->Open();
   if (!T->InTransaction()) {
-    T->StartTransaction();
+    if (Instantaneo)
+      *Instantaneo = T->IniciaLeitura();
+    else
+      T->StartTransaction();
     Iniciou = true;
   }
 }
@@ -633,35 +639,26 @@ void TKvDataSet::LeLinhaAtual(TKvTransaction& Transacao) {
   }
 }
 
-void TKvDataSet::Open() {
+void TKvDataSet::Open() { Abre(false); }
+
+void TKvDataSet::AbreInstantaneo() { Abre(true); }
+
+void TKvDataSet::Abre(bool PedeInstantaneo) {
   if (FAtivo) return;
   ValidaComando();
-  bool Iniciou = false;
-  Conecta(Iniciou);
+  bool Iniciou = false, Instantaneo = false;
+  Conecta(Iniciou, PedeInstantaneo ? &Instantaneo : nullptr);
   TKvTransaction& T = *TransacaoEmUso();
   try {
-    if (!Prepared()) PreparaEm(T);
-    if (!FComando->TemCursor && FComando->NumSaidas == 0)
-      throw EKvErroBanco("CommandText does not return a result set");
-    AntesDeTransferir();
-    TMensagemEntrada Entrada;
-    TransfereParametros(T, Entrada);
-    KvFb::TStatus St;
-    Vigiado(*FBanco, [&] {
-      if (FComando->TemCursor) {
-        FComando->Cursor.reset(FComando->Comando->openCursor(St.P(), T.Handle(), Entrada.Metadados,
-                                                             Entrada.Buffer.data(), FComando->Saida.get(), 0));
-        FEof = FComando->Cursor->fetchNext(St.P(), FComando->BufferSaida.data()) != IStatus::RESULT_OK;
-      } else {
-        FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer.data(),
-                                   FComando->Saida.get(), FComando->BufferSaida.data());
-        FEof = false;
-      }
-    });
-    if (FEof)
-      FLinha.assign(FCampos.size(), TValor());
-    else
-      LeLinhaAtual(T);
+    try {
+      AbreCursor(T);
+    } catch (const EKvErroBanco& E) {
+      // A select that writes is read again in the transaction as its options say.
+      if (!Instantaneo || E.SQLCode() != SQLCodeTransacaoSoLeitura) throw;
+      T.Rollback();
+      T.StartTransaction();
+      AbreCursor(T);
+    }
   } catch (const EKvComandoCancelado&) {
     if (FComando) FComando->FechaCursor();
     FEof = true;
@@ -679,6 +676,32 @@ void TKvDataSet::Open() {
   T.RegistraAberto(this);
   AposAbrir();
   AvisaDetalhes();
+}
+
+void TKvDataSet::AbreCursor(TKvTransaction& T) {
+  if (FComando) FComando->FechaCursor();
+  if (!Prepared()) PreparaEm(T);
+  if (!FComando->TemCursor && FComando->NumSaidas == 0)
+    throw EKvErroBanco("CommandText does not return a result set");
+  AntesDeTransferir();
+  TMensagemEntrada Entrada;
+  TransfereParametros(T, Entrada);
+  KvFb::TStatus St;
+  Vigiado(*FBanco, [&] {
+    if (FComando->TemCursor) {
+      FComando->Cursor.reset(FComando->Comando->openCursor(St.P(), T.Handle(), Entrada.Metadados,
+                                                           Entrada.Buffer.data(), FComando->Saida.get(), 0));
+      FEof = FComando->Cursor->fetchNext(St.P(), FComando->BufferSaida.data()) != IStatus::RESULT_OK;
+    } else {
+      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer.data(),
+                                 FComando->Saida.get(), FComando->BufferSaida.data());
+      FEof = false;
+    }
+  });
+  if (FEof)
+    FLinha.assign(FCampos.size(), TValor());
+  else
+    LeLinhaAtual(T);
 }
 
 void TKvDataSet::Next() {

@@ -67,6 +67,11 @@ public:
   // dataset started the transaction, closing it takes the transaction's
   // auto-stop action once no other dataset is open in it.
   void Open();
+  // Opens as Open does, for a read whose transaction ends with it before
+  // anything else runs in it: a transaction it starts begins as
+  // TKvTransaction::IniciaLeitura does, and a select that writes, refused
+  // by a read-only snapshot, runs again in one begun as its options say.
+  void AbreInstantaneo();
   void Close();
   bool Active() const { return FAtivo; }
   bool Eof() const { return FEof; }
@@ -130,7 +135,12 @@ private:
   struct TComando;
   struct TMensagemEntrada;
   void TransfereParametros(TKvTransaction& Transacao, TMensagemEntrada& Mensagem);
-  void Conecta(bool& Iniciou);
+  // Instantaneo (a read's): the transaction begins as TKvTransaction::IniciaLeitura
+  // does, and says whether it took the read-only snapshot.
+  void Conecta(bool& Iniciou, bool* Instantaneo = nullptr);
+  void Abre(bool PedeInstantaneo);
+  // Runs the statement in T and reads its first row.
+  void AbreCursor(TKvTransaction& T);
   void PreparaEm(TKvTransaction& Transacao);
   void LeLinhaAtual(TKvTransaction& Transacao);
   void TerminaSeIniciou(bool Iniciou);

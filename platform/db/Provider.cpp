@@ -150,11 +150,15 @@ void TKvDataSetProvider::FechaLeitura() {
   FDataSet->Close();
 }
 
-void TKvDataSetProvider::AbreLeitura(const std::string& CommandText, const TParams& Params) {
+void TKvDataSetProvider::AbreLeitura(const std::string& CommandText, const TParams& Params, bool Inteira) {
   TKvDataSet& D = DataSetObrigatorio();
   NumaTransacao(D, Options & poAllowCommandText, [&] {
     AtribuiComando(CommandText, Params);
-    D.Open();
+    // A read of every row ends with this request, its transaction with it when it began one.
+    if (Inteira && LeituraInstantanea)
+      D.AbreInstantaneo();
+    else
+      D.Open();
   });
 }
 
@@ -164,7 +168,7 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
   try {
     if (!Continuacao) {
       FechaLeitura();
-      AbreLeitura(CommandText, Params);
+      AbreLeitura(CommandText, Params, Count < 0);
       FLendo = true;
     }
     const TFieldDefs Campos = Definicoes(D);

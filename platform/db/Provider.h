@@ -47,6 +47,11 @@ public:
     FLendo = false;
   }
   unsigned Options = 0;  // TProviderOption flags
+  // A read of every row that begins its transaction reads in a read-only
+  // snapshot (TKvDataSet::AbreInstantaneo), for a dataset of plain selects:
+  // a select that writes is run again, and what it took outside the
+  // transaction (a generator's value) is taken twice.
+  bool LeituraInstantanea = false;
   // Hooks of the module: each row of the dataset as it goes into a packet
   // (its values in the order of the dataset's fields), and each delta
   // before it is applied.
@@ -81,8 +86,9 @@ public:
 private:
   TKvDataSet& DataSetObrigatorio() const;
   void AtribuiComando(const std::string& CommandText, const TParams& Params);
-  // A first read's command given to the dataset and opened.
-  void AbreLeitura(const std::string& CommandText, const TParams& Params);
+  // A first read's command given to the dataset and opened; Inteira: every
+  // row is read now.
+  void AbreLeitura(const std::string& CommandText, const TParams& Params, bool Inteira);
   void ExecutaComandoTransacao(int Pedido);
   void FechaLeitura();
 

@@ -33,8 +33,10 @@ void TKvTransaction::SetDefaultDatabase(TKvDataBase* Banco) {
   if (FBanco) FBanco->RegistraTransacao(this);
 }
 
-std::vector<unsigned char> TKvTransaction::MontaTpb() const {
-  std::vector<unsigned char> Tpb{isc_tpb_version3};
+// Instantaneo: the isolation and access options give way to a read-only snapshot.
+std::vector<unsigned char> TKvTransaction::MontaTpb(bool Instantaneo) const {
+  std::vector<unsigned char> Tpb = Instantaneo ? std::vector<unsigned char>{isc_tpb_version3, isc_tpb_concurrency, isc_tpb_read}
+                                               : std::vector<unsigned char>{isc_tpb_version3};
   for (const std::string& Linha : FParams) {
     const std::string Opcao = Utf8::Minusculas(Utf8::Apara(Linha));
     if (Opcao.empty()) continue;
@@ -47,15 +49,24 @@ std::vector<unsigned char> TKvTransaction::MontaTpb() const {
     const auto Achou = std::find_if(std::begin(Opcoes), std::end(Opcoes),
                                     [&](const auto& O) { return Opcao == O.Nome; });
     if (Achou == std::end(Opcoes)) throw EKvErroBanco("Unknown transaction parameter: " + Opcao);
+    if (Instantaneo && Opcao != "wait" && Opcao != "nowait") continue;
     Tpb.push_back(Achou->Codigo);
   }
   return Tpb;
 }
 
-void TKvTransaction::StartTransaction() {
+void TKvTransaction::StartTransaction() { Inicia(false); }
+
+bool TKvTransaction::IniciaLeitura() {
+  const bool Instantaneo = FAcaoAutoStop != TAutoStopAction::saNone;
+  Inicia(Instantaneo);
+  return Instantaneo;
+}
+
+void TKvTransaction::Inicia(bool Instantaneo) {
   if (InTransaction()) throw EKvErroBanco("Transaction is active");
   if (!FBanco) throw EKvErroBanco("Database not assigned");
-  const std::vector<unsigned char> Tpb = MontaTpb();
+  const std::vector<unsigned char> Tpb = MontaTpb(Instantaneo);
   IAttachment* Anexo = FBanco->Anexo();
   KvFb::TStatus St;
   FTransacao = KvFb::Chama([&] {

@@ -41,6 +41,13 @@ public:
 
   bool InTransaction() const { return FTransacao != nullptr; }
   void StartTransaction();  // connects the database when needed
+  // Begins the transaction for a read. One that ends with the read (an
+  // auto-stop action other than none) takes a read-only snapshot of what was
+  // committed before it, its wait option kept: the database's read-committed
+  // reads now and then miss a row that another transaction changes and
+  // commits meanwhile. One kept open past the read begins as its options
+  // say. Answers whether it took the snapshot.
+  bool IniciaLeitura();
   // Both close the datasets open in the transaction first; both raise
   // "Transaction is not active" when it is not.
   void Commit();
@@ -62,7 +69,8 @@ public:
 private:
   enum class TFim { Commit, Rollback };
   void Termina(TFim Fim);
-  std::vector<unsigned char> MontaTpb() const;
+  void Inicia(bool Instantaneo);
+  std::vector<unsigned char> MontaTpb(bool Instantaneo) const;
 
   std::string FNome;
   TKvDataBase* FBanco = nullptr;

@@ -193,9 +193,13 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     if (D.Papel == TPapelProvedor::AlteraSenha) continue;  // served by the session
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
-    for (const DefinicaoQuery& Q : Definicao.Queries)
-      if (Utf8::IguaisSemCaixa(Q.Nome, D.DataSet) && !Q.Segredos.empty())
-        GuardaSegredos(P, Q, SegredosEmClaro(D.Papel));
+    for (const DefinicaoQuery& Q : Definicao.Queries) {
+      if (!Utf8::IguaisSemCaixa(Q.Nome, D.DataSet)) continue;
+      if (!Q.Segredos.empty()) GuardaSegredos(P, Q, SegredosEmClaro(D.Papel));
+      // The rows a client edits and saves through the query's statements
+      // are read in a snapshot: none under another's save goes missing.
+      P.LeituraInstantanea = !Q.Atualizacao.empty();
+    }
     if (D.SomenteLeitura)
       P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
     // The select of a lookup is the session's, built from the catalogue;

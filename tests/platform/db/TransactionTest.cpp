@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "BancoTemporario.h"
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Params.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Provider.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -145,4 +151,95 @@ TEST(TKvCustomQuery, ErrosDeExecutaSQL) {
   EXPECT_FALSE(C.Transacao.InTransaction());
 
   EsperaErro([&] { NovaQuery(C.Banco, "delete from CONTA")->Open(); }, "CommandText does not return a result set");
+}
+
+// The rows of a provider's read of every row, at once.
+size_t LinhasDaLeitura(TKvDataSetProvider& P) {
+  return DecodificaPacote(P.GetRecords(-1, false, "", TParams(), size_t{1} << 20)).Linhas.size();
+}
+
+// A provider's read of every row in a snapshot finds a row however often other
+// connections change and commit it meanwhile. The database's read-committed
+// record-version reads miss such a row now and then under that traffic.
+TEST(TKvDataSetProvider, LeituraInteiraAchaALinhaQueOutrasConexoesAlteram) {
+  constexpr int Leitores = 4, LeiturasPorLeitor = 8000, Escritores = 6;
+  TConexaoTeste Dono;
+  Dono.Executa({"insert into CONTA values (1, 0)"});
+  std::atomic<int> Lendo = Leitores;
+  std::atomic<long> Perdidas = 0, Gravadas = 0;
+  std::vector<std::thread> Threads;
+  for (int I = 0; I < Escritores; ++I)
+    Threads.emplace_back([&] {
+      TConexaoTeste C;
+      auto Soma = NovaQuery(C.Banco, "update CONTA set SALDO = SALDO + 1 where PK = 1");
+      while (Lendo > 0) {
+        C.Transacao.StartTransaction();
+        try {
+          Soma->ExecutaSQL();
+          C.Transacao.Commit();
+          ++Gravadas;
+        } catch (const EKvErroBanco&) {
+          C.Transacao.Rollback();  // a lock conflict with another writer
+        }
+      }
+    });
+  for (int I = 0; I < Leitores; ++I)
+    Threads.emplace_back([&] {
+      TConexaoTeste C;
+      auto Le = NovaQuery(C.Banco, "select SALDO from CONTA where PK = 1");
+      TKvDataSetProvider P("dspConta");
+      P.SetDataSet(Le.get());
+      P.LeituraInstantanea = true;
+      for (int N = 0; N < LeiturasPorLeitor; ++N) {
+        if (LinhasDaLeitura(P) != 1) ++Perdidas;
+        EXPECT_FALSE(C.Transacao.InTransaction());
+      }
+      --Lendo;
+    });
+  for (std::thread& T : Threads) T.join();
+  EXPECT_EQ(Perdidas, 0);
+  EXPECT_GT(Gravadas, 0);
+  Dono.Executa({"delete from CONTA"});
+}
+
+// A select that writes, read by a provider of snapshot reads in a transaction
+// it begins, runs in one that may write and commits; one kept open past its reads (auto-stop
+// none) stays read committed and sees what another connection commits.
+TEST(TKvDataSetProvider, LeituraQueGravaEMantidaAbertaComoAsOpcoesDaTransacao) {
+  TConexaoTeste Dono, C;
+  Dono.Executa({"insert into CONTA values (1, 10)"});
+  TKvQuery Procedimento;
+  Procedimento.SetDatabase(&Dono.Banco);
+  Procedimento.SetParamCheck(false);
+  Procedimento.SetSQLText(
+      "create or alter procedure SOMA_CONTA returns (SALDO numeric(18,2)) as begin"
+      " update CONTA set SALDO = SALDO + 1 where PK = 1 returning SALDO into :SALDO; suspend; end");
+  Dono.Transacao.StartTransaction();
+  Procedimento.ExecutaSQL();
+  Dono.Transacao.Commit();
+  auto Soma = NovaQuery(C.Banco, "select SALDO from SOMA_CONTA");
+  TKvDataSetProvider P("dspSoma");
+  P.SetDataSet(Soma.get());
+  P.LeituraInstantanea = true;
+  EXPECT_EQ(DecodificaPacote(P.GetRecords(-1, false, "", TParams(), size_t{1} << 20)).Linhas.at(0).Valores.at(0),
+            TValor::Decimal(TDecimal(1100, 2)));
+  EXPECT_FALSE(C.Transacao.InTransaction());
+
+  TKvTransaction Mantida("TrMantida");
+  Mantida.SetDefaultDatabase(&C.Banco);
+  Mantida.SetAutoStopAction(TAutoStopAction::saNone);
+  auto Le = NovaQuery(C.Banco, "select SALDO from CONTA where PK = 1");
+  Le->SetTransaction(&Mantida);
+  TKvDataSetProvider Saldo("dspSaldo");
+  Saldo.SetDataSet(Le.get());
+  Saldo.LeituraInstantanea = true;
+  const auto LeSaldo = [&] {
+    return DecodificaPacote(Saldo.GetRecords(-1, false, "", TParams(), size_t{1} << 20)).Linhas.at(0).Valores.at(0);
+  };
+  EXPECT_EQ(LeSaldo(), TValor::Decimal(TDecimal(1100, 2)));
+  ASSERT_TRUE(Mantida.InTransaction());
+  Dono.Executa({"update CONTA set SALDO = 20 where PK = 1"});
+  EXPECT_EQ(LeSaldo(), TValor::Decimal(TDecimal(2000, 2)));
+  Mantida.Commit();
+  Dono.Executa({"delete from CONTA"});
 }

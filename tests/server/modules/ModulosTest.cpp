@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "platform/base/Texto.h"
 #include "platform/db/ErroBanco.h"
@@ -34,6 +35,27 @@ TEST(Modulos, TodosOsComandosPreparam) {
     }
   }
   std::remove(Ini.c_str());
+}
+
+// The rows a client edits and saves through a query's statements are read in
+// a snapshot; a select that writes (the next number of a portfolio's slips,
+// a layout's copy) and a read-only query are not.
+TEST(Modulos, LeituraInstantaneaDosRegistrosQueSeGravam) {
+  const struct {
+    const char *Classe, *Provedor;
+    bool Instantanea;
+  } Casos[] = {{"TRDMCadEmpresas", "dspCadEmpresas", true},
+               {"TRDMCadBoletos", "dspCadBoletos", true},
+               {"TRDMCadBoletos", "dspProxNumBoleto", false},
+               {"TRDMCadBoletos", "dspDadosCarteira", false},
+               {"TRDMCadConfiguracaoFormularios", "dspCopiaConfigFormularios", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Classe) + "." + C.Provedor);
+    const DefinicaoModulo* D = CatalogoModulos().Procura(C.Classe);
+    ASSERT_NE(D, nullptr);
+    TModuloGenerico Modulo(*D);
+    EXPECT_EQ(Modulo.ProviderByName(C.Provedor).LeituraInstantanea, C.Instantanea);
+  }
 }
 
 TEST(Modulos, CadaDefinicaoTemSuaPropriedade) {
