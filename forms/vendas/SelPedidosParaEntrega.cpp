@@ -93,39 +93,48 @@ TSelPedidosParaEntrega::~TSelPedidosParaEntrega() {
   cdsItensPedido.SetDataSetField(nullptr);
 }
 
+TKvDbGrid* TSelPedidosParaEntrega::GradeMarcavel(TPanel& Painel, TDisposicao& D, const char* Nome, int Altura,
+                                                 TDataSource& Fonte, TKvClientDataSet& Dados,
+                                                 const std::vector<DefinicaoColuna>& Colunas) {
+  auto* Grade = CriaEm<TKvDbGrid>(*this, Painel, Nome);
+  Grade->SetHeight(Altura);
+  Grade->SetDataSource(&Fonte);
+  TTelaGenerica::PoeColunas(*Grade, Colunas);
+  Grade->OnDestacaLinha = [this, &Dados](TComponent*, bool& Destaca) { Destaca = LinhaMarcadaSelecao(Dados); };
+  Grade->OnDblClick = [this, &Dados](TComponent*) { MarcaDesmarca(Dados); };
+  D.Campo("", *Grade, 840);
+  D.Linha();
+  return Grade;
+}
+
+TButton* TSelPedidosParaEntrega::BotaoDoPainel(TPanel& Painel, TDisposicao& D, const char* Nome, const char* Caption,
+                                               int Largura, std::function<void()> Acao) {
+  TButton* B = Botao(*this, Nome, Caption, [Acao = std::move(Acao)](TComponent*) { Acao(); });
+  B->SetParent(&Painel);
+  D.Campo("", *B, Largura);
+  return B;
+}
+
 void TSelPedidosParaEntrega::CriaPedidos() {
   auto* Painel = CriaEm<TPanel>(*this, *this, "PPedidos");
   Painel->SetAlign(alTop);
   TDisposicao D(*Painel, 0);
-  DBGPedidos = CriaEm<TKvDbGrid>(*this, *Painel, "DBGPedidos");
-  DBGPedidos->SetHeight(200);
-  DBGPedidos->SetDataSource(&dsSelecaoPedidos);
-  TTelaGenerica::PoeColunas(*DBGPedidos, {{.Campo = MarcaSelecao, .Titulo = "X", .Largura = 1},
-                                           {.Campo = "NUMEROPEDIDOVENDA", .Titulo = "Código", .Largura = 8},
-                                           {.Campo = "NUMEROPEDIDOCLIENTE", .Titulo = "Pedido Cliente", .Largura = 12},
-                                           {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 8},
-                                           {.Campo = "NOME", .Titulo = "Cliente", .Largura = 30},
-                                           {.Campo = "BAIRROENTREGA", .Titulo = "Bairro", .Largura = 14},
-                                           {.Campo = "CIDADEENTREGA", .Titulo = "Cidade", .Largura = 14},
-                                           {.Campo = "CEPENTREGA", .Titulo = "Cep", .Largura = 9}});
-  DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = LinhaMarcadaSelecao(cdsSelecaoPedidos); };
-  DBGPedidos->OnDblClick = [this](TComponent*) { MarcaDesmarca(cdsSelecaoPedidos); };
-  D.Campo("", *DBGPedidos, 840);
-  D.Linha();
-  const auto BotaoPedidos = [this, &D, Painel](const char* Nome, const char* Caption, int Largura,
-                                               std::function<void()> Acao) {
-    TButton* B = Botao(*this, Nome, Caption, [Acao = std::move(Acao)](TComponent*) { Acao(); });
-    B->SetParent(Painel);
-    D.Campo("", *B, Largura);
-    return B;
-  };
-  BtnMarcaPedido = BotaoPedidos("BtnMarcaPedido", "[ Espaço ] Marca/Desmarca", 180,
-                                [this] { MarcaDesmarca(cdsSelecaoPedidos); });
-  BtnMarcaTodosPedidos =
-      BotaoPedidos("BtnMarcaTodosPedidos", "[ + ] Marca Todos", 130, [this] { MarcaTodos(cdsSelecaoPedidos, true); });
-  BtnDesmarcaTodosPedidos = BotaoPedidos("BtnDesmarcaTodosPedidos", "[ - ] Desmarca Todos", 140,
-                                         [this] { MarcaTodos(cdsSelecaoPedidos, false); });
-  BtnPedido = BotaoPedidos("BtnPedido", "Pedido", 90, [this] { AbrePedido(); });
+  DBGPedidos = GradeMarcavel(*Painel, D, "DBGPedidos", 200, dsSelecaoPedidos, cdsSelecaoPedidos,
+                             {{.Campo = MarcaSelecao, .Titulo = "X", .Largura = 1},
+                              {.Campo = "NUMEROPEDIDOVENDA", .Titulo = "Código", .Largura = 8},
+                              {.Campo = "NUMEROPEDIDOCLIENTE", .Titulo = "Pedido Cliente", .Largura = 12},
+                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 8},
+                              {.Campo = "NOME", .Titulo = "Cliente", .Largura = 30},
+                              {.Campo = "BAIRROENTREGA", .Titulo = "Bairro", .Largura = 14},
+                              {.Campo = "CIDADEENTREGA", .Titulo = "Cidade", .Largura = 14},
+                              {.Campo = "CEPENTREGA", .Titulo = "Cep", .Largura = 9}});
+  BtnMarcaPedido = BotaoDoPainel(*Painel, D, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca", 180,
+                                 [this] { MarcaDesmarca(cdsSelecaoPedidos); });
+  BtnMarcaTodosPedidos = BotaoDoPainel(*Painel, D, "BtnMarcaTodosPedidos", "[ + ] Marca Todos", 130,
+                                       [this] { MarcaTodos(cdsSelecaoPedidos, true); });
+  BtnDesmarcaTodosPedidos = BotaoDoPainel(*Painel, D, "BtnDesmarcaTodosPedidos", "[ - ] Desmarca Todos", 140,
+                                          [this] { MarcaTodos(cdsSelecaoPedidos, false); });
+  BtnPedido = BotaoDoPainel(*Painel, D, "BtnPedido", "Pedido", 90, [this] { AbrePedido(); });
   Painel->SetHeight(D.Altura());
 }
 
@@ -133,37 +142,24 @@ void TSelPedidosParaEntrega::CriaItens() {
   auto* Painel = CriaEm<TPanel>(*this, *this, "PItens");
   Painel->SetAlign(alClient);
   TDisposicao D(*Painel, 0);
-  DBGItens = CriaEm<TKvDbGrid>(*this, *Painel, "DBGItens");
-  DBGItens->SetHeight(180);
-  DBGItens->SetDataSource(&dsItensPedido);
-  TTelaGenerica::PoeColunas(*DBGItens, {{.Campo = MarcaSelecao, .Titulo = "X", .Largura = 1},
-                                         {.Campo = "CODIGOITEM", .Titulo = "Ítem", .Largura = 4},
-                                         {.Campo = "CODIGOPRODUTO", .Titulo = "Produto", .Largura = 14},
-                                         {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 30},
-                                         {.Campo = "CODIGOUNIDADE", .Titulo = "Un.", .Largura = 4},
-                                         {.Campo = "QUANTIDADE", .Titulo = "Qtde.Ítem", .Largura = 9},
-                                         {.Campo = "CODIGOENTREGA", .Titulo = "Entr.", .Largura = 4},
-                                         {.Campo = "SALDOAENTREGAR", .Titulo = "Qtde.Entrega", .Largura = 9},
-                                         {.Campo = "CalcQtdeAEntregar", .Titulo = "Qtd.a Entregar", .Largura = 9}});
-  DBGItens->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = LinhaMarcadaSelecao(cdsItensPedido); };
-  DBGItens->OnDblClick = [this](TComponent*) { MarcaDesmarca(cdsItensPedido); };
-  D.Campo("", *DBGItens, 840);
-  D.Linha();
-  const auto BotaoItens = [this, &D, Painel](const char* Nome, const char* Caption, int Largura,
-                                             std::function<void()> Acao) {
-    TButton* B = Botao(*this, Nome, Caption, [Acao = std::move(Acao)](TComponent*) { Acao(); });
-    B->SetParent(Painel);
-    D.Campo("", *B, Largura);
-    return B;
-  };
-  BtnMarcaItem =
-      BotaoItens("BtnMarcaItem", "[ Espaço ] Marca/Desmarca", 180, [this] { MarcaDesmarca(cdsItensPedido); });
-  BtnMarcaTodosItens =
-      BotaoItens("BtnMarcaTodosItens", "[ + ] Marca Todos", 130, [this] { MarcaTodos(cdsItensPedido, true); });
-  BtnDesmarcaTodosItens =
-      BotaoItens("BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", 140, [this] { MarcaTodos(cdsItensPedido, false); });
-  BtnAlteraQuantidade =
-      BotaoItens("BtnAlteraQuantidade", "[ ENTER ] Altera Quantidade", 180, [this] { AlteraQuantidade(); });
+  DBGItens = GradeMarcavel(*Painel, D, "DBGItens", 180, dsItensPedido, cdsItensPedido,
+                           {{.Campo = MarcaSelecao, .Titulo = "X", .Largura = 1},
+                            {.Campo = "CODIGOITEM", .Titulo = "Ítem", .Largura = 4},
+                            {.Campo = "CODIGOPRODUTO", .Titulo = "Produto", .Largura = 14},
+                            {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 30},
+                            {.Campo = "CODIGOUNIDADE", .Titulo = "Un.", .Largura = 4},
+                            {.Campo = "QUANTIDADE", .Titulo = "Qtde.Ítem", .Largura = 9},
+                            {.Campo = "CODIGOENTREGA", .Titulo = "Entr.", .Largura = 4},
+                            {.Campo = "SALDOAENTREGAR", .Titulo = "Qtde.Entrega", .Largura = 9},
+                            {.Campo = "CalcQtdeAEntregar", .Titulo = "Qtd.a Entregar", .Largura = 9}});
+  BtnMarcaItem = BotaoDoPainel(*Painel, D, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca", 180,
+                               [this] { MarcaDesmarca(cdsItensPedido); });
+  BtnMarcaTodosItens = BotaoDoPainel(*Painel, D, "BtnMarcaTodosItens", "[ + ] Marca Todos", 130,
+                                     [this] { MarcaTodos(cdsItensPedido, true); });
+  BtnDesmarcaTodosItens = BotaoDoPainel(*Painel, D, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", 140,
+                                        [this] { MarcaTodos(cdsItensPedido, false); });
+  BtnAlteraQuantidade = BotaoDoPainel(*Painel, D, "BtnAlteraQuantidade", "[ ENTER ] Altera Quantidade", 180,
+                                      [this] { AlteraQuantidade(); });
   D.Linha();
   DBMDescricao = new TDBMemo(this);
   DBMDescricao->SetName("DBMDescricao");
@@ -245,14 +241,21 @@ void TSelPedidosParaEntrega::Tecla(uint16_t& Key, TShiftState Shift) {
   }
   TButton* Botao = nullptr;
   if (ActiveControl() == DBGPedidos) {
-    if (Key == Teclas::VK_SPACE) Botao = BtnMarcaPedido;
-    else if (Key == Teclas::VK_ADD) Botao = BtnMarcaTodosPedidos;
-    else if (Key == Teclas::VK_SUBTRACT) Botao = BtnDesmarcaTodosPedidos;
+    if (Key == Teclas::VK_SPACE)
+      Botao = BtnMarcaPedido;
+    else if (Key == Teclas::VK_ADD)
+      Botao = BtnMarcaTodosPedidos;
+    else if (Key == Teclas::VK_SUBTRACT)
+      Botao = BtnDesmarcaTodosPedidos;
   } else if (ActiveControl() == DBGItens) {
-    if (Key == Teclas::VK_RETURN) Botao = BtnAlteraQuantidade;
-    else if (Key == Teclas::VK_SPACE) Botao = BtnMarcaItem;
-    else if (Key == Teclas::VK_ADD) Botao = BtnMarcaTodosItens;
-    else if (Key == Teclas::VK_SUBTRACT) Botao = BtnDesmarcaTodosItens;
+    if (Key == Teclas::VK_RETURN)
+      Botao = BtnAlteraQuantidade;
+    else if (Key == Teclas::VK_SPACE)
+      Botao = BtnMarcaItem;
+    else if (Key == Teclas::VK_ADD)
+      Botao = BtnMarcaTodosItens;
+    else if (Key == Teclas::VK_SUBTRACT)
+      Botao = BtnDesmarcaTodosItens;
   }
   if (!Botao) return;
   Key = 0;
@@ -272,18 +275,21 @@ void TSelPedidosParaEntrega::Preenche(TKvClientDataSet& Destino) {
     for (I.First(); !I.Eof(); I.Next()) {
       if (!LinhaMarcadaSelecao(I)) continue;
       Destino.Append();
-      for (const auto& [Campo, Origem] :
-           {std::pair{"CalcFK_Entidades", "FK_ENTIDADES"}, {"CalcFK_PedidoVenda", "PK"},
-            {"CalcNumeroPedidoVenda", "NUMEROPEDIDOVENDA"}, {"CalcDataEmissao", "DATAEMISSAO"}})
+      for (const auto& [Campo, Origem] : {std::pair{"CalcFK_Entidades", "FK_ENTIDADES"},
+                                          {"CalcFK_PedidoVenda", "PK"},
+                                          {"CalcNumeroPedidoVenda", "NUMEROPEDIDOVENDA"},
+                                          {"CalcDataEmissao", "DATAEMISSAO"}})
         Destino.FieldByName(Campo).SetValue(P.FieldByName(Origem).Value());
       for (const TColunaEnderecoSelecao& C : EnderecoSelecao)
         Destino.FieldByName(C.Destino).SetValue(P.FieldByName(DoPedido ? C.DoPedido : C.DoCliente).Value());
-      for (const auto& [Campo, Origem] :
-           {std::pair{"CalcFK_ItemPedidoVenda", "PKITEMPEDIDOVENDA"},
-            {"CalcFK_EntregaPedidoVenda", "PKENTREGAPEDIDOVENDA"}, {"CalcCodigoProduto", "CODIGOPRODUTO"},
-            {"CalcDescricaoProduto", "DESCRICAOPRODUTO"}, {"CalcCodigoUnidade", "CODIGOUNIDADE"},
-            {"CalcQuantidade", "CalcQtdeAEntregar"}, {"CalcCodigoItem", "CODIGOITEM"},
-            {"CalcCodigoEntrega", "CODIGOENTREGA"}})
+      for (const auto& [Campo, Origem] : {std::pair{"CalcFK_ItemPedidoVenda", "PKITEMPEDIDOVENDA"},
+                                          {"CalcFK_EntregaPedidoVenda", "PKENTREGAPEDIDOVENDA"},
+                                          {"CalcCodigoProduto", "CODIGOPRODUTO"},
+                                          {"CalcDescricaoProduto", "DESCRICAOPRODUTO"},
+                                          {"CalcCodigoUnidade", "CODIGOUNIDADE"},
+                                          {"CalcQuantidade", "CalcQtdeAEntregar"},
+                                          {"CalcCodigoItem", "CODIGOITEM"},
+                                          {"CalcCodigoEntrega", "CODIGOENTREGA"}})
         Destino.FieldByName(Campo).SetValue(I.FieldByName(Origem).Value());
       Destino.Post();
     }

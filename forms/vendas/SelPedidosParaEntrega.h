@@ -12,6 +12,8 @@
 #include "platform/ui/Forms.h"
 
 class TDBMemo;
+class TDisposicao;
+struct DefinicaoColuna;
 
 class TSelPedidosParaEntrega : public TForm {
   KV_CLASSE
@@ -36,6 +38,12 @@ public:
 private:
   void CriaPedidos();
   void CriaItens();
+  // A grid of marked rows on the panel, its row marked by a double click.
+  TKvDbGrid* GradeMarcavel(TPanel& Painel, TDisposicao& D, const char* Nome, int Altura, TDataSource& Fonte,
+                           TKvClientDataSet& Dados, const std::vector<DefinicaoColuna>& Colunas);
+  // A button of the panel's row.
+  TButton* BotaoDoPainel(TPanel& Painel, TDisposicao& D, const char* Nome, const char* Caption, int Largura,
+                         std::function<void()> Acao);
   void Tecla(uint16_t& Key, TShiftState Shift);
   void Marca(TKvClientDataSet& D, bool Valor);
   void MarcaDesmarca(TKvClientDataSet& D);
