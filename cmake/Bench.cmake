@@ -1,6 +1,7 @@
 # The `bench` target: every program that links Google Benchmark is built and
 # run by scripts/bench, which prints each figure beside its baseline and
-# writes them all to bench.json in the build folder.
+# writes them all to bench.json in the build folder. The benchmark programs
+# are built by that target only: `make build` and `make test` leave them out.
 include(${CMAKE_CURRENT_LIST_DIR}/Alvos.cmake)
 
 function(kv_alvo_bench)
@@ -13,6 +14,7 @@ function(kv_alvo_bench)
       list(APPEND benchs ${alvo})
     endif()
   endforeach()
+  set_target_properties(${benchs} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   set(programas "")
   foreach(b IN LISTS benchs)
     list(APPEND programas $<TARGET_FILE:${b}>)
