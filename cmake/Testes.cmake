@@ -3,10 +3,14 @@
 # One test program per folder of tests, labelled with the top-level area of
 # the code it tests (ctest -L <area>). Each case is a CTest test of its own
 # (<name>.<suite>.<case>), run in a process of its own so that the cases run
-# in parallel from a folder of its own (cmake/EmPastaPropria.sh); CTest lists
+# in parallel from a folder of its own (cmake/EmPastaPropria.cpp); CTest lists
 # a program's cases when it runs them, not the build.
 find_package(GTest REQUIRED)
 include(GoogleTest)
+
+# What runs each case in its folder, built once beside the build's top.
+add_executable(kv_em_pasta_propria ${CMAKE_CURRENT_LIST_DIR}/EmPastaPropria.cpp)
+set_target_properties(kv_em_pasta_propria PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # SOZINHO (kv_teste): each case runs while no other test runs (RUN_SERIAL),
 # for a case that drives other programs' windows and waits on them.
@@ -42,7 +46,8 @@ function(kv_teste nome)
   target_compile_definitions(${nome} PRIVATE
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set_target_properties(${nome} PROPERTIES
-    CROSSCOMPILING_EMULATOR "/bin/sh;${PROJECT_SOURCE_DIR}/cmake/EmPastaPropria.sh")
+    CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/kv_em_pasta_propria")
+  add_dependencies(${nome} kv_em_pasta_propria)
   # A case that hangs fails after 5 minutes, or the program's own limit,
   # instead of holding the whole run: the longest cases take under a minute
   # on a loaded machine.
