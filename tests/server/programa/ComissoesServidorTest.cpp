@@ -3,6 +3,23 @@
 // item row sent without a key is stored with a key from the database and
 // read back through the module as it was written; a seller row naming
 // company 1's document is refused and nothing is written.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Delta.h"
+#include "platform/data/Field.h"
+#include "platform/net/Protocolo.h"
+#include "platform/net/SocketConnection.h"
+#include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
 namespace {
 
 constexpr const char* SenhaComissoes = "Comissao1";
