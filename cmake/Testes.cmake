@@ -19,6 +19,71 @@ set_target_properties(kv_em_pasta_propria PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${
 # that the code tested calls out of line (std::string's) are linked from the
 # first object that has them, so -O0 test code would slow the code it times.
 #
+# The tests' own code (not OTIMIZADO) reads the headers below precompiled,
+# built once for all of it: a ninth less of its compile time. Only outside
+# headers: a precompiled one is a system header, whose warnings are silenced.
+# GCC takes a precompiled header only with the same code settings, so the
+# tests that link Qt (-fPIC) share a second one; any other mismatch stops the
+# build (-Winvalid-pch). -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON compiles
+# without them, and shows a file that misses an include of its own.
+set(KV_CABECALHOS_TESTE
+  <gmock/gmock.h> <gtest/gtest.h>
+  <algorithm> <filesystem> <fstream> <functional> <map> <memory> <optional>
+  <sstream> <stdexcept> <string> <utility> <vector>)
+
+# kv_cabecalhos_teste(<name> [<libraries...>]): the object that compiles them,
+# with the tests' settings and those of the libraries given.
+function(kv_cabecalhos_teste nome)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${nome}.cpp
+    CONTENT "// The object whose build compiles the tests' common headers.\n")
+  add_library(${nome} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${nome}.cpp)
+  target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+  target_link_libraries(${nome} PRIVATE GTest::gmock ${ARGN})
+  target_precompile_headers(${nome} PRIVATE ${KV_CABECALHOS_TESTE})
+endfunction()
+
+# Whether the target takes the settings of a library whose name matches the
+# pattern: one it links, or one that the project's libraries it links give on
+# to it (not those they link only for themselves).
+function(kv_liga alvo padrao saida)
+  get_target_property(pendentes ${alvo} LINK_LIBRARIES)
+  set(vistos)
+  set(achou FALSE)
+  while(pendentes AND NOT achou)
+    list(POP_FRONT pendentes item)
+    if(item MATCHES "${padrao}")
+      set(achou TRUE)
+    elseif(TARGET "${item}" AND NOT item IN_LIST vistos)
+      list(APPEND vistos ${item})
+      get_target_property(importado ${item} IMPORTED)
+      get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+      if(NOT importado AND interface)
+        list(APPEND pendentes ${interface})
+      endif()
+    endif()
+  endwhile()
+  set(${saida} ${achou} PARENT_SCOPE)
+endfunction()
+
+# Run at the end of the target's folder, once its libraries are all given. A
+# helper library without the test framework (whose settings it has) keeps its
+# own headers.
+function(kv_usa_cabecalhos_teste alvo)
+  kv_liga(${alvo} "^GTest::" gtest)
+  kv_liga(${alvo} "^Qt6::" qt)
+  if(NOT gtest)
+    return()
+  elseif(qt)
+    target_precompile_headers(${alvo} REUSE_FROM kv_cabecalhos_teste_qt)
+  else()
+    target_precompile_headers(${alvo} REUSE_FROM kv_cabecalhos_teste)
+  endif()
+endfunction()
+
+function(kv_cabecalhos_precompilados alvo)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL kv_usa_cabecalhos_teste [[${alvo}]])")
+endfunction()
+#
 # kv_apoio_teste(<name> [OTIMIZADO] <files...>): a static library of helpers
 # that several test programs share, compiled once, as the tests' own code is.
 function(kv_apoio_teste nome)
@@ -26,6 +91,7 @@ function(kv_apoio_teste nome)
   add_library(${nome} STATIC ${T_UNPARSED_ARGUMENTS})
   if(NOT T_OTIMIZADO)
     target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+    kv_cabecalhos_precompilados(${nome})
   endif()
   target_compile_definitions(${nome} PRIVATE
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
@@ -41,6 +107,7 @@ function(kv_teste nome)
   # the libraries they test keep the build type's optimisation.
   if(NOT T_OTIMIZADO)
     target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+    kv_cabecalhos_precompilados(${nome})
   endif()
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${nome} PRIVATE
