@@ -103,6 +103,8 @@ function(kv_teste nome)
     message(FATAL_ERROR "kv_teste(${nome}): LABEL is required")
   endif()
   add_executable(${nome} ${T_SOURCES})
+  # Test code compiles most of its time in code generation: groups of 32.
+  set_target_properties(${nome} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
   # The tests' own code is compiled quickly and without debug information;
   # the libraries they test keep the build type's optimisation.
   if(NOT T_OTIMIZADO)

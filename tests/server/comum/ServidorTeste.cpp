@@ -107,6 +107,15 @@ void EntraComoAdministrador(TKvSocketConnection& Conexao) {
   if (!Conexao.Login("ADMINISTRADOR", SenhaAdministradorTeste)) throw std::runtime_error("login de teste recusado");
 }
 
+std::string RecusaDoServidor(const std::function<void()>& Pedido) {
+  try {
+    Pedido();
+  } catch (const EErroServidor& E) {
+    return E.what();
+  }
+  return {};
+}
+
 TMensagem Ola() { return {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}; }
 
 TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {

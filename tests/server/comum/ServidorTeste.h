@@ -4,6 +4,7 @@
 // its settings, and client connections to it that pin that certificate. It
 // answers refused logins at once: their delays are tested on the count,
 // whose clock moves on by each wait it skipped.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,9 @@ private:
 // Logs the connection in as the test databases' administrator; the login
 // work will give the tests their own users.
 void EntraComoAdministrador(TKvSocketConnection& Conexao);
+
+// The text of the server's refusal of the request; empty when it was served.
+std::string RecusaDoServidor(const std::function<void()>& Pedido);
 
 // A client's hello to the server object, of this protocol version.
 TMensagem Ola();

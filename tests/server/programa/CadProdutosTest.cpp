@@ -74,7 +74,7 @@ const struct {
   const char* Coluna;
   const char* Novo;
   const char* NoBanco;
-} Niveis[] = {
+} NiveisProduto[] = {
     {"QGrupoPorProduto", "", "GRUPOPORPRODUTO", "FK_GRUPOPRODUTOS", "2", "2"},
     {"QOpNotaProduto", "", "OPNOTAPRODUTO", "FK_OPNOTAFISCAL", "1", "1"},
     {"QComposicaoProduto", "", "COMPOSICAOPRODUTO", "QUANTIDADE", "3", "3.000000"},
@@ -127,7 +127,7 @@ protected:
     Produtos.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(1);
     Produtos.Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(1);
     Produtos.Abre();
-    for (const auto& N : Niveis) {
+    for (const auto& N : NiveisProduto) {
       auto& D = Detalhes[N.Query];
       D = std::make_unique<TKvClientDataSet>();
       TClientDataSet& Mestre = *N.Mestre ? static_cast<TClientDataSet&>(*Detalhes[N.Mestre]) : Produtos;
@@ -171,7 +171,7 @@ TEST_F(CadProdutos, PacoteLidoAlteradoEmCadaNivelEGravado) {
 
   Produtos().Edit();
   Produtos().FieldByName("DESCRICAO").SetAsString("Parafuso Alterado");
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisProduto) {
     SCOPED_TRACE(N.Query);
     TKvClientDataSet& D = *Detalhes[N.Query];
     ASSERT_EQ(D.RecordCount(), 1);
@@ -183,7 +183,7 @@ TEST_F(CadProdutos, PacoteLidoAlteradoEmCadaNivelEGravado) {
   ASSERT_TRUE(Produtos().GravaComTransacao());
 
   EXPECT_EQ(Valor("select DESCRICAO from PRODUTOS where PK = 1"), "Parafuso Alterado");
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisProduto) {
     SCOPED_TRACE(N.Query);
     EXPECT_EQ(Valor(std::string("select ") + N.Coluna + " from " + N.Tabela + " where PK = 1"), N.NoBanco);
   }
@@ -193,7 +193,7 @@ TEST_F(CadProdutos, PacoteLidoAlteradoEmCadaNivelEGravado) {
   // Read again, every level shows what was saved.
     AbreProduto(1);
   EXPECT_EQ(Produtos().FieldByName("DESCRICAO").AsString(), "Parafuso Alterado");
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisProduto) {
     SCOPED_TRACE(N.Query);
     EXPECT_EQ(Detalhes[N.Query]->RecordCount(), 1);
   }
@@ -220,7 +220,7 @@ TEST_F(CadProdutos, ApagaODetalheTodoOuRecusaOProdutoMovimentado) {
   Produtos().Delete();
   ASSERT_TRUE(Produtos().GravaComTransacao());
   EXPECT_EQ(Valor("select count(*) from PRODUTOS where PK = 1"), "0");
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisProduto) {
     SCOPED_TRACE(N.Tabela);
     EXPECT_EQ(Valor(std::string("select count(*) from ") + N.Tabela), N.Tabela == std::string("GRADEPRODUTO") ? "1" : "0");
   }

@@ -67,15 +67,6 @@ TParams DaFilial() {
   return Params({{"CODIGO", TValor::Texto("F1")}, {"EMPRESA", TValor::Inteiro32(2)}, {"GRUPO", TValor()}});
 }
 
-std::string ErroDe(const std::function<void()>& Pedido) {
-  try {
-    Pedido();
-  } catch (const EErroServidor& E) {
-    return E.what();
-  }
-  return {};
-}
-
 class ConsultasTelasServidor : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -201,7 +192,7 @@ TEST_F(ConsultasTelasServidor, LeSoPeloDireitoDoModuloEPelasEmpresasDoUsuario) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Consulta);
-    EXPECT_EQ(ErroDe([&] { Lib.AS_GetRecords(C.Consulta, -1, false, "", C.Params); }), C.Erro);
+    EXPECT_EQ(RecusaDoServidor([&] { Lib.AS_GetRecords(C.Consulta, -1, false, "", C.Params); }), C.Erro);
   }
   const TPacoteDados Produto = DecodificaPacote(Lib.AS_GetRecords("Produtos.ProdutoPorCodigo", -1, false, "", DaFilial()));
   ASSERT_EQ(Produto.Linhas.size(), 1u);
@@ -224,7 +215,7 @@ TEST_F(ConsultasTelasServidor, LinhaDeOutraEmpresaPelaChaveEhRecusada) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Consulta);
-    EXPECT_EQ(ErroDe([&] {
+    EXPECT_EQ(RecusaDoServidor([&] {
                 Lib.AS_GetRecords(C.Consulta, -1, false, "", Params({{C.Param, TValor::Inteiro32(C.DaMatriz)}}));
               }),
               MensagemAcessoNegadoEmpresa("1"));
@@ -235,18 +226,18 @@ TEST_F(ConsultasTelasServidor, LinhaDeOutraEmpresaPelaChaveEhRecusada) {
 }
 
 TEST_F(ConsultasTelasServidor, NaoTomaTextoDoClienteNemGrava) {
-  EXPECT_NE(ErroDe([&] {
+  EXPECT_NE(RecusaDoServidor([&] {
               Lib.AS_GetRecords("Produtos.ProdutoPorCodigo", -1, false, "select NOME, SENHA from USUARIOS", DaFilial());
             }),
             "");
-  EXPECT_NE(ErroDe([&] { Lib.AS_GetRecords("Sistema.Usuarios", -1, false, "", TParams{}); }), "");
+  EXPECT_NE(RecusaDoServidor([&] { Lib.AS_GetRecords("Sistema.Usuarios", -1, false, "", TParams{}); }), "");
   const TPacoteDados Lido = DecodificaPacote(Lib.AS_GetRecords("Produtos.ProdutoPorCodigo", -1, false, "", DaFilial()));
   TDelta Delta{Lido.Campos, {}};
   Delta.Linhas.push_back({.Id = 1,
                           .Status = TUpdateStatus::usModified,
                           .Originais = Lido.Linhas[0].Valores,
                           .Novos = {TValor::Inteiro32(601)}});
-  EXPECT_NE(ErroDe([&] { Lib.AS_ApplyUpdates("Produtos.ProdutoPorCodigo", CodificaDelta(Delta), 0); }), "");
+  EXPECT_NE(RecusaDoServidor([&] { Lib.AS_ApplyUpdates("Produtos.ProdutoPorCodigo", CodificaDelta(Delta), 0); }), "");
   TBancoTeste B(Servidor.Arquivo());
   EXPECT_EQ(Linhas(B.Banco, "select PK, CODIGOPRODUTO from PRODUTOS where PK > 600 order by PK"),
             (TLinhas{{"601", "M1"}, {"602", "F1"}}));

@@ -78,15 +78,6 @@ TParams ParamsRegiao(int Empresa, int Grupo, int Pk) {
   return P;
 }
 
-std::string ErroDe(const std::function<void()>& Pedido) {
-  try {
-    Pedido();
-  } catch (const EErroServidor& E) {
-    return E.what();
-  }
-  return {};
-}
-
 // The process's resident memory, in bytes.
 long MemoriaResidente() {
   std::ifstream Statm("/proc/self/statm");
@@ -152,7 +143,7 @@ TEST_F(DireitosServidor, EmpresaForaDosDireitosNaoSeLeNemSeGrava) {
   };
   for (const auto& L : Leituras) {
     SCOPED_TRACE(L.Caso);
-    EXPECT_EQ(ErroDe([&] { Regioes.AS_GetRecords("dspCadRegiao", -1, false, "", L.Params); }), L.Erro);
+    EXPECT_EQ(RecusaDoServidor([&] { Regioes.AS_GetRecords("dspCadRegiao", -1, false, "", L.Params); }), L.Erro);
   }
   // The saves: a row moved to company 1, a new row of it, and company 1's
   // row changed by its key under company 2's old values.
@@ -189,7 +180,7 @@ TEST_F(DireitosServidor, EmpresaForaDosDireitosNaoSeLeNemSeGrava) {
   };
   for (const auto& G : Gravacoes) {
     SCOPED_TRACE(G.Caso);
-    EXPECT_EQ(ErroDe([&] { Regioes.AS_ApplyUpdates("dspCadRegiao", G.Delta, 0); }), Empresa1);
+    EXPECT_EQ(RecusaDoServidor([&] { Regioes.AS_ApplyUpdates("dspCadRegiao", G.Delta, 0); }), Empresa1);
   }
   EXPECT_EQ(Le("select PK, FK_EMPRESAS, DESCRICAO from REGIAO where PK > 500 order by PK"),
             (TLinhas{{"501", "1", "Matriz"}, {"502", "2", "Filial"}}));
