@@ -115,6 +115,18 @@ TButton* TSelPedidosParaEntrega::BotaoDoPainel(TPanel& Painel, TDisposicao& D, c
   return B;
 }
 
+std::tuple<TButton*, TButton*, TButton*> TSelPedidosParaEntrega::BotoesDeMarca(TPanel& Painel, TDisposicao& D,
+                                                                               TKvClientDataSet& Dados,
+                                                                               const std::string& Um,
+                                                                               const std::string& Varios) {
+  return {BotaoDoPainel(Painel, D, ("BtnMarca" + Um).c_str(), "[ Espaço ] Marca/Desmarca", 180,
+                        [this, &Dados] { MarcaDesmarca(Dados); }),
+          BotaoDoPainel(Painel, D, ("BtnMarcaTodos" + Varios).c_str(), "[ + ] Marca Todos", 130,
+                        [this, &Dados] { MarcaTodos(Dados, true); }),
+          BotaoDoPainel(Painel, D, ("BtnDesmarcaTodos" + Varios).c_str(), "[ - ] Desmarca Todos", 140,
+                        [this, &Dados] { MarcaTodos(Dados, false); })};
+}
+
 void TSelPedidosParaEntrega::CriaPedidos() {
   auto* Painel = CriaEm<TPanel>(*this, *this, "PPedidos");
   Painel->SetAlign(alTop);
@@ -128,12 +140,8 @@ void TSelPedidosParaEntrega::CriaPedidos() {
                               {.Campo = "BAIRROENTREGA", .Titulo = "Bairro", .Largura = 14},
                               {.Campo = "CIDADEENTREGA", .Titulo = "Cidade", .Largura = 14},
                               {.Campo = "CEPENTREGA", .Titulo = "Cep", .Largura = 9}});
-  BtnMarcaPedido = BotaoDoPainel(*Painel, D, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca", 180,
-                                 [this] { MarcaDesmarca(cdsSelecaoPedidos); });
-  BtnMarcaTodosPedidos = BotaoDoPainel(*Painel, D, "BtnMarcaTodosPedidos", "[ + ] Marca Todos", 130,
-                                       [this] { MarcaTodos(cdsSelecaoPedidos, true); });
-  BtnDesmarcaTodosPedidos = BotaoDoPainel(*Painel, D, "BtnDesmarcaTodosPedidos", "[ - ] Desmarca Todos", 140,
-                                          [this] { MarcaTodos(cdsSelecaoPedidos, false); });
+  std::tie(BtnMarcaPedido, BtnMarcaTodosPedidos, BtnDesmarcaTodosPedidos) =
+      BotoesDeMarca(*Painel, D, cdsSelecaoPedidos, "Pedido", "Pedidos");
   BtnPedido = BotaoDoPainel(*Painel, D, "BtnPedido", "Pedido", 90, [this] { AbrePedido(); });
   Painel->SetHeight(D.Altura());
 }
@@ -152,12 +160,8 @@ void TSelPedidosParaEntrega::CriaItens() {
                             {.Campo = "CODIGOENTREGA", .Titulo = "Entr.", .Largura = 4},
                             {.Campo = "SALDOAENTREGAR", .Titulo = "Qtde.Entrega", .Largura = 9},
                             {.Campo = "CalcQtdeAEntregar", .Titulo = "Qtd.a Entregar", .Largura = 9}});
-  BtnMarcaItem = BotaoDoPainel(*Painel, D, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca", 180,
-                               [this] { MarcaDesmarca(cdsItensPedido); });
-  BtnMarcaTodosItens = BotaoDoPainel(*Painel, D, "BtnMarcaTodosItens", "[ + ] Marca Todos", 130,
-                                     [this] { MarcaTodos(cdsItensPedido, true); });
-  BtnDesmarcaTodosItens = BotaoDoPainel(*Painel, D, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", 140,
-                                        [this] { MarcaTodos(cdsItensPedido, false); });
+  std::tie(BtnMarcaItem, BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
+      BotoesDeMarca(*Painel, D, cdsItensPedido, "Item", "Itens");
   BtnAlteraQuantidade = BotaoDoPainel(*Painel, D, "BtnAlteraQuantidade", "[ ENTER ] Altera Quantidade", 180,
                                       [this] { AlteraQuantidade(); });
   D.Linha();

@@ -5,6 +5,11 @@
 // and delivery by delivery, each quantity lowered up to its balance; on
 // "&Confirma" the marked deliveries of the marked orders fill the caller's
 // in-memory selection (the schedule's cdsSelecaoItens).
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -44,6 +49,10 @@ private:
   // A button of the panel's row.
   TButton* BotaoDoPainel(TPanel& Painel, TDisposicao& D, const char* Nome, const char* Caption, int Largura,
                          std::function<void()> Acao);
+  // The grid's three marking buttons ("BtnMarca" + Um, "BtnMarcaTodos" + Varios,
+  // "BtnDesmarcaTodos" + Varios), in that order.
+  std::tuple<TButton*, TButton*, TButton*> BotoesDeMarca(TPanel& Painel, TDisposicao& D, TKvClientDataSet& Dados,
+                                                         const std::string& Um, const std::string& Varios);
   void Tecla(uint16_t& Key, TShiftState Shift);
   void Marca(TKvClientDataSet& D, bool Valor);
   void MarcaDesmarca(TKvClientDataSet& D);
