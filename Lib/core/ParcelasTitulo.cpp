@@ -53,18 +53,6 @@ TDateTime DiaUtilEmpresa(TDateTime Data) {
   return Data;
 }
 
-// Controls disabled while the rows are rewritten.
-class TControlesDesligados {
-public:
-  explicit TControlesDesligados(TClientDataSet& D) : FD(D) { FD.DisableControls(); }
-  ~TControlesDesligados() { FD.EnableControls(); }
-  TControlesDesligados(const TControlesDesligados&) = delete;
-  TControlesDesligados& operator=(const TControlesDesligados&) = delete;
-
-private:
-  TClientDataSet& FD;
-};
-
 // Every row rewritten by Reescreve and posted, the current row kept.
 template <class F>
 void ReescreveParcelas(TClientDataSet& Parcelas, F Reescreve) {

@@ -118,20 +118,31 @@ TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
   cdsNotaFiscalSaida.AfterOpen = nullptr;
 }
 
-void TGeraNFSaidaPeloXML::LigaAninhados() {
-  const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
-    if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
-  };
+std::vector<TGeraNFSaidaPeloXML::TAninhado> TGeraNFSaidaPeloXML::Aninhados() {
   TKvClientDataSet& N = cdsNotaFiscalSaida;
-  Liga(cdsItensNotaFiscalSaida, N, "QItensNota");
-  Liga(cdsItensDI, cdsItensNotaFiscalSaida, "QItensDI");
-  Liga(cdsMovtoLoteProduto, cdsItensNotaFiscalSaida, "QMovtoLoteProduto");
-  Liga(cdsMovtoNumeroSerie, cdsItensNotaFiscalSaida, "QMovtoNumeroSerie");
-  Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
-  Liga(cdsEnderecoEntrega, N, "QEnderecosEntrega");
-  Liga(cdsDeclaracaoImportacao, N, "QDeclaracaoImportacao");
-  Liga(cdsTitulos, N, "QTitulosReceber");
-  Liga(cdsParcelas, cdsTitulos, "QParcelasReceber");
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  return {{&I, &N, "QItensNota"},
+          {&cdsItensDI, &I, "QItensDI"},
+          {&cdsMovtoLoteProduto, &I, "QMovtoLoteProduto"},
+          {&cdsMovtoNumeroSerie, &I, "QMovtoNumeroSerie"},
+          {&cdsEnderecoFaturamento, &N, "QEnderecosFaturamento"},
+          {&cdsEnderecoEntrega, &N, "QEnderecosEntrega"},
+          {&cdsDeclaracaoImportacao, &N, "QDeclaracaoImportacao"},
+          {&cdsTitulos, &N, "QTitulosReceber"},
+          {&cdsParcelas, &cdsTitulos, "QParcelasReceber"}};
+}
+
+void TGeraNFSaidaPeloXML::LigaAninhados() {
+  for (const TAninhado& A : Aninhados())
+    if (TField* Campo = &A.Mestre->FieldByName(A.Campo); A.Detalhe->DataSetField() != Campo)
+      A.Detalhe->SetDataSetField(Campo);
+}
+
+// The invoice and its nested datasets, each master before its details.
+std::vector<TClientDataSet*> TGeraNFSaidaPeloXML::ConjuntosDaNota() {
+  std::vector<TClientDataSet*> Conjuntos{&cdsNotaFiscalSaida};
+  for (const TAninhado& A : Aninhados()) Conjuntos.push_back(A.Detalhe);
+  return Conjuntos;
 }
 
 void TGeraNFSaidaPeloXML::CriaSelecao() {
@@ -750,15 +761,19 @@ bool TGeraNFSaidaPeloXML::ConfereItens() {
 
 void TGeraNFSaidaPeloXML::BtnGravaClick() {
   if (!NotaAberta() || (BarraItens->Modo() != 0) || !ValidaCamposObrigatorios(*PDados) || !ConfereItens()) return;
-  bool Gravou = false;
-  try {
-    Gravou = cdsEntidades.GravaComTransacao({&cdsNotaFiscalSaida});
-  } catch (const std::exception& E) {
-    Mensagem(E.what(), 1);
+  {
+    // The invoice's controls see it again only if it stays: once saved the screen is cleared.
+    TControlesDesligados Desligados(ConjuntosDaNota());
+    bool Gravou = false;
+    try {
+      Gravou = cdsEntidades.GravaComTransacao({&cdsNotaFiscalSaida});
+    } catch (const std::exception& E) {
+      Mensagem(E.what(), 1);
+    }
+    if (!Gravou) return;
+    PkNotaGerada = cdsNotaFiscalSaida.FieldByName("PK").AsInteger();
+    LimpaTela();
   }
-  if (!Gravou) return;
-  PkNotaGerada = cdsNotaFiscalSaida.FieldByName("PK").AsInteger();
-  LimpaTela();
   if (Arquivos.empty()) {
     SetModalResult(mrOk);
     return;

@@ -124,7 +124,15 @@ private:
   std::string ColunaOperacao(const std::string& Coluna) const;
   // The key of the state of that abbreviation, 0 when unknown.
   int EstadoDaSigla(const std::string& Sigla);
+  // A nested dataset of the invoice: its master and the master's field.
+  struct TAninhado {
+    TKvClientDataSet* Detalhe;
+    TKvClientDataSet* Mestre;
+    const char* Campo;
+  };
+  std::vector<TAninhado> Aninhados();
   void LigaAninhados();
+  std::vector<TClientDataSet*> ConjuntosDaNota();
 
   // The items tab.
   struct TProdutoItem {

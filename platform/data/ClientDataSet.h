@@ -339,3 +339,22 @@ private:
   std::vector<TDataLink*> FLinks;
   int FDesabilitados = 0;
 };
+
+// Datasets' controls off for the guard's life, back on (each shown its data
+// once) when it ends, in the order given: a master before its details, so
+// that each detail is shown once.
+class TControlesDesligados {
+public:
+  explicit TControlesDesligados(TClientDataSet& D) : TControlesDesligados({&D}) {}
+  explicit TControlesDesligados(std::vector<TClientDataSet*> Conjuntos) : FConjuntos(std::move(Conjuntos)) {
+    for (TClientDataSet* D : FConjuntos) D->DisableControls();
+  }
+  ~TControlesDesligados() {
+    for (TClientDataSet* D : FConjuntos) D->EnableControls();
+  }
+  TControlesDesligados(const TControlesDesligados&) = delete;
+  TControlesDesligados& operator=(const TControlesDesligados&) = delete;
+
+private:
+  std::vector<TClientDataSet*> FConjuntos;
+};

@@ -569,8 +569,6 @@ constexpr size_t PosicaoBits = sizeof Assinatura + 2;
 TEscritaPacote::TEscritaPacote(const TFieldDefs& Campos, size_t Limite)
     : FCampos(Campos), FLimite(Limite), FBytes(Cabecalho(TipoPacote, 0, Campos)), FPosicaoQuantidade(FBytes.size()) {
   if (FPosicaoQuantidade + BytesNatural(FLimite) > FLimite) throw EDatabaseError(MensagemPacoteGrande);
-  // Memory reserved and not written is not taken: the packet grows up to its limit without moving.
-  FBytes.reserve(FLimite);
   FBytes.append(BytesNatural(FLimite), '\0');
 }
 

@@ -467,6 +467,53 @@ TEST(Alteracoes, ControlesDoDetalheAvisadosUmaVezAoReligarOMestre) {
   Itens.RemoveDataLink(Link);
 }
 
+// A guard over a master and its detail: rows changed, moved to or closed
+// under it reach neither's controls; when it ends each control hears once,
+// the master's first.
+TEST(Alteracoes, GuardaDeControlesAvisaCadaUmUmaVezAoTerminar) {
+  struct TLinkNomeado : TDataLink {
+    std::vector<std::string>* Ordem;
+    std::string Nome;
+    std::vector<TDataEvent> Eventos;
+    void DataEvent(TDataEvent Evento, TField*) override {
+      Eventos.push_back(Evento);
+      Ordem->push_back(Nome);
+    }
+  };
+  TClientDataSet Mestre, Itens;
+  Mestre.SetData(Pedidos());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  std::vector<std::string> Ordem;
+  TLinkNomeado LinkMestre, LinkItens;
+  LinkMestre.Ordem = LinkItens.Ordem = &Ordem;
+  LinkMestre.Nome = "mestre";
+  LinkItens.Nome = "itens";
+  Mestre.AdicionaDataLink(LinkMestre);
+  Itens.AdicionaDataLink(LinkItens);
+  {
+    TControlesDesligados Desligados({&Mestre, &Itens});
+    Itens.Edit();
+    Itens.FieldByName("QTDE").SetAsString("4");
+    Itens.Post();
+    Mestre.Next();
+    EXPECT_TRUE(Ordem.empty());
+  }
+  EXPECT_EQ(Ordem, (std::vector<std::string>{"mestre", "itens"}));
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Borracha");
+  Ordem.clear();
+  {
+    TControlesDesligados Desligados({&Mestre, &Itens});
+    Mestre.Close();
+    EXPECT_TRUE(Ordem.empty());
+  }
+  EXPECT_EQ(Ordem, (std::vector<std::string>{"mestre", "itens"}));
+  EXPECT_FALSE(Itens.Active());
+  EXPECT_FALSE(Mestre.ControlsDisabled());
+  EXPECT_FALSE(Itens.ControlsDisabled());
+  Mestre.RemoveDataLink(LinkMestre);
+  Itens.RemoveDataLink(LinkItens);
+}
+
 // A control of the master hears of a record moved to, or inserted, once its
 // details show that record's rows: a reaction that writes them (a title
 // rebuilt as a new record's defaults are shown) never reaches the rows of
