@@ -227,6 +227,9 @@ struct TKvDataSet::TComando {
   TRef<IMessageMetadata> Mensagem;
   std::vector<unsigned> Posicoes, PosicoesNulo;
   unsigned TamanhoMensagem = 0;
+  // The message's bytes: each execution writes every null flag and value in
+  // place; what lies past a text's length is never read.
+  std::vector<unsigned char> BufferEntrada;
 
   void FechaCursor() {
     if (!Cursor) return;
@@ -438,7 +441,7 @@ std::vector<const TKvParam*> TKvDataSet::ParametrosEntrada() const {
 
 struct TKvDataSet::TMensagemEntrada {
   IMessageMetadata* Metadados = nullptr;  // the statement's own
-  std::vector<unsigned char> Buffer;
+  unsigned char* Buffer = nullptr;        // the command's
 };
 
 namespace {
@@ -568,10 +571,11 @@ void TKvDataSet::TransfereParametros(TKvTransaction& Transacao, TMensagemEntrada
         C.PosicoesNulo[I] = C.Mensagem->getNullOffset(St.P(), I);
       }
       C.Forma = std::move(Forma);
+      C.BufferEntrada.assign(C.TamanhoMensagem, 0);
     }
     Mensagem.Metadados = C.Mensagem.get();
-    Mensagem.Buffer.assign(C.TamanhoMensagem, 0);
-    unsigned char* Base = Mensagem.Buffer.data();
+    Mensagem.Buffer = C.BufferEntrada.data();
+    unsigned char* Base = Mensagem.Buffer;
     for (unsigned I = 0; I < N; ++I) {
       const ISC_SHORT Nulo = Valores[I].Nulo ? -1 : 0;
       std::memcpy(Base + C.PosicoesNulo[I], &Nulo, sizeof Nulo);
@@ -690,10 +694,10 @@ void TKvDataSet::AbreCursor(TKvTransaction& T) {
   Vigiado(*FBanco, [&] {
     if (FComando->TemCursor) {
       FComando->Cursor.reset(FComando->Comando->openCursor(St.P(), T.Handle(), Entrada.Metadados,
-                                                           Entrada.Buffer.data(), FComando->Saida.get(), 0));
+                                                           Entrada.Buffer, FComando->Saida.get(), 0));
       FEof = FComando->Cursor->fetchNext(St.P(), FComando->BufferSaida.data()) != IStatus::RESULT_OK;
     } else {
-      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer.data(),
+      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer,
                                  FComando->Saida.get(), FComando->BufferSaida.data());
       FEof = false;
     }
@@ -750,7 +754,7 @@ int64_t TKvDataSet::Executa() {
     TransfereParametros(T, Entrada);
     KvFb::TStatus St;
     Vigiado(*FBanco, [&] {
-      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer.data(),
+      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer,
                                  FComando->Saida.get(), FComando->BufferSaida.data());
       Linhas = static_cast<int64_t>(FComando->Comando->getAffectedRecords(St.P()));
     });
