@@ -313,9 +313,12 @@ bool TNotasFiscais::CarregaXmlNFe(const std::string& Xml, bool Regerar) {
 }
 
 bool TNotasFiscais::CarregaArquivoNFe(const std::string& Arquivo, bool Regerar) {
-  const auto Conteudo = LeArquivoSeExistir(Arquivo, TamanhoMaximoArquivoNFe);
+  auto Conteudo = LeArquivoSeExistir(Arquivo, TamanhoMaximoArquivoNFe);
   if (!Conteudo) throw EInOutError("Não foi possível abrir o arquivo " + Arquivo + ".");
-  std::string Texto = *Conteudo;
+  return CarregaConteudoArquivoNFe(std::move(*Conteudo), Arquivo, Regerar);
+}
+
+bool TNotasFiscais::CarregaConteudoArquivoNFe(std::string Texto, const std::string& Arquivo, bool Regerar) {
   if (!Texto.starts_with("<?xml")) Texto = std::string(DeclaracaoXmlUtf8) + Texto;
   const size_t Antes = FItens.size();
   if (!CarregaXmlNFe(Texto, Regerar)) return false;

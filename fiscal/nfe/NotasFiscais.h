@@ -107,6 +107,8 @@ public:
   // A file that does not read, or passes TamanhoMaximoArquivoNFe, raises
   // EInOutError.
   bool CarregaArquivoNFe(const std::string& Arquivo, bool Regerar = false);
+  // The bytes of that file, already read.
+  bool CarregaConteudoArquivoNFe(std::string Conteudo, const std::string& Arquivo, bool Regerar = false);
   // Stops at the first note that is not saved.
   bool GravaXmlTodasNFe(const std::string& Caminho = "");
 

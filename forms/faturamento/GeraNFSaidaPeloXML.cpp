@@ -331,18 +331,34 @@ void TGeraNFSaidaPeloXML::FormShow() {
 
 void TGeraNFSaidaPeloXML::LeResumoArquivo() {
   FArquivoLido = ECArquivoXML->Text();
+  FLeitura.reset();
   ECFornecedorXML->SetText("");
   ECOperacaoXML->SetText("");
   std::error_code Erro;
   if (!ArquivoLegivelPeloXML(FArquivoLido) ||
       std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoNFe || Erro)
     return;
-  const std::optional<std::string> Bytes = LeArquivoSeExistir(FArquivoLido, TamanhoMaximoArquivoNFe);
+  // Taken before the read: a write during it makes the bytes kept stale.
+  const std::filesystem::file_time_type Escrita = std::filesystem::last_write_time(FArquivoLido, Erro);
+  std::optional<std::string> Bytes = LeArquivoSeExistir(FArquivoLido, TamanhoMaximoArquivoNFe);
   if (!Bytes || Bytes->empty()) return;
   // In the encoding the document declares (UTF-8 unless it says otherwise), as the NF-e reader takes it.
   const std::string Texto = ParaUtf8SemDeclaracao(*Bytes);
   ECFornecedorXML->SetText(ConteudoTag("xNome", ConteudoTag("dest", Texto)));
   ECOperacaoXML->SetText(ConteudoTag("natOp", Texto));
+  if (!Erro) FLeitura = TLeituraArquivo{FArquivoLido, Bytes->size(), Escrita, std::move(*Bytes)};
+}
+
+std::optional<std::string> TGeraNFSaidaPeloXML::BytesDaLeitura(const std::string& Caminho) {
+  if (!FLeitura || FLeitura->Caminho != Caminho) return std::nullopt;
+  std::error_code Erro;
+  const std::uintmax_t Tamanho = std::filesystem::file_size(Caminho, Erro);
+  if (Erro || Tamanho != FLeitura->Tamanho) return std::nullopt;
+  const std::filesystem::file_time_type Escrita = std::filesystem::last_write_time(Caminho, Erro);
+  if (Erro || Escrita != FLeitura->Escrita) return std::nullopt;
+  std::optional<std::string> Bytes = std::move(FLeitura->Bytes);
+  FLeitura.reset();
+  return Bytes;
 }
 
 bool TGeraNFSaidaPeloXML::ECArquivoXMLValida() {
@@ -369,7 +385,9 @@ bool TGeraNFSaidaPeloXML::LeArquivoNFe() {
         TNFeRTXT Leitor(Nota.NFe);
         Leu = Leitor.CarregaArquivo(Arquivo) && Leitor.LeTexto();
       } else {
-        Leu = Notas.CarregaArquivoNFe(Arquivo) && Notas.Quantidade() > 0;
+        std::optional<std::string> Lidos = BytesDaLeitura(Arquivo);
+        Leu = (Lidos ? Notas.CarregaConteudoArquivoNFe(std::move(*Lidos), Arquivo) : Notas.CarregaArquivoNFe(Arquivo)) &&
+              Notas.Quantidade() > 0;
         if (Leu) MMXml->SetText(Notas.PegaItemNFe(0).TextoXml);
       }
     }

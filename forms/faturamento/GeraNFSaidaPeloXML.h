@@ -6,6 +6,7 @@
 // or supplier; saved with the entity in one server transaction. A batch of
 // files is confirmed and saved file by file.
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -219,6 +220,16 @@ private:
 
   std::unique_ptr<TVEZuNFe> FNFe;
   std::string FArquivoLido;
+  // The bytes of the file the summary read, as it stood then.
+  struct TLeituraArquivo {
+    std::string Caminho;
+    std::uintmax_t Tamanho = 0;
+    std::filesystem::file_time_type Escrita;
+    std::string Bytes;
+  };
+  std::optional<TLeituraArquivo> FLeitura;
+  // The bytes of the file as the summary read them, while it is unchanged.
+  std::optional<std::string> BytesDaLeitura(const std::string& Caminho);
   std::vector<std::pair<std::string, std::string>> FOperacao;  // column, value
 };
 

@@ -561,6 +561,27 @@ TEST_F(GeraNFSaidaPeloXML, MenuDaNotaVaiParaANotaGravada) {
 }
 
 // The text layout is read as 4.00 with no summary and no preview.
+// A file rewritten after its summary was read is read again on confirming:
+// the invoice is the new document's, not the one summarised.
+TEST_F(GeraNFSaidaPeloXML, ArquivoReescritoDepoisDoResumoLidoDeNovo) {
+  const std::string Arquivo = Grava("a.xml", TextoXML(TDocumentoXML{}));
+  TDocumentoXML Outro;
+  Outro.Chave = "35240612345678000195550010000005001000001033";
+  Outro.NomeDestinatario = "OUTRO CLIENTE DO XML LTDA";
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita(Arquivo);
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
+    Grava("a.xml", TextoXML(Outro));
+    Confirma(F, "");
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CHAVENFE").AsString(), Outro.Chave);
+    EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcNomeEntidade").AsString(), "OUTRO CLIENTE DO XML LTDA");
+    CancelaESai(F);
+  });
+}
+
 TEST_F(GeraNFSaidaPeloXML, ArquivoTextoSemResumo) {
   const std::string Arquivo = std::string(KV_PASTA_FIXTURES) + "/fiscal/nfe/venda-4.00.txt";
   Roteiro.Responde("Sim");
