@@ -7,20 +7,29 @@
 TClasse::TClasse(const char* Nome, const TClasse* Base, std::vector<TPropriedade> Propriedades)
     : FNome(Nome), FBase(Base), FPropriedades(std::move(Propriedades)) {}
 
+namespace {
+
+bool Ascii(std::string_view Texto) {
+  return std::all_of(Texto.begin(), Texto.end(), [](char C) { return (C & 0x80) == 0; });
+}
+
+}  // namespace
+
+// Class and property names are ASCII: against an ASCII name, one of another
+// length differs.
 const TPropriedade* TClasse::Procura(const std::string& Nome) const {
+  const bool SoAscii = Ascii(Nome);
   for (const TClasse* C = this; C; C = C->FBase)
     for (const auto& P : C->FPropriedades)
-      if (Utf8::IguaisSemCaixa(P.Nome, Nome)) return &P;
+      if ((!SoAscii || P.Nome.size() == Nome.size()) && Utf8::IguaisSemCaixa(P.Nome, Nome)) return &P;
   return nullptr;
 }
 
 bool TClasse::DerivaDe(const std::string& NomeClasse) const {
-  // Class names are ASCII: against an ASCII name, one of another length differs.
-  const bool Ascii = std::all_of(NomeClasse.begin(), NomeClasse.end(), [](char C) { return (C & 0x80) == 0; });
+  const bool SoAscii = Ascii(NomeClasse);
   for (const TClasse* C = this; C; C = C->FBase) {
-    const std::string_view Nome = C->FNome;
-    if (Ascii && Nome.size() != NomeClasse.size()) continue;
-    if (Utf8::IguaisSemCaixa(Nome, NomeClasse)) return true;
+    if (SoAscii && C->FNome.size() != NomeClasse.size()) continue;
+    if (Utf8::IguaisSemCaixa(C->FNome, NomeClasse)) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct TPropriedade {
 class TClasse {
 public:
   TClasse(const char* Nome, const TClasse* Base, std::vector<TPropriedade> Propriedades = {});
-  const char* Nome() const { return FNome; }
+  const char* Nome() const { return FNome.data(); }
   const TClasse* Base() const { return FBase; }
   // Case-insensitive, the class's own first, then its bases'.
   const TPropriedade* Procura(const std::string& Nome) const;
@@ -49,7 +50,7 @@ public:
   }
 
 private:
-  const char* FNome;
+  std::string_view FNome;  // of a literal: its size taken once
   const TClasse* FBase;
   std::vector<TPropriedade> FPropriedades;
 };
