@@ -1,5 +1,7 @@
 #include "platform/db/UpdateSql.h"
 
+#include <algorithm>
+
 #include "platform/base/Texto.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -91,6 +93,8 @@ void TKvUpdateSql::SetGeracaoPorLinha(TKvGeracaoPorLinha Geracao) {
   FGeracao = std::move(Geracao);
   FGeradosPorColunas.clear();
   FGerados.clear();
+  FDisposicaoNovos = {};
+  FDisposicaoAntigos = {};
 }
 
 bool TKvUpdateSql::GeradoPorLinha(TUpdateKind Tipo) const { return FGeracao && SQL(Tipo).empty(); }
@@ -143,16 +147,37 @@ TKvQuery& TKvUpdateSql::Query(TUpdateKind Tipo) {
   return Liga(*FQueries[I]);
 }
 
+const std::vector<int>& TKvUpdateSql::IndicesDasColunas(const TKvRegistro& Registro, TDisposicao& Disposicao) {
+  const std::vector<std::pair<std::string_view, TValor>>& Campos = Registro.Campos;
+  const bool Mesmos = Disposicao.Indices.size() == FGeracao->Colunas.size() && Campos.size() == Disposicao.Nomes.size() &&
+                      std::equal(Campos.begin(), Campos.end(), Disposicao.Nomes.begin(),
+                                 [](const auto& Campo, const std::string& Nome) { return Campo.first == Nome; });
+  if (Mesmos) return Disposicao.Indices;
+  Disposicao.Nomes.clear();
+  for (const auto& Campo : Campos) Disposicao.Nomes.emplace_back(Campo.first);
+  Disposicao.Indices.clear();
+  size_t Proximo = 0;
+  for (const TKvColunaGerada& C : FGeracao->Colunas) {
+    const TValor* Valor = ProcuraEmOrdem(Registro, C.Campo, Proximo);
+    Disposicao.Indices.push_back(Valor ? static_cast<int>(Proximo - 1) : -1);
+  }
+  return Disposicao.Indices;
+}
+
 int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos) {
   const std::vector<TKvColunaGerada>& Colunas = FGeracao->Colunas;
+  const std::vector<int>& NosNovos = IndicesDasColunas(Novos, FDisposicaoNovos);
+  const std::vector<int>& NosAntigos = IndicesDasColunas(Antigos, FDisposicaoAntigos);
+  const auto NoRegistro = [](const TKvRegistro& Registro, int Indice) {
+    return Indice < 0 ? nullptr : &Registro.Campos[static_cast<size_t>(Indice)].second;
+  };
   std::vector<bool> Alteradas;
   std::vector<const TValor*> Valores;  // the new and the old value of each column
   Alteradas.reserve(Colunas.size());
   Valores.reserve(2 * Colunas.size());
-  size_t ProximoNovo = 0, ProximoAntigo = 0;
-  for (const TKvColunaGerada& C : Colunas) {
-    const TValor* Novo = ProcuraEmOrdem(Novos, C.Campo, ProximoNovo);
-    const TValor* Antigo = ProcuraEmOrdem(Antigos, C.Campo, ProximoAntigo);
+  for (size_t I = 0; I < Colunas.size(); ++I) {
+    const TValor* Novo = NoRegistro(Novos, NosNovos[I]);
+    const TValor* Antigo = NoRegistro(Antigos, NosAntigos[I]);
     Valores.push_back(Novo);
     Valores.push_back(Antigo);
     if (Tipo == TUpdateKind::ukInsert)
@@ -175,7 +200,7 @@ int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, c
   if (!Gerado.Comando) return 0;
   TKvQuery& Q = Liga(*Gerado.Comando);
   size_t Indice = 0;
-  ProximoNovo = ProximoAntigo = 0;
+  size_t ProximoNovo = 0, ProximoAntigo = 0;
   for (TKvParam& P : Q.Params()) {
     const int Origem = Gerado.Origens[Indice++];
     const TValor* Valor = Origem >= 0 ? Valores[static_cast<size_t>(Origem)]

@@ -99,4 +99,12 @@ private:
     std::vector<int> Origens;
   };
   std::map<std::pair<TUpdateKind, std::vector<bool>>, TComandoGerado> FGeradosPorColunas;
+  // Where each generated column's field lies in a row of these field names
+  // (-1: not there), found again whenever a row's names differ.
+  struct TDisposicao {
+    std::vector<std::string> Nomes;
+    std::vector<int> Indices;
+  };
+  const std::vector<int>& IndicesDasColunas(const TKvRegistro& Registro, TDisposicao& Disposicao);
+  TDisposicao FDisposicaoNovos, FDisposicaoAntigos;
 };

@@ -256,6 +256,44 @@ TEST(TKvUpdateSql, ComandosGeradosPelasColunasDeCadaLinha) {
   C.Executa({"delete from MESTRE"});
 }
 
+// Rows whose fields come in other orders, cases and sets, one after the
+// other: each value reaches its own column.
+TEST(TKvUpdateSql, ComandosGeradosParaCamposEmOutraOrdem) {
+  TConexaoTeste C;
+  C.Executa({"delete from MESTRE"});
+  TKvQuery Q("QMestre");
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQL({"select PK, CODIGO, DESCRICAO from MESTRE order by PK"});
+  TKvUpdateSql Upd("updMestre");
+  Upd.SetGeracaoPorLinha({.Tabela = "MESTRE",
+                          .Chave = "PK",
+                          .Colunas = {{.Coluna = "PK", .Campo = "PK"},
+                                      {.Coluna = "CODIGO", .Campo = "CODIGO"},
+                                      {.Coluna = "DESCRICAO", .Campo = "DESCRICAO"}}});
+  Q.SetUpdateObject(&Upd);
+  const auto I = [](int V) { return TValor::Inteiro32(V); };
+  C.Transacao.StartTransaction();
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, {{{"PK", I(1)}, {"CODIGO", I(10)}, {"DESCRICAO", TValor::Texto("um")}}}, {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, {{{"DESCRICAO", TValor::Texto("dois")}, {"CODIGO", I(20)}, {"PK", I(2)}}}, {}),
+            1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, {{{"codigo", I(30)}, {"pk", I(3)}}}, {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, {{{"PK", I(4)}, {"CODIGO", I(40)}, {"DESCRICAO", TValor::Texto("quatro")}}}, {}),
+            1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukModify, {{{"CODIGO", I(22)}, {"PK", I(2)}}},
+                      {{{"PK", I(2)}, {"CODIGO", I(20)}, {"DESCRICAO", TValor::Texto("dois")}}}),
+            1);
+  C.Transacao.Commit();
+  std::vector<std::string> Lidas;
+  Q.Open();
+  for (; !Q.Eof(); Q.Next())
+    Lidas.push_back(std::to_string(Q.FieldByName("PK").ComoInteiro()) + " " +
+                    std::to_string(Q.FieldByName("CODIGO").ComoInteiro()) + " " +
+                    (Q.FieldByName("DESCRICAO").EhNulo() ? "-" : Q.FieldByName("DESCRICAO").ComoTexto()));
+  Q.Close();
+  EXPECT_EQ(Lidas, (std::vector<std::string>{"1 10 um", "2 22 dois", "3 30 -", "4 40 quatro"}));
+  C.Executa({"delete from MESTRE"});
+}
+
 TEST(TKvStoredProc, ExecutaEAbreComSaidas) {
   TConexaoTeste C;
   TKvStoredProc Sp("SPDobra");
