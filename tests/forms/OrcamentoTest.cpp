@@ -104,10 +104,10 @@ protected:
     const std::vector<std::string> T = Roteiro.Textos();
     return {T.begin() + static_cast<long>(Antes), T.end()};
   }
-  // Today + Dias moved past Saturdays and Sundays.
-  static TDateTime DiaUtilApos(int Dias) {
+  // Today + Dias moved past Saturdays and Sundays, forward or (Passo -1) back.
+  static TDateTime DiaUtilApos(int Dias, int Passo = 1) {
     TDateTime Data = Date() + Dias;
-    while (DayOfWeek(Data) == 1 || DayOfWeek(Data) == 7) Data += 1;
+    while (DayOfWeek(Data) == 1 || DayOfWeek(Data) == 7) Data += Passo;
     return Data;
   }
 
@@ -324,13 +324,14 @@ TEST_F(Orcamento, ValidadeEContato) {
                   " values (61, 10, 1, 'MARIA', 'COMPRAS')"});
   NaTela(0, 501, [&](TCadOrcamento& Tela) {
     Clica(Tela, "BtnAltera");
-    const std::string Ontem = FormatDateTime("dd/mm/yyyy", Date() - 1);
+    // Working days: a weekend's would be asked about first.
+    const std::string Anterior = FormatDateTime("dd/mm/yyyy", DiaUtilApos(-1, -1));
     size_t Antes = Roteiro.Textos().size();
-    Digita(Tela, "DataValidade", Ontem);
+    Digita(Tela, "DataValidade", Anterior);
     EXPECT_EQ(NovasMensagens(Antes),
               std::vector<std::string>{"A data de validade do orçamento não pode ser inferior a data de emissão."});
     EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("DataValidade"));
-    Digita(Tela, "DataValidade", FormatDateTime("dd/mm/yyyy", Date() + 40));
+    Digita(Tela, "DataValidade", FormatDateTime("dd/mm/yyyy", DiaUtilApos(40)));
     MostraAba(Tela, "TabDadosAdicionais");
     DigitaCodigo(Tela, "FK_EntidadesContato", "1");
     EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADESCONTATO").AsInteger(), 61);
