@@ -444,17 +444,19 @@ void TGeraNFSaidaPeloXML::AbreEntidades(int Pk) {
 // it, the invoice opens empty on the columns that read gave.
 void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
   AbreEntidades(0);
-  cdsNotaFiscalSaida.Close();
   if (FCamposNotaVazia) {
     auto Gravada = ConsultaTela("Faturamento.NotaSaidaDaChaveNFe");
     Gravada->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     Gravada->Params.ParamByName("CHAVE").Value = TValor::Texto(NotaXML->procNFe.chNFe);
     Gravada->Abre();
     if (Gravada->IsEmpty()) {
-      cdsNotaFiscalSaida.SetData({.Campos = *FCamposNotaVazia, .Linhas = {}});
+      // The invoice emptied after the last file serves as it is.
+      if (!cdsNotaFiscalSaida.Active() || !cdsNotaFiscalSaida.IsEmpty() || cdsNotaFiscalSaida.ChangeCount() != 0)
+        cdsNotaFiscalSaida.SetData({.Campos = *FCamposNotaVazia, .Linhas = {}});
       return;
     }
   }
+  cdsNotaFiscalSaida.Close();
   // The provider's parameters are asked for once.
   if (!cdsNotaFiscalSaida.Params.FindParam("sChaveNFe")) cdsNotaFiscalSaida.FetchParams();
   cdsNotaFiscalSaida.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -801,7 +803,11 @@ void TGeraNFSaidaPeloXML::BtnGravaClick() {
 }
 
 void TGeraNFSaidaPeloXML::FechaDados() {
-  cdsNotaFiscalSaida.Close();
+  // Saved (or read and left), the invoice stays open for the next file, emptied.
+  if (cdsNotaFiscalSaida.Active() && cdsNotaFiscalSaida.ChangeCount() == 0)
+    cdsNotaFiscalSaida.EmptyDataSet();
+  else
+    cdsNotaFiscalSaida.Close();
   // The entity read stays for the next file unless it was changed here.
   if (cdsEntidades.Active() && cdsEntidades.ChangeCount() == 0 && !FEntidadesLidas.empty()) return;
   FEntidadesLidas.clear();

@@ -305,6 +305,20 @@ void TClientDataSet::SetData(TPacoteDados Pacote) {
   Abre(TOrigem::Pacote, &Pacote);
 }
 
+void TClientDataSet::EmptyDataSet() {
+  VerificaAtivo();
+  if (FDataSetField) throw EDatabaseError("Um dataset aninhado se esvazia com o seu mestre");
+  CancelaEdicoes();
+  // The records the details still show go once the details have left them.
+  const std::vector<std::shared_ptr<TLote>> Lotes = FNinho->Lotes;
+  const std::shared_ptr<TTabela> Raiz = FNinho->Raiz;
+  FNinho->Esvazia();
+  FTabela = FNinho->Raiz;
+  FFimDosDados = true;
+  Ressincroniza(false);
+  Avisa(TDataEvent::deDataSetChange);
+}
+
 void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
   Dispara(BeforeOpen);
   try {

@@ -124,6 +124,10 @@ public:
   void Close() { SetActive(false); }
   void CreateDataSet();               // an empty in-memory dataset with FieldDefs' columns
   void SetData(TPacoteDados Pacote);  // opens with the packet's columns and rows
+  // Every record and change of the dataset and of its details gone, all of
+  // them left open with their fields; a nested dataset is emptied with its
+  // master.
+  void EmptyDataSet();
   int GetNextPacket();                // rows read
   TDataSetState State() const { return FEstado; }
 

@@ -90,6 +90,15 @@ int TNinho::Alterados(const TTabela& Tabela) {
   return N;
 }
 
+void TNinho::Esvazia() {
+  Lotes.clear();
+  Raiz = std::make_shared<TTabela>();
+  Diario.Limpa();
+  Retem = false;
+  MarcaRetida = -1;
+  FAlvos.clear();
+}
+
 TDelta TNinho::MontaDelta(const TFieldDefs& Defs) {
   FAlvos.clear();
   TDelta Delta;

@@ -33,6 +33,8 @@ public:
   // The record back as it was read (a new one leaves), with its details.
   void Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro);
   void ReverteTodos(const std::shared_ptr<TTabela>& Tabela);
+  // Every record and change gone; the datasets over it stay.
+  void Esvazia();
   // Records whose own values or whose details' records changed.
   static int Alterados(const TTabela& Tabela);
 

@@ -454,6 +454,46 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
 // Within a batch, a file whose key an earlier file of it saved, or another
 // user saved meanwhile, is refused as recorded; the files between are saved
 // with every row of their own.
+// Nothing of a file's invoice reaches the next one's: each is saved with
+// its own items and installments, also a file cancelled and confirmed again.
+TEST_F(GeraNFSaidaPeloXML, LoteGravaCadaNotaComSuasLinhas) {
+  Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (2, 'P-2', 'ARRUELA', 'S', 1, 1, 5, 5)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+                  " values (2, 2, 'P-2', 'ARRUELA', 'S', '7891234567888')"});
+  const auto Duplicata = [](const char* Numero, const char* Valor) {
+    return std::string("<dup><nDup>") + Numero + "</nDup><dVenc>2024-07-08</dVenc><vDup>" + Valor + "</vDup></dup>";
+  };
+  TDocumentoXML A, B, C;
+  A.Duplicatas = Duplicata("001", "7.50") + Duplicata("002", "7.50");
+  B.Chave = "35240612345678000195550010000001041000001049";
+  B.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>p-2</cProd><cEAN>7891234567888</cEAN>"};
+  C.Chave = "35240612345678000195550010000001051000001059";
+  C.Duplicatas = Duplicata("001", "15.00");
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(A)), Grava("b.xml", TextoXML(B)),
+                                          Grava("c.xml", TextoXML(C))};
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    for (int I = 0; I < 3; ++I) {
+      Confirma(F, "");
+      if (I == 1) {
+        DriverPeloXML::Clica(*F.BtnCancela);
+        EXPECT_FALSE(F.NotaAberta());
+        Confirma(F, "");
+      }
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.RecordCount(), I == 1 ? 2 : 1);
+      DriverPeloXML::Clica(*F.BtnGrava);
+    }
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  EXPECT_EQ(Valor("select list(substring(N.CHAVENFE from 32 for 3) || ':' ||"
+                  " (select count(*) from ITENSNOTAFISCALSAIDA I where I.FK_NOTAFISCALSAIDA = N.PK) || ':' ||"
+                  " (select count(*) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T"
+                  "   on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = N.PK), ' ')"
+                  " from (select PK, CHAVENFE from NOTAFISCALSAIDA order by PK) N"),
+            "103:1:2 104:2:0 105:1:1");
+}
+
 TEST_F(GeraNFSaidaPeloXML, LoteRecusaChaveJaGravada) {
   TDocumentoXML Segundo, Terceiro;
   Segundo.Chave = "35240612345678000195550010000001041000001049";

@@ -467,6 +467,47 @@ TEST(Alteracoes, ControlesDoDetalheAvisadosUmaVezAoReligarOMestre) {
   Itens.RemoveDataLink(Link);
 }
 
+// Emptied, a master with changes keeps its fields and its detail open and
+// linked: nothing of before is sent, rows added then are; a detail is not
+// emptied alone.
+TEST(Alteracoes, EsvaziadoMantemCamposEDetalheAbertos) {
+  TPedidos P;
+  TField* Numero = &P.M("NUMERO");
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("A-1");
+  P.Mestre.Post();
+  P.Itens.Edit();
+  P.I("PRODUTO").SetAsString("Caneta azul");
+  EXPECT_THROW(P.Itens.EmptyDataSet(), EDatabaseError);
+  P.Mestre.EmptyDataSet();
+  EXPECT_TRUE(P.Mestre.Active());
+  EXPECT_TRUE(P.Itens.Active());
+  EXPECT_EQ(&P.M("NUMERO"), Numero);
+  EXPECT_TRUE(P.Mestre.IsEmpty());
+  EXPECT_TRUE(P.Itens.IsEmpty());
+  EXPECT_EQ(P.Itens.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+  EXPECT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  EXPECT_TRUE(P.Provedor.Recebidos.empty());
+
+  P.Mestre.Append();
+  P.M("PK").SetAsInteger(9);
+  P.Mestre.Post();
+  P.Itens.Append();
+  P.I("PK").SetAsInteger(90);
+  P.I("PRODUTO").SetAsString("Lápis");
+  P.Itens.Post();
+  EXPECT_EQ(P.ChavesDosItens(), std::vector<int>{90});
+  EXPECT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  ASSERT_EQ(P.Provedor.Recebidos.size(), 1u);
+  const TDelta& D = P.Provedor.Recebidos[0];
+  ASSERT_EQ(D.Linhas.size(), 1u);
+  EXPECT_EQ(D.Linhas[0].Status, TUpdateStatus::usInserted);
+  EXPECT_EQ(Texto(D.Campos, D.Linhas[0].Novos, "PK"), "9");
+  ASSERT_EQ(D.Linhas[0].Aninhados[0].size(), 1u);
+  EXPECT_EQ(Texto(D.Campos[3].ChildDefs, D.Linhas[0].Aninhados[0][0].Novos, "PRODUTO"), "Lápis");
+}
+
 // A guard over a master and its detail: rows changed, moved to or closed
 // under it reach neither's controls; when it ends each control hears once,
 // the master's first.
