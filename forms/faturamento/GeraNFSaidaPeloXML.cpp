@@ -89,7 +89,7 @@ TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
     cdsEnderecosEntidades.SetDataSetField(&cdsEntidades.FieldByName("QEnderecos"));
     cdsTelefoneEntidades.SetDataSetField(&cdsEntidades.FieldByName("QTelefones"));
   };
-  cdsNotaFiscalSaida.AfterOpen = [this](TClientDataSet&) { LigaAninhados(); };
+  cdsNotaFiscalSaida.AfterOpen = [this](TClientDataSet&) { LigaAninhados(Aninhados()); };
   DbLCBOpNotaFiscal = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_OpNotaFiscal"));
   DbLCBSerieNota = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_SerieNota"));
   CriaSelecao();
@@ -118,7 +118,7 @@ TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
   cdsNotaFiscalSaida.AfterOpen = nullptr;
 }
 
-std::vector<TGeraNFSaidaPeloXML::TAninhado> TGeraNFSaidaPeloXML::Aninhados() {
+std::vector<TAninhado> TGeraNFSaidaPeloXML::Aninhados() {
   TKvClientDataSet& N = cdsNotaFiscalSaida;
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   return {{&I, &N, "QItensNota"},
@@ -130,12 +130,6 @@ std::vector<TGeraNFSaidaPeloXML::TAninhado> TGeraNFSaidaPeloXML::Aninhados() {
           {&cdsDeclaracaoImportacao, &N, "QDeclaracaoImportacao"},
           {&cdsTitulos, &N, "QTitulosReceber"},
           {&cdsParcelas, &cdsTitulos, "QParcelasReceber"}};
-}
-
-void TGeraNFSaidaPeloXML::LigaAninhados() {
-  for (const TAninhado& A : Aninhados())
-    if (TField* Campo = &A.Mestre->FieldByName(A.Campo); A.Detalhe->DataSetField() != Campo)
-      A.Detalhe->SetDataSetField(Campo);
 }
 
 // The invoice and its nested datasets, each master before its details.

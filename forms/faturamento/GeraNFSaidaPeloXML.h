@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/Aninhados.h"
 #include "forms/comum/ChavesReservadas.h"
 #include "forms/comum/LeiturasMemorizadas.h"
 #include "forms/comum/TelaGenerica.h"
@@ -125,14 +126,8 @@ private:
   std::string ColunaOperacao(const std::string& Coluna) const;
   // The key of the state of that abbreviation, 0 when unknown.
   int EstadoDaSigla(const std::string& Sigla);
-  // A nested dataset of the invoice: its master and the master's field.
-  struct TAninhado {
-    TKvClientDataSet* Detalhe;
-    TKvClientDataSet* Mestre;
-    const char* Campo;
-  };
+  // The invoice's nested datasets, each after its master.
   std::vector<TAninhado> Aninhados();
-  void LigaAninhados();
   std::vector<TClientDataSet*> ConjuntosDaNota();
 
   // The items tab.

@@ -11,6 +11,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "fiscal/core/FusoDosEstados.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "forms/comum/Aninhados.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/ui/Criacao.h"
@@ -66,17 +67,9 @@ void LigaProvedor(TKvClientDataSet& D, TKvSharedConnection& Conexao, const char*
   for (const char* Nome : Datas) D.Params.CreateParam(TFieldType::ftDate, Nome);
 }
 
-struct TDetalheDFe {
-  TKvClientDataSet* Detalhe;
-  TClientDataSet* Mestre;
-  const char* Campo;
-};
-
 // Each detail on its master's field, in order, whenever Raiz opens.
-void LigaDetalhes(TKvClientDataSet& Raiz, std::vector<TDetalheDFe> Detalhes) {
-  Raiz.AfterOpen = [Detalhes = std::move(Detalhes)](TClientDataSet&) {
-    for (const TDetalheDFe& D : Detalhes) D.Detalhe->SetDataSetField(&D.Mestre->FieldByName(D.Campo));
-  };
+void LigaDetalhes(TKvClientDataSet& Raiz, std::vector<TAninhado> Detalhes) {
+  Raiz.AfterOpen = [Detalhes = std::move(Detalhes)](TClientDataSet&) { LigaAninhados(Detalhes); };
 }
 
 void ParametroEmpresa(TClientDataSet& D, const char* Nome) {
