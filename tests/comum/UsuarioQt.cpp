@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/UsuarioX.h"
 
 namespace UsuarioQt {
 
@@ -57,12 +58,20 @@ void Clica(QWidget* W) {
   ASSERT_NE(W, nullptr);
   // A click on a window activates it, as the window manager does. On a
   // loaded machine the manager may drop or delay the request: it is asked
-  // again each half second.
+  // again each half second. A window that already has the X server's focus
+  // is not told again; Qt may still hold a wait window that flashed over it
+  // as the active one: the focus is then handed back through the server.
   for (int Pedido = 0; Pedido < 60 && !W->window()->isActiveWindow(); ++Pedido) {
-    W->window()->activateWindow();
+    if (Pedido % 2 == 1) TUsuarioX().DevolveFoco(W->window()->winId());
+    else W->window()->activateWindow();
     Espera([W] { return W->window()->isActiveWindow(); }, 500);
   }
-  EXPECT_TRUE(W->window()->isActiveWindow()) << "janela não ativada";
+  EXPECT_TRUE(W->window()->isActiveWindow())
+      << "janela não ativada: " << W->window()->windowTitle().toStdString() << " (" << W->objectName().toStdString()
+      << "); ativa: "
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "nenhuma")
+      << "; modal: "
+      << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "nenhuma");
   QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, W->rect().center());
 }
 
@@ -109,6 +118,13 @@ void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<voi
     }
   });
   Relogio->start();
+}
+
+std::string Textos(const QWidget& Janela) {
+  QString Texto = Janela.windowTitle();
+  for (const QLabel* L : Janela.findChildren<QLabel*>())
+    if (L->isVisible() && !L->text().isEmpty()) Texto += " | " + L->text();
+  return Texto.toStdString();
 }
 
 bool Responde(QWidget& Janela, const QString& Caption) {

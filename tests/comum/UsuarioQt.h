@@ -4,6 +4,7 @@
 #include <QString>
 #include <Qt>
 #include <functional>
+#include <string>
 
 class QWidget;
 class TControl;
@@ -31,6 +32,8 @@ bool Espera(const std::function<bool()>& Condicao, int LimiteMs = 15000);
 // (up to 2 s) for the window to be the active one. A step that fails and
 // leaves its window open has the window closed, so that the test ends.
 void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao);
+// The window's title and the texts of its visible labels, for a message.
+std::string Textos(const QWidget& Janela);
 // The button of that caption (without "&") in the window, clicked; false when none.
 bool Responde(QWidget& Janela, const QString& Caption);
 // Steps taken through the model reach the window with its next event: a key

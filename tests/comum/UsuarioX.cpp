@@ -91,6 +91,12 @@ std::vector<TJanelaX> TUsuarioX::Janelas() {
   return R;
 }
 
+void TUsuarioX::DevolveFoco(unsigned long Janela) {
+  XSetInputFocus(FTela, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSetInputFocus(FTela, Janela, RevertToParent, CurrentTime);
+  XSync(FTela, False);
+}
+
 TJanelaX TUsuarioX::Ativa() {
   const auto Ativas = Itens(FTela, DefaultRootWindow(FTela), "_NET_ACTIVE_WINDOW");
   if (Ativas.empty() || !Ativas[0]) return {};

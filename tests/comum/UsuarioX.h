@@ -24,6 +24,9 @@ public:
   // The managed windows, bottom to top, and the active one (Id 0 when none).
   std::vector<TJanelaX> Janelas();
   TJanelaX Ativa();
+  // The keyboard focus taken from the window and given back, as a window
+  // manager does: its program hears of it anew.
+  void DevolveFoco(unsigned long Janela);
   // Polls until the active window's title answers true or LimiteMs pass.
   bool EsperaAtiva(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
   // Polls until a popup (a menu or a list: a window the manager does not

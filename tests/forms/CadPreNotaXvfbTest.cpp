@@ -55,7 +55,7 @@ TEST_F(CadPreNotaXvfb, DoContratoEDigitadaComTitulo) {
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [&Cancelando](QWidget& J) {
                               if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   TKvClientDataSet& N = Forma->DataSet();

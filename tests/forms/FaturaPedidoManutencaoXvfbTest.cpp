@@ -56,7 +56,7 @@ TEST_F(FaturaPedidoManutencaoXvfb, TresNotasNaJanela) {
                             [](QWidget& J) {
                               std::string Texto;
                               for (QLabel* L : J.findChildren<QLabel*>()) Texto += L->text().toStdString() + " ";
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString() << ": " << Texto;
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J) << ": " << Texto;
                               UsuarioQt::Responde(J, "Ok");
                             });
   Preenche(*Forma, "DbLCBPedido", "1");
@@ -107,7 +107,7 @@ TEST_F(FaturaOrcManutCanceladosXvfb, RetornoNaJanela) {
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [](QWidget& J) {
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   Preenche(*Forma, "DbLCBOrcamento", "1");

@@ -51,7 +51,7 @@ TEST_F(LancamentosManutencaoXvfb, AnaliseConcluidaNaJanela) {
                                   UsuarioQt::Responde(J, "Sim");
                                   return;
                                 }
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Analise.DataSet().EmEdicao(); }));

@@ -46,7 +46,7 @@ TEST_F(LocacaoXvfb, LocacaoDigitadaEGravada) {
                                   UsuarioQt::Responde(J, "Sim");
                                   return;
                                 }
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));

@@ -68,7 +68,7 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [&Cancelando](QWidget& J) {
                               if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
@@ -149,7 +149,7 @@ TEST_F(NotaFiscalServicoXvfb, ServicoComTituloDeTresParcelas) {
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [&Cancelando](QWidget& J) {
                               if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
@@ -229,7 +229,7 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
     UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                               [&Cancelando](QWidget& J) {
                                 if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
-                                ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                                ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                                 UsuarioQt::Responde(J, "Ok");
                               });
     UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));

@@ -42,7 +42,7 @@ TEST_F(OrcamentoManutencaoXvfb, OrcamentoDigitadoEGravado) {
                                   UsuarioQt::Responde(J, "Sim");
                                   return;
                                 }
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));

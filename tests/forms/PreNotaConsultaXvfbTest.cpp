@@ -35,7 +35,7 @@ protected:
     RecarregaConfiguracaoLoja();
     UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                               [](QWidget& J) {
-                                ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                                ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                                 UsuarioQt::Responde(J, "Ok");
                               });
   }

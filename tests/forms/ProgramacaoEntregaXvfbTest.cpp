@@ -32,7 +32,7 @@ TEST_F(ProgramacaoEntregaXvfb, ProgramacaoDoPedidoDaDemonstracao) {
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [](QWidget& J) {
-                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
                               UsuarioQt::Responde(J, "Ok");
                             });
   TKvClientDataSet& D = Forma->DataSet();
