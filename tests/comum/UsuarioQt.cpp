@@ -99,7 +99,13 @@ bool Mostra(QWidget& Janela, const std::function<bool(const QString&)>& Texto) {
 
 }  // namespace
 
-void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao) {
+void TEspera::Cancela() {
+  if (!FRelogio) return;
+  FRelogio->stop();
+  FRelogio->deleteLater();
+}
+
+TEspera QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao) {
   auto* Relogio = new QTimer(QApplication::instance());
   Relogio->setInterval(20);
   QObject::connect(Relogio, &QTimer::timeout, Relogio, [Relogio, Texto = std::move(Texto), Acao = std::move(Acao)] {
@@ -118,6 +124,7 @@ void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<voi
     }
   });
   Relogio->start();
+  return TEspera(Relogio);
 }
 
 std::string Textos(const QWidget& Janela) {

@@ -226,12 +226,14 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
     auto Forma = Abre("TCadNotaFiscalServico");
     auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
     bool Cancelando = false;
-    UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
-                              [&Cancelando](QWidget& J) {
-                                if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
-                                ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
-                                UsuarioQt::Responde(J, "Ok");
-                              });
+    // Watches this step alone: the batch's step has messages of its own.
+    UsuarioQt::TEspera Mensagens = UsuarioQt::QuandoAparecer(
+        [](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
+        [&Cancelando](QWidget& J) {
+          if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
+          ADD_FAILURE() << "mensagem na tela: " << UsuarioQt::Textos(J);
+          UsuarioQt::Responde(J, "Ok");
+        });
     UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
     ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 1; }));
     Preenche(*Forma, "DbLCBCliente", "1");
@@ -254,14 +256,17 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
     EXPECT_EQ(Sessao.Linhas("select CODIGORPS, coalesce(CODIGONOTA, 0), DATAEMISSAORPS from NOTAFISCALSAIDA"
                             " where NOTASERVICO = 'S'"),
               (TLinhas{{"1", "0", FormatDateTime("dd/mm/yyyy", Date())}}));
+    UsuarioQt::TEspera Pergunta;
     if (Forma->Barra().Modo() != 0) {
       Cancelando = true;
-      UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
-                                [](QWidget& J) { UsuarioQt::Responde(J, "Sim"); });
+      Pergunta = UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                                           [](QWidget& J) { UsuarioQt::Responde(J, "Sim"); });
       UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
       UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; });
     }
     Forma->Close();
+    Mensagens.Cancela();
+    Pergunta.Cancela();
   }
 
   std::string Lote;
