@@ -67,8 +67,7 @@ void Clica(QWidget* W) {
     Espera([W] { return W->window()->isActiveWindow(); }, 500);
   }
   EXPECT_TRUE(W->window()->isActiveWindow())
-      << "janela não ativada: " << W->window()->windowTitle().toStdString() << " (" << W->objectName().toStdString()
-      << "); ativa: "
+      << "janela não ativada: " << W->window()->windowTitle().toStdString() << "; ativa: "
       << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "nenhuma")
       << "; modal: "
       << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "nenhuma");
