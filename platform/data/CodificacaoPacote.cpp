@@ -237,9 +237,9 @@ void EscreveValores(std::string& Destino, const TFieldDefs& Defs, const std::vec
 // A text's own bytes are not charged: they are never more than the bytes read.
 std::vector<TValor> LeValores(std::string_view& Origem, const TFieldDefs& Defs, TOrcamento& Orcamento) {
   Orcamento.Gasta(Defs.size(), sizeof(TValor));
-  std::vector<TValor> Valores(Defs.size());
-  for (size_t I = 0; I < Defs.size(); ++I)
-    if (!Aninhado(Defs[I])) Valores[I] = LeValor(Origem);
+  std::vector<TValor> Valores;
+  Valores.reserve(Defs.size());
+  for (const TFieldDef& D : Defs) Valores.push_back(Aninhado(D) ? TValor() : LeValor(Origem));
   return Valores;
 }
 

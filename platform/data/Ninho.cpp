@@ -3,11 +3,11 @@
 namespace {
 
 // The values of the packet's columns, a nested column's left null.
-std::vector<TValor> ValoresDasColunas(const std::vector<TValor>& Valores, const TFieldDefs& Defs) {
-  std::vector<TValor> Colunas(Defs.size());
+std::vector<TValor> ValoresDasColunas(std::vector<TValor> Valores, const TFieldDefs& Defs) {
+  Valores.resize(Defs.size());
   for (size_t I = 0; I < Defs.size(); ++I)
-    if (!Aninhado(Defs[I]) && I < Valores.size()) Colunas[I] = Valores[I];
-  return Colunas;
+    if (Aninhado(Defs[I])) Valores[I] = TValor();
+  return Valores;
 }
 
 bool MesmosDados(const std::vector<TValor>& A, const std::vector<TValor>& B, const TFieldDefs& Defs) {
@@ -125,14 +125,16 @@ std::vector<TLinhaDelta> TNinho::LinhasDelta(const TFieldDefs& Defs, const std::
         L.Aninhados.push_back(Detalhe ? LinhasDelta(D.ChildDefs, Detalhe) : std::vector<TLinhaDelta>{});
         DetalheAlterado = DetalheAlterado || !L.Aninhados.back().empty();
       }
-      const std::vector<TValor> Valores = R->CopiaValores();
+      std::vector<TValor> Valores = R->CopiaValores();
       if (R->Status == TUpdateStatus::usModified && MesmosDados(R->Extra->Originais, Valores, Defs))
         L.Status = TUpdateStatus::usUnmodified;
       if (L.Status == TUpdateStatus::usUnmodified && !DetalheAlterado) continue;
-      if (L.Status != TUpdateStatus::usInserted)
-        L.Originais =
-            ValoresDasColunas(R->Status == TUpdateStatus::usModified ? R->Extra->Originais : Valores, Defs);
-      if (L.Status != TUpdateStatus::usUnmodified) L.Novos = ValoresDasColunas(Valores, Defs);
+      // The values serve one side of the line at most: moved there.
+      if (R->Status == TUpdateStatus::usModified)
+        L.Originais = ValoresDasColunas(R->Extra->Originais, Defs);
+      else if (L.Status != TUpdateStatus::usInserted)
+        L.Originais = ValoresDasColunas(std::move(Valores), Defs);
+      if (L.Status != TUpdateStatus::usUnmodified) L.Novos = ValoresDasColunas(std::move(Valores), Defs);
     }
     FAlvos.push_back({Tabela, R->Compartilhado()});
     L.Id = static_cast<int>(FAlvos.size());
