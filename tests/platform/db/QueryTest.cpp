@@ -16,6 +16,27 @@ namespace {
 
 const TValor& Valor(TKvQuery& Q, const char* Campo) { return Q.FieldByName(Campo); }
 
+// MESTRE's three columns, written by statements generated for each row.
+TKvGeracaoPorLinha GeracaoMestre() {
+  return {.Tabela = "MESTRE",
+          .Chave = "PK",
+          .Colunas = {{.Coluna = "PK", .Campo = "PK"},
+                      {.Coluna = "CODIGO", .Campo = "CODIGO"},
+                      {.Coluna = "DESCRICAO", .Campo = "DESCRICAO"}}};
+}
+
+// The query's rows as "PK CODIGO DESCRICAO", a null description as "-".
+std::vector<std::string> LinhasLidas(TKvQuery& Q) {
+  std::vector<std::string> Lidas;
+  Q.Open();
+  for (; !Q.Eof(); Q.Next())
+    Lidas.push_back(std::to_string(Q.FieldByName("PK").ComoInteiro()) + " " +
+                    std::to_string(Q.FieldByName("CODIGO").ComoInteiro()) + " " +
+                    (Q.FieldByName("DESCRICAO").EhNulo() ? "-" : Q.FieldByName("DESCRICAO").ComoTexto()));
+  Q.Close();
+  return Lidas;
+}
+
 }  // namespace
 
 TEST(TKvQuery, ParametrosLigadosPeloTipoVoltamExatos) {
@@ -220,12 +241,7 @@ TEST(TKvUpdateSql, ComandosGeradosPelasColunasDeCadaLinha) {
   Q.SetDatabase(&C.Banco);
   Q.SetSQL({"select PK, CODIGO, DESCRICAO from MESTRE"});
   TKvUpdateSql Upd("updMestre");
-  Upd.SetGeracaoPorLinha({.Tabela = "MESTRE",
-                          .Chave = "PK",
-                          .Colunas = {{.Coluna = "PK", .Campo = "PK", .Compara = true, .SoNaInclusao = false},
-                                      {.Coluna = "CODIGO", .Campo = "CODIGO", .Compara = true, .SoNaInclusao = false},
-                                      {.Coluna = "DESCRICAO", .Campo = "DESCRICAO", .Compara = true,
-                                       .SoNaInclusao = false}}});
+  Upd.SetGeracaoPorLinha(GeracaoMestre());
   Q.SetUpdateObject(&Upd);
   const auto Linha = [](int Pk, int Codigo, const char* Descricao) {
     return TKvRegistro{{{"PK", TValor::Inteiro32(Pk)},
@@ -244,13 +260,7 @@ TEST(TKvUpdateSql, ComandosGeradosPelasColunasDeCadaLinha) {
   // A row changing the description of 3 from another than the stored one is refused.
   EXPECT_THROW(Upd.Apply(TUpdateKind::ukModify, Linha(3, 30, "TRES"), Linha(3, 30, "outra")), EKvErroBanco);
   C.Transacao.Commit();
-  std::vector<std::string> Lidas;
-  Q.Open();
-  for (; !Q.Eof(); Q.Next())
-    Lidas.push_back(std::to_string(Q.FieldByName("PK").ComoInteiro()) + " " +
-                    std::to_string(Q.FieldByName("CODIGO").ComoInteiro()) + " " +
-                    (Q.FieldByName("DESCRICAO").EhNulo() ? "-" : Q.FieldByName("DESCRICAO").ComoTexto()));
-  Q.Close();
+  std::vector<std::string> Lidas = LinhasLidas(Q);
   std::sort(Lidas.begin(), Lidas.end());
   EXPECT_EQ(Lidas, (std::vector<std::string>{"1 10 UM", "2 20 -", "3 30 tres", "4 44 -"}));
   C.Executa({"delete from MESTRE"});
@@ -265,11 +275,7 @@ TEST(TKvUpdateSql, ComandosGeradosParaCamposEmOutraOrdem) {
   Q.SetDatabase(&C.Banco);
   Q.SetSQL({"select PK, CODIGO, DESCRICAO from MESTRE order by PK"});
   TKvUpdateSql Upd("updMestre");
-  Upd.SetGeracaoPorLinha({.Tabela = "MESTRE",
-                          .Chave = "PK",
-                          .Colunas = {{.Coluna = "PK", .Campo = "PK"},
-                                      {.Coluna = "CODIGO", .Campo = "CODIGO"},
-                                      {.Coluna = "DESCRICAO", .Campo = "DESCRICAO"}}});
+  Upd.SetGeracaoPorLinha(GeracaoMestre());
   Q.SetUpdateObject(&Upd);
   const auto I = [](int V) { return TValor::Inteiro32(V); };
   C.Transacao.StartTransaction();
@@ -283,14 +289,7 @@ TEST(TKvUpdateSql, ComandosGeradosParaCamposEmOutraOrdem) {
                       {{{"PK", I(2)}, {"CODIGO", I(20)}, {"DESCRICAO", TValor::Texto("dois")}}}),
             1);
   C.Transacao.Commit();
-  std::vector<std::string> Lidas;
-  Q.Open();
-  for (; !Q.Eof(); Q.Next())
-    Lidas.push_back(std::to_string(Q.FieldByName("PK").ComoInteiro()) + " " +
-                    std::to_string(Q.FieldByName("CODIGO").ComoInteiro()) + " " +
-                    (Q.FieldByName("DESCRICAO").EhNulo() ? "-" : Q.FieldByName("DESCRICAO").ComoTexto()));
-  Q.Close();
-  EXPECT_EQ(Lidas, (std::vector<std::string>{"1 10 um", "2 22 dois", "3 30 -", "4 40 quatro"}));
+  EXPECT_EQ(LinhasLidas(Q), (std::vector<std::string>{"1 10 um", "2 22 dois", "3 30 -", "4 40 quatro"}));
   C.Executa({"delete from MESTRE"});
 }
 
