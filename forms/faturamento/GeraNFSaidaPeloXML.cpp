@@ -340,11 +340,11 @@ void TGeraNFSaidaPeloXML::LeResumoArquivo() {
   const std::string Texto = ParaUtf8SemDeclaracao(*Bytes);
   ECFornecedorXML->SetText(ConteudoTag("xNome", ConteudoTag("dest", Texto)));
   ECOperacaoXML->SetText(ConteudoTag("natOp", Texto));
-  if (!Erro) FLeitura = TLeituraArquivo{FArquivoLido, Bytes->size(), Escrita, std::move(*Bytes)};
+  if (!Erro) FLeitura = TLeituraArquivo{Bytes->size(), Escrita, std::move(*Bytes)};
 }
 
 std::optional<std::string> TGeraNFSaidaPeloXML::BytesDaLeitura(const std::string& Caminho) {
-  if (!FLeitura || FLeitura->Caminho != Caminho) return std::nullopt;
+  if (!FLeitura || Caminho != FArquivoLido) return std::nullopt;
   std::error_code Erro;
   const std::uintmax_t Tamanho = std::filesystem::file_size(Caminho, Erro);
   if (Erro || Tamanho != FLeitura->Tamanho) return std::nullopt;

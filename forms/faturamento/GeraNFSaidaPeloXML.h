@@ -215,9 +215,8 @@ private:
 
   std::unique_ptr<TVEZuNFe> FNFe;
   std::string FArquivoLido;
-  // The bytes of the file the summary read, as it stood then.
+  // The bytes of FArquivoLido as the summary read them, as it stood then.
   struct TLeituraArquivo {
-    std::string Caminho;
     std::uintmax_t Tamanho = 0;
     std::filesystem::file_time_type Escrita;
     std::string Bytes;

@@ -29,7 +29,7 @@ protected:
 };
 
 // Order 1 of today, concluded, for the drill 01.003.0002 (serial DRL-1) of
-// customer 1, with one spare part 01.001.0001 at 10.00 and the preventive
+// customer 1, with one spare 01.001.0001 at 10.00 and the preventive
 // maintenance 03.001.0001 at 150.00; the drill sent back at 300.00.
 TEST_F(FaturaPedidoManutencaoXvfb, TresNotasNaJanela) {
   Sessao.Executa(

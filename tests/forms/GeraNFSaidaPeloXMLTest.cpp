@@ -451,9 +451,6 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "3");
 }
 
-// Within a batch, a file whose key an earlier file of it saved, or another
-// user saved meanwhile, is refused as recorded; the files between are saved
-// with every row of their own.
 // Nothing of a file's invoice reaches the next one's: each is saved with
 // its own items and installments, also a file cancelled and confirmed again.
 TEST_F(GeraNFSaidaPeloXML, LoteGravaCadaNotaComSuasLinhas) {
@@ -494,6 +491,9 @@ TEST_F(GeraNFSaidaPeloXML, LoteGravaCadaNotaComSuasLinhas) {
             "103:1:2 104:2:0 105:1:1");
 }
 
+// Within a batch, a file whose key an earlier file of it saved, or another
+// user saved meanwhile, is refused as recorded; the files between are saved
+// with every row of their own.
 TEST_F(GeraNFSaidaPeloXML, LoteRecusaChaveJaGravada) {
   TDocumentoXML Segundo, Terceiro;
   Segundo.Chave = "35240612345678000195550010000001041000001049";
@@ -600,7 +600,6 @@ TEST_F(GeraNFSaidaPeloXML, MenuDaNotaVaiParaANotaGravada) {
   EXPECT_EQ(Mostrada, Gravada);
 }
 
-// The text layout is read as 4.00 with no summary and no preview.
 // A file rewritten after its summary was read is read again on confirming:
 // the invoice is the new document's, not the one summarised.
 TEST_F(GeraNFSaidaPeloXML, ArquivoReescritoDepoisDoResumoLidoDeNovo) {
@@ -622,6 +621,7 @@ TEST_F(GeraNFSaidaPeloXML, ArquivoReescritoDepoisDoResumoLidoDeNovo) {
   });
 }
 
+// The text layout is read as 4.00 with no summary and no preview.
 TEST_F(GeraNFSaidaPeloXML, ArquivoTextoSemResumo) {
   const std::string Arquivo = std::string(KV_PASTA_FIXTURES) + "/fiscal/nfe/venda-4.00.txt";
   Roteiro.Responde("Sim");
